@@ -1,0 +1,113 @@
+#include "geometry/polygon_2d.h"
+
+#include <stdexcept>
+
+namespace clipora {
+
+int Polygon_2D::FindVertexIndex(const Vector_2D& position) const
+{
+    for (std::size_t i = 0; i < m_vertices.size(); ++i)
+        if (Distance(*m_vertices[i], position) < TOLERANCE_2D)
+            return static_cast<int>(i);
+    return -1;
+}
+
+VertexPtr Polygon_2D::FindVertex(const Vector_2D& position) const
+{
+    const int i = FindVertexIndex(position);
+    return i < 0 ? nullptr : m_vertices[static_cast<std::size_t>(i)];
+}
+
+int Polygon_2D::IndexOfObject(const Vector_2D* vertex) const
+{
+    for (std::size_t i = 0; i < m_vertices.size(); ++i)
+        if (m_vertices[i].get() == vertex)
+            return static_cast<int>(i);
+    return -1;
+}
+
+namespace {
+
+// Steps from entry `start` by `direction` (+1 or -1) to the first entry that is
+// another object; a ring of a single object has no neighbour.
+VertexPtr StepFrom(const VertexRing& ring, int start, int direction)
+{
+    const int n = static_cast<int>(ring.size());
+    const Vector_2D* self = ring[static_cast<std::size_t>(start)].get();
+    for (int k = 1; k < n; ++k) {
+        const int i = ((start + direction * k) % n + n) % n;
+        if (ring[static_cast<std::size_t>(i)].get() != self)
+            return ring[static_cast<std::size_t>(i)];
+    }
+    throw std::invalid_argument("a ring of one vertex has no neighbour");
+}
+
+}  // namespace
+
+VertexPtr Polygon_2D::NextVertex(const Vector_2D& vertex) const
+{
+    // Matched by position even when the object itself is linked.
+    const int i = FindVertexIndex(vertex);
+    return i < 0 ? nullptr : StepFrom(m_vertices, i, +1);
+}
+
+VertexPtr Polygon_2D::PrevVertex(const Vector_2D& vertex) const
+{
+    int i = IndexOfObject(&vertex);
+    if (i < 0)
+        i = FindVertexIndex(vertex);
+    return i < 0 ? nullptr : StepFrom(m_vertices, i, -1);
+}
+
+bool Polygon_2D::AppendDistinctVertex(const VertexPtr& vertex)
+{
+    if (LinksVertex(vertex.get()) || FindVertexIndex(*vertex) >= 0)
+        return false;
+    m_vertices.push_back(vertex);
+    return true;
+}
+
+void Polygon_2D::Clear()
+{
+    // Children go depth first; vertex objects survive in any other ring that links them.
+    while (!m_children.empty()) {
+        std::unique_ptr<Polygon_2D> child = std::move(m_children.front());
+        m_children.erase(m_children.begin());
+        child->Clear();
+    }
+    m_vertices.clear();
+}
+
+void Polygon_2D::CopyFrom(const Polygon_2D* source)
+{
+    Clear();
+    if (source == nullptr)
+        return;
+    for (const VertexPtr& s : source->m_vertices)
+        if (FindVertexIndex(*s) < 0)
+            m_vertices.push_back(MakeVertex(*s));
+    m_position = source->m_position;
+    m_fillColor = source->m_fillColor;
+    m_lineColor = source->m_lineColor;
+    m_angle = source->m_angle;
+    m_scaleX = source->m_scaleX;
+    m_scaleY = source->m_scaleY;
+    m_drawMode = source->m_drawMode;
+    m_fillStyle = source->m_fillStyle;
+    m_lineWidth = source->m_lineWidth;
+    m_lineStyle = source->m_lineStyle;
+    for (const auto& child : source->m_children) {
+        auto copy = std::make_unique<Polygon_2D>();
+        copy->CopyFrom(child.get());
+        m_children.push_back(std::move(copy));
+    }
+}
+
+void Polygon_2D::SetLineColorAll(COLORREF color)
+{
+    m_lineColor = color;
+    for (const auto& child : m_children)
+        child->SetLineColorAll(color);
+}
+
+}  // namespace clipora

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/color.h"
+#include "geometry/vector_2d.h"
+
+namespace clipora {
+
+// Ring vertices are shared: welding puts one object into several squares' rings,
+// and clipping links the inputs' own vertices into its chains. Identity (the same
+// object) is meaningful, and a vertex lives as long as any ring links it.
+using VertexPtr = std::shared_ptr<Vector_2D>;
+using VertexRing = std::vector<VertexPtr>;
+
+inline VertexPtr MakeVertex(double x, double y) { return std::make_shared<Vector_2D>(x, y); }
+inline VertexPtr MakeVertex(const Vector_2D& v) { return std::make_shared<Vector_2D>(v); }
+
+// FAR_2D stands for a coordinate beyond any point of the scene: the starting
+// extreme of a bounding box that is to be widened.
+inline constexpr double FAR_2D = 100000000000.0;
+
+// Raster operations (mix modes) and styles, as the drawing layer reads them.
+inline constexpr short R2_NOTXORPEN = 10;
+inline constexpr short R2_COPYPEN = 13;
+inline constexpr short FILL_SOLID = 7;
+inline constexpr short FILL_OUTLINE_ONLY = 8;
+inline constexpr short PS_SOLID = 0;
+
+// A closed ring of vertices with its drawing style, placement, motion and owned
+// children. The last vertex joins the first implicitly; no two ring vertices lie
+// within TOLERANCE_2D of each other, and no object is linked twice into a ring.
+class Polygon_2D {
+public:
+    Vector_2D m_position;               // origin of the local frame, in the parent's frame
+    COLORREF m_fillColor = COLOR_WHITE;
+    COLORREF m_lineColor = COLOR_BLUE;  // outline pen and hatch colour
+    double m_angle = 0.0;               // radians; y grows downwards, so positive turns counter-clockwise on screen
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
+    short m_drawMode = R2_COPYPEN;
+    short m_fillStyle = FILL_SOLID;     // 8 outline only, 7 solid, 0..5 solid plus that hatch
+    short m_lineWidth = 1;
+    short m_lineStyle = PS_SOLID;
+    std::string m_name = "polyName";
+    VertexRing m_vertices;
+    std::vector<std::unique_ptr<Polygon_2D>> m_children;
+    std::vector<std::string> m_tags;
+    double m_angularVelocity = 0.0;     // added to m_angle on each animation step
+    Vector_2D m_velocity;               // added to m_position on each animation step
+
+    Polygon_2D() = default;
+    Polygon_2D(const Polygon_2D&) = delete;             // CopyFrom is the deep copy
+    Polygon_2D& operator=(const Polygon_2D&) = delete;
+
+    // The first ring vertex strictly within TOLERANCE_2D of the position, or null.
+    VertexPtr FindVertex(const Vector_2D& position) const;
+    // Index of the ring vertex FindVertex would return, or -1.
+    int FindVertexIndex(const Vector_2D& position) const;
+    // Index of the entry that is this very object, or -1.
+    int IndexOfObject(const Vector_2D* vertex) const;
+    bool LinksVertex(const Vector_2D* vertex) const { return IndexOfObject(vertex) >= 0; }
+
+    // Cyclic neighbours of a ring vertex, or of a point at a ring vertex's position.
+    // Null when no ring vertex matches; std::invalid_argument for a ring of one vertex.
+    VertexPtr NextVertex(const Vector_2D& vertex) const;
+    VertexPtr PrevVertex(const Vector_2D& vertex) const;
+
+    // The guarded append of the ring invariants: appends unless the ring links the
+    // object already or holds a vertex within TOLERANCE_2D of it. True when appended.
+    bool AppendDistinctVertex(const VertexPtr& vertex);
+
+    // Releases all descendants and empties the ring; style, placement, name and tags stay.
+    void Clear();
+    // Replaces ring, style, placement and children by deep copies of the source's
+    // (new vertex objects); name, tags and motion keep this polygon's values.
+    void CopyFrom(const Polygon_2D* source);
+    // Sets m_lineColor on this polygon and every descendant.
+    void SetLineColorAll(COLORREF color);
+
+    // Widens [minCorner, maxCorner] by the tree's vertices, children shifted by their
+    // positions; rotation and scale are ignored, and the own position is not added.
+    void GetBoundingBox(Vector_2D& minCorner, Vector_2D& maxCorner, Vector_2D offset) const;
+    // 1 when the point (local frame) lies within TOLERANCE_2D of the ring's boundary
+    // or inside it by the even-odd rule; children only widen the box test.
+    int ContainsPoint(const Vector_2D& point) const;
+};
+
+}  // namespace clipora

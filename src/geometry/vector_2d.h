@@ -1,0 +1,37 @@
+#pragma once
+
+namespace clipora {
+
+// The one geometric tolerance: 0.00001 as the nearest float, widened to double
+// (9.999999747378752e-06). Points coincide when their distance is strictly less;
+// a length counts as non-zero when it is strictly greater.
+inline constexpr double TOLERANCE_2D = static_cast<double>(0.00001f);
+
+// A point or a vector of the plane. Used by value everywhere; as a ring vertex
+// it lives on the heap and is shared by pointer (see polygon_2d.h).
+struct Vector_2D {
+    double m_x = 0.0;
+    double m_y = 0.0;
+
+    constexpr Vector_2D() = default;
+    constexpr explicit Vector_2D(double v) : m_x(v), m_y(v) {}
+    constexpr Vector_2D(double x, double y) : m_x(x), m_y(y) {}
+
+    // The unit vector of the same direction, or (0, 0) when the length is not
+    // greater than TOLERANCE_2D.
+    Vector_2D Normalized() const;
+};
+
+constexpr Vector_2D operator+(const Vector_2D& a, const Vector_2D& b) { return {a.m_x + b.m_x, a.m_y + b.m_y}; }
+constexpr Vector_2D operator-(const Vector_2D& a, const Vector_2D& b) { return {a.m_x - b.m_x, a.m_y - b.m_y}; }
+constexpr Vector_2D operator*(const Vector_2D& v, double s) { return {v.m_x * s, v.m_y * s}; }
+// A zero divisor is not guarded: IEEE arithmetic decides the result.
+constexpr Vector_2D operator/(const Vector_2D& v, double s) { return {v.m_x / s, v.m_y / s}; }
+
+constexpr double Dot(const Vector_2D& a, const Vector_2D& b) { return a.m_x * b.m_x + a.m_y * b.m_y; }
+// z of the 3-D cross product a × b.
+constexpr double Cross(const Vector_2D& a, const Vector_2D& b) { return a.m_x * b.m_y - a.m_y * b.m_x; }
+
+double Distance(const Vector_2D& a, const Vector_2D& b);
+
+}  // namespace clipora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "geometry/polygon_2d.h"
+#include "view/scene_host.h"
+
+namespace clipora {
+
+// Carries out every command that changes the scene state, and the animation.
+class SceneController {
+public:
+    explicit SceneController(SceneHost& host) : m_host(host) {}
+
+    // Play (32773): on an empty scene builds one, repaints and sets the flag;
+    // otherwise toggles the flag. Setting the flag also starts the timer.
+    void TogglePlay();
+    // Reset Scene (32774) is ResetScene followed by RepaintNow.
+    void ResetScene();
+    // Start Clipping (32775): acts only on a scene of exactly two polygons.
+    void StartClipping();
+    // Next Scene (32779): one step and a repaint, only while stopped.
+    void NextScene();
+    // A timer expiry: one step and a repaint while playing; other ids are ignored.
+    void Tick(int timerId);
+
+    void AddRandomPolygon();
+    void AnimationStep();
+
+private:
+    SceneHost& m_host;
+};
+
+// The rectangle every scene polygon is generated in.
+inline constexpr RECT GENERATION_AREA{100, 100, 550, 430};
+
+}  // namespace clipora

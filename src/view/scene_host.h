@@ -1,0 +1,29 @@
+#pragma once
+
+#include "geometry/rect.h"
+
+namespace clipora {
+
+// The platform services the scene controller needs, implemented by the view (and by
+// a recording host in the tests), so the whole demonstration runs without a window.
+class SceneHost {
+public:
+    virtual ~SceneHost() = default;
+
+    // Periodic timer id 1, 50 ms; restarts it when it runs already.
+    virtual void StartAnimationTimer() = 0;
+    // Stopping a stopped timer does nothing.
+    virtual void StopAnimationTimer() = 0;
+    // Renders the scene and shows it before returning, not by queueing a paint.
+    virtual void RepaintNow() = 0;
+    virtual RECT GetViewRect() const = 0;
+    // Blocks the calling thread.
+    virtual void PauseMs(int ms) = 0;
+
+    int m_bPlaying = 1;  // the animation flag: nonzero while playing
+};
+
+inline constexpr int ANIMATION_TIMER_ID = 1;
+inline constexpr int ANIMATION_PERIOD_MS = 50;
+
+}  // namespace clipora
