@@ -1,0 +1,27 @@
+#include "scene/random_walk.h"
+
+#include "scene/random_sequence.h"
+
+namespace clipora {
+
+CarveReport CarveCells(CellGrid& grid)
+{
+    CarveReport report;
+    do {
+        grid.fill(0);
+        ++report.walks;
+        // Column first, then row, so a seed reproduces the walk.
+        g_walkColumn = (DrawRandom() % 3) * 2;
+        g_walkRow = (DrawRandom() % 3) * 2;
+        Cell(grid, g_walkColumn, g_walkRow) = 1;
+
+        bool finished = false;
+        for (int calls = 0; calls < WALK_CALL_LIMIT && !finished; ++calls)
+            finished = WalkStep(grid);
+        if (!finished)
+            ++report.cutShort;
+    } while (!FindCellExtent(grid).SpansArea());
+    return report;
+}
+
+}  // namespace clipora
