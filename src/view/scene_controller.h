@@ -26,8 +26,15 @@ public:
     void AnimationStep();
 
 private:
+    void StartPlaying();
+    void RunReunionPause();
+
     SceneHost& m_host;
 };
+
+// Deep-copies a scene polygon into a fresh `copy` and bakes its transform, so the
+// copy holds view coordinates: the form in which Start Clipping hands it to the clip.
+void CopyBaked(const Polygon_2D& source, Polygon_2D& copy);
 
 // The rectangle every scene polygon is generated in.
 inline constexpr RECT GENERATION_AREA{100, 100, 550, 430};
