@@ -1,0 +1,93 @@
+#include "clipping/clip_polygons.h"
+
+#include <cmath>
+
+#include "clipping/inside_chains.h"
+#include "clipping/join_chains.h"
+#include "scene/remove_redundant_vertices.h"
+#include "scene/scene_state.h"
+
+namespace clipora {
+
+namespace {
+
+// The drifting pieces cover their whole way out in this many steps.
+constexpr double DRIFT_STEPS = 30.0;
+
+// Unlinks the first vertex found, scanning from the head, that lies on the line from
+// its predecessor to the vertex after it; false if there is none.
+bool RemoveFirstCollinear(VertexRing& ring)
+{
+    const std::size_t count = ring.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector_2D& v = *ring[i];
+        const std::size_t k = (i + 1) % count;
+        const Vector_2D e1 = (*ring[k] - v).Normalized();
+        const Vector_2D e2 = (*ring[(i + 2) % count] - v).Normalized();
+        // A zero direction (a coinciding neighbour) makes the sine 0 as well.
+        if (std::fabs(Cross(e1, e2)) < TOLERANCE_2D) {
+            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(k));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first joined piece becomes the result's own ring.
+void AdoptFirstPiece(Polygon_2D& result)
+{
+    if (!result.m_vertices.empty() || result.m_children.empty())
+        return;
+    std::unique_ptr<Polygon_2D> first = std::move(result.m_children.front());
+    result.m_children.erase(result.m_children.begin());
+    for (const VertexPtr& vertex : first->m_vertices)
+        result.AppendDistinctVertex(vertex);
+    first->Clear();
+}
+
+}  // namespace
+
+void RemoveCollinearVertices(Polygon_2D& p)
+{
+    while (p.m_vertices.size() >= 3 && RemoveFirstCollinear(p.m_vertices)) {
+    }
+}
+
+std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
+{
+    RemoveCollinearVertices(a);
+    RemoveCollinearVertices(b);
+    RemoveRedundantVertices(a);
+    RemoveRedundantVertices(b);
+
+    auto result = std::make_shared<Polygon_2D>();
+    result->m_lineColor = COLOR_MAGENTA;
+    g_sceneList.push_back(result);
+    CollectInsideChains(a, b, *result);
+
+    auto magenta = std::make_shared<Polygon_2D>();
+    magenta->CopyFrom(result.get());
+    magenta->m_fillStyle = FILL_OUTLINE_ONLY;
+    magenta->m_lineColor = COLOR_MAGENTA;
+    g_sceneList.push_back(magenta);
+    g_vecTurnPoint = g_vecDriftMagenta;
+    magenta->m_velocity = g_vecTurnPoint / DRIFT_STEPS;
+    g_pDriftMagenta = magenta.get();
+
+    // The chains are made in the default line colour and recoloured afterwards.
+    auto cyan = std::make_shared<Polygon_2D>();
+    CollectInsideChains(b, a, *cyan);
+    cyan->SetLineColorAll(COLOR_CYAN);
+    cyan->m_fillStyle = FILL_OUTLINE_ONLY;
+    g_sceneList.push_back(cyan);
+    cyan->m_velocity = g_vecDriftCyan / DRIFT_STEPS;
+    g_pDriftCyan = cyan.get();
+
+    // b's stretches inside a once more, now as part of the result, after a's.
+    CollectInsideChains(b, a, *result);
+    JoinChains(*result);
+    AdoptFirstPiece(*result);
+    return result;
+}
+
+}  // namespace clipora

@@ -1,0 +1,107 @@
+#include "clipping/edge_crossings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+
+namespace clipora {
+
+namespace {
+
+// The range test of one coordinate: skipped within TOLERANCE_2D of the first
+// endpoint (so a vertical or level segment accepts its rounding), exact elsewhere.
+bool WithinRange(double value, double first, double second)
+{
+    if (std::fabs(value - first) <= TOLERANCE_2D)
+        return true;
+    return value >= std::min(first, second) && value <= std::max(first, second);
+}
+
+// Adds a point unless the list holds one within TOLERANCE_2D: the first found stays.
+void AddDistinct(std::vector<Vector_2D>& points, const Vector_2D& p)
+{
+    for (const Vector_2D& q : points)
+        if (Distance(q, p) < TOLERANCE_2D)
+            return;
+    points.push_back(p);
+}
+
+}  // namespace
+
+int IntersectSegments(double x1, double y1, double x2, double y2,
+                      double x3, double y3, double x4, double y4, double& x, double& y)
+{
+    const double a1 = y2 - y1;
+    const double b1 = x1 - x2;
+    const double c1 = x1 * y2 - y1 * x2;
+    const double a2 = y4 - y3;
+    const double b2 = x3 - x4;
+    const double c2 = x3 * y4 - y3 * x4;
+    // The raw cross product of the edge vectors, not normalised.
+    const double det = a1 * b2 - a2 * b1;
+    if (std::fabs(det) < TOLERANCE_2D)
+        return 0;
+    x = (b2 * c1 - b1 * c2) / det;
+    y = (a1 * c2 - a2 * c1) / det;
+    if (!WithinRange(x, x1, x2) || !WithinRange(y, y1, y2))
+        return 0;
+    if (!WithinRange(x, x3, x4) || !WithinRange(y, y3, y4))
+        return 0;
+    return 1;
+}
+
+int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, const Vector_2D& w2)
+{
+    // The same segment, either way round.
+    if (Distance(v, w) < TOLERANCE_2D && Distance(n, w2) < TOLERANCE_2D)
+        return 1;
+    if (Distance(v, w2) < TOLERANCE_2D && Distance(n, w) < TOLERANCE_2D)
+        return 1;
+    const Vector_2D d1 = (n - v).Normalized();
+    const Vector_2D d2 = (w2 - w).Normalized();
+    if (std::fabs(Cross(d1, d2)) > TOLERANCE_2D)
+        return 0;
+    Vector_2D u = (n - w).Normalized();
+    if (u.m_x == 0.0 && u.m_y == 0.0)
+        u = (n - w2).Normalized();
+    if (std::fabs(Cross(d1, u)) > TOLERANCE_2D)
+        return 0;
+    const double t0 = Dot(n - v, d1);
+    const double t1 = Dot(w - v, d1);
+    const double t2 = Dot(w2 - v, d1);
+    const double lo = std::min(t1, t2);
+    const double hi = std::max(t1, t2);
+    if (hi < 0.0 || lo > t0)
+        return 0;
+    // Segments that only touch end to end share less than the tolerance.
+    return std::fabs(std::min(hi, t0) - std::max(lo, 0.0)) < TOLERANCE_2D ? 0 : 1;
+}
+
+void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D& n,
+                   std::vector<Vector_2D>& out)
+{
+    out.clear();
+    const VertexRing& ring = other.m_vertices;
+    const std::size_t count = ring.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector_2D& w = *ring[i];
+        const Vector_2D& w2 = *ring[(i + 1) % count];
+        if (Distance(w, w2) < TOLERANCE_2D)
+            continue;
+        if (SegmentsOverlap(v, n, w, w2) == 1)
+            continue;
+        double x = 0.0;
+        double y = 0.0;
+        if (IntersectSegments(v.m_x, v.m_y, n.m_x, n.m_y, w.m_x, w.m_y, w2.m_x, w2.m_y, x, y) == 1)
+            AddDistinct(out, Vector_2D(x, y));
+    }
+    // From v towards n; an exchange sort, as the lists hold a handful of points.
+    const Vector_2D edge = n - v;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        for (std::size_t j = i + 1; j < out.size(); ++j)
+            if (Dot(out[j] - v, edge) < Dot(out[i] - v, edge))
+                std::swap(out[i], out[j]);
+}
+
+}  // namespace clipora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "geometry/polygon_2d.h"
+
+namespace clipora {
+
+// Appends to chain p the chain among owner's children whose first or last vertex lies
+// within TOLERANCE_2D of p's last vertex (reversed when it is the last), and releases
+// that donor. Only p's last vertex is matched. Returns 1 when a chain was appended.
+int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner);
+
+// Splices owner's chains end to end into closed pieces and marks every child for
+// solid yellow filling.
+void JoinChains(Polygon_2D& owner);
+
+}  // namespace clipora
