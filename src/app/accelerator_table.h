@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QKeySequence>
+
+#include <span>
+
+#include "app/command_ids.h"
+
+namespace clipora {
+
+struct Accelerator {
+    QKeySequence key;
+    CommandId command;
+};
+
+// The main window's keyboard accelerators, in table order.
+std::span<const Accelerator> AcceleratorTable();
+
+}  // namespace clipora

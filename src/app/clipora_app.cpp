@@ -1,0 +1,42 @@
+#include "app/clipora_app.h"
+
+#include "app/about_dlg.h"
+#include "app/app_icons.h"
+#include "app/app_version.h"
+#include "app/main_frame.h"
+
+namespace clipora {
+
+CCliporaApp::CCliporaApp(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QString::fromLatin1(APP_NAME));
+    setApplicationVersion(QString::fromLatin1(APP_VERSION));
+    // Matches the installed clipora.desktop, so desktops pair the window with its entry.
+    setDesktopFileName(QStringLiteral("clipora"));
+    setWindowIcon(AppIcon());
+}
+
+CCliporaApp::~CCliporaApp()
+{
+    ExitInstance();
+}
+
+void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed)
+{
+    m_frame = std::make_unique<CMainFrame>(seed);
+    connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CCliporaApp::OnAbout);
+    m_frame->ShowMaximizedOnScreen();
+}
+
+void CCliporaApp::ExitInstance()
+{
+    m_frame.reset();
+}
+
+void CCliporaApp::OnAbout()
+{
+    CAboutDlg about(m_frame.get());
+    about.exec();
+}
+
+}  // namespace clipora

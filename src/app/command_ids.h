@@ -1,0 +1,24 @@
+#pragma once
+
+namespace clipora {
+
+// The commands of the menu, the accelerators and the toolbar, by their resource ids.
+enum class CommandId : int {
+    Play = 32773,
+    ResetScene = 32774,
+    StartClipping = 32775,
+    NextScene = 32779,
+    EditCopy = 57634,
+    EditCut = 57635,
+    EditPaste = 57637,
+    EditUndo = 57643,
+    AppAbout = 57664,
+    AppExit = 57665,
+    Help = 57670,
+    NextPane = 57680,
+    PrevPane = 57681,
+    ViewToolbar = 59392,
+    ViewStatusBar = 59393,
+};
+
+}  // namespace clipora

@@ -1,0 +1,178 @@
+#include "app/dlg_help.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWindow>
+
+#include <cstdlib>
+
+#include "app/app_icons.h"
+#include "app/dialog_units.h"
+#include "app/help_lines.h"
+#include "view/child_view.h"
+
+namespace clipora {
+
+namespace {
+
+constexpr int CONTROL_COLUMN_WIDTH = 120;
+constexpr int ACTION_COLUMN_SHORTFALL = 125;  // the action column is the list's width less this
+constexpr int OK_GAP_BELOW_LIST = 3;
+constexpr int DIALOG_MARGIN_BELOW_OK = 10;
+
+void RunHelpCommand(const QString& key)
+{
+    if (key == QLatin1String("Alt + F4")) {
+        // Ends at once: no window is closed and nothing is torn down first.
+        std::_Exit(0);
+    }
+    if (g_pView == nullptr) {
+        return;
+    }
+    if (key == QLatin1String("Ctrl + P")) {
+        g_pView->OnPlay();
+    } else if (key == QLatin1String("Space Bar")) {
+        g_pView->OnResetScene();
+    } else if (key == QLatin1String("Enter")) {
+        g_pView->OnStartClipping();
+    } else if (key == QLatin1String("-->")) {
+        g_pView->OnNextScene();
+    }
+}
+
+}  // namespace
+
+CDlgHelp::CDlgHelp(QWidget* owner)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_btnOK(new QPushButton(QStringLiteral("\u041E\u041A"), this)),
+      m_list(new QTableWidget(this)),
+      m_btnCancel(new QPushButton(QStringLiteral("\u041E\u0442\u043C\u0435\u043D\u0430"), this)),
+      m_owner(owner)
+{
+    setWindowTitle(QStringLiteral("Help Dialog"));
+    // A hidden dialog must not keep the application alive once the main window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    OnInitDialog();
+}
+
+void CDlgHelp::OnInitDialog()
+{
+    const DialogUnits units(font());
+    resize(units.Size(225, 179));
+    setWindowIcon(AppIcon());
+
+    m_btnOK->setObjectName(QStringLiteral("okButton"));
+    m_btnOK->setGeometry(units.Rect(80, 156, 50, 14));
+    m_btnOK->setDefault(true);
+    connect(m_btnOK, &QPushButton::clicked, this, &CDlgHelp::OnRunItem);
+
+    m_btnCancel->setObjectName(QStringLiteral("cancelButton"));
+    m_btnCancel->setGeometry(units.Rect(133, 156, 50, 14));
+    m_btnCancel->setAutoDefault(false);
+    m_btnCancel->hide();
+    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* caption = new QLabel(QStringLiteral("Weiler-Atherton algorithm Demo Help"), this);
+    caption->setGeometry(units.Rect(49, 9, 165, 14));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* icon = new QLabel(this);
+    icon->setGeometry(QRect(units.X(17), units.Y(9), 32, 32));
+    icon->setPixmap(AppIcon().pixmap(QSize(32, 32), devicePixelRatio()));
+
+    m_list->setObjectName(QStringLiteral("helpList"));
+    m_list->setGeometry(units.Rect(14, 33, 203, 120));
+    m_list->setColumnCount(2);
+    m_list->setHorizontalHeaderLabels({QStringLiteral("Control"), QStringLiteral("Action performed")});
+    m_list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_list->horizontalHeader()->setHighlightSections(false);
+    m_list->horizontalHeader()->setStretchLastSection(false);
+    m_list->verticalHeader()->hide();
+    // A report list's compact rows, not the table's roomier default.
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    m_list->setShowGrid(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setWordWrap(false);
+    const int width = m_list->width();
+    m_list->setColumnWidth(0, CONTROL_COLUMN_WIDTH);
+    m_list->setColumnWidth(1, width - ACTION_COLUMN_SHORTFALL);
+
+    for (int i = 0; g_helpLines[i][0] != '\0'; ++i) {
+        const HelpRow row = SplitHelpLine(g_helpLines[i]);
+        m_list->insertRow(i);
+        m_list->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(row.key)));
+        m_list->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(row.action)));
+    }
+
+    // Selection, not the current cell: the view makes a row current merely on gaining
+    // focus, and that is no change of the user's.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                const QItemSelection& changed = selected.isEmpty() ? deselected : selected;
+                if (!changed.isEmpty()) {
+                    OnItemChanged(changed.indexes().front().row());
+                }
+            });
+    // Double-clicks anywhere in the rows' area count, also below the last row.
+    m_list->viewport()->installEventFilter(this);
+
+    LayoutControls();
+}
+
+void CDlgHelp::OnItemChanged(int row)
+{
+    m_nCurrentItem = row;
+    m_btnOK->setEnabled(row >= 0);
+}
+
+void CDlgHelp::OnItemDblClk()
+{
+    OnRunItem();
+}
+
+void CDlgHelp::OnRunItem()
+{
+    if (m_nCurrentItem < 0 || m_nCurrentItem >= m_list->rowCount()) {
+        return;
+    }
+    RunHelpCommand(m_list->item(m_nCurrentItem, 0)->text());
+}
+
+void CDlgHelp::LayoutControls()
+{
+    const QRect listRect = m_list->geometry();
+    const int h = m_list->rowHeight(0);
+    const int n = m_list->rowCount();
+    m_list->setGeometry(listRect.left(), listRect.top(), listRect.width(), h * (n + 2));
+
+    const QRect button = m_btnOK->geometry();
+    m_btnOK->move(button.left(), m_list->geometry().bottom() + 1 + OK_GAP_BELOW_LIST);
+
+    setFixedSize(width(), m_btnOK->geometry().bottom() + 1 + DIALOG_MARGIN_BELOW_OK);
+}
+
+bool CDlgHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        OnItemDblClk();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CDlgHelp::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_owner != nullptr && m_owner->windowHandle() != nullptr && windowHandle() != nullptr) {
+        windowHandle()->setTransientParent(m_owner->windowHandle());
+    }
+}
+
+}  // namespace clipora

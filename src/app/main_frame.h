@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "app/command_ids.h"
+
+class QLabel;
+class QToolBar;
+
+namespace clipora {
+
+class CChildView;
+class KeyLockPanes;
+
+// The main window: menu, accelerators, toolbar and status bar around the view, which
+// is its only client and is offered every command first.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit CMainFrame(std::optional<std::uint32_t> seed = std::nullopt, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CChildView* View() const { return m_view; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+    QLabel* MessagePane() const { return m_messagePane; }
+    KeyLockPanes* LockPanes() const { return m_lockPanes; }
+    // The action of a menu or toolbar command; null for the accelerator-only ones.
+    QAction* Action(CommandId command) const;
+
+    // Maximised, and given the screen's work area as well: without a window manager
+    // nothing else would make the window large.
+    void ShowMaximizedOnScreen();
+
+    // Runs a command from the menu, an accelerator or the toolbar.
+    void OnCommand(CommandId command);
+
+signals:
+    void aboutRequested();
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    void createAccelerators();
+    QAction* addCommand(CommandId command, const QString& text);
+    void OnUpdatePlay();
+
+    QToolBar* m_toolBar = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    CChildView* m_view = nullptr;
+    QLabel* m_messagePane = nullptr;
+    KeyLockPanes* m_lockPanes = nullptr;
+    std::map<CommandId, QAction*> m_actions;
+};
+
+}  // namespace clipora
