@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "scene/random_sequence.h"
+#include "scene/scene_state.h"
+#include "view/recording_scene_host.h"
+#include "view/scene_controller.h"
+
+namespace clipora::testing {
+
+// A controller on a recording host, with the timer running as after the view's
+// creation and the global scene emptied before and after each test.
+class SceneControllerTest : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t SEED = 20240611;
+
+    void SetUp() override {
+        ClearScene();
+        SeedRandom(SEED);
+        host.StartAnimationTimer();
+        host.ClearRecords();
+    }
+    void TearDown() override { ClearScene(); }
+
+    // The Reset Scene command as the view carries it out.
+    void ResetSceneCommand() {
+        controller.ResetScene();
+        host.RepaintNow();
+    }
+    void EnterTwoPolygons(int playing) {
+        controller.ResetScene();
+        host.m_bPlaying = playing;
+        host.ClearRecords();
+    }
+    void EnterClipped(int playing) {
+        EnterTwoPolygons(playing);
+        controller.StartClipping();
+        host.ClearRecords();
+    }
+    // A tick arrives only while the timer runs.
+    void DeliverTick() {
+        ASSERT_TRUE(host.TimerRunning());
+        controller.Tick(ANIMATION_TIMER_ID);
+    }
+
+    RecordingSceneHost host;
+    SceneController controller{host};
+};
+
+}  // namespace clipora::testing

@@ -1,0 +1,126 @@
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "scene_controller_fixture.h"
+
+namespace clipora::testing {
+namespace {
+
+using E = HostEvent;
+using Ring = std::vector<std::pair<double, double>>;
+
+Ring RingOf(const Polygon_2D& p) {
+    Ring ring;
+    for (const VertexPtr& v : p.m_vertices) ring.emplace_back(v->m_x, v->m_y);
+    return ring;
+}
+
+// A square of side 10 centred on its local origin, placed at `position`.
+std::shared_ptr<Polygon_2D> PlacedSquare(const char* name, Vector_2D position) {
+    auto p = std::make_shared<Polygon_2D>();
+    for (const Vector_2D& c : {Vector_2D(-5, -5), Vector_2D(5, -5), Vector_2D(5, 5), Vector_2D(-5, 5)})
+        p->m_vertices.push_back(MakeVertex(c));
+    p->m_name = name;
+    p->m_position = position;
+    p->m_angularVelocity = 0.05;
+    return p;
+}
+
+using StartClipping = SceneControllerTest;
+
+TEST_F(StartClipping, FreezesInputsAndAppendsResultTwice) {
+    EnterTwoPolygons(1);
+    Polygon_2D& red = *g_sceneList[0];
+    Polygon_2D& blue = *g_sceneList[1];
+    const Ring redRing = RingOf(red);
+    const Vector_2D redPosition = red.m_position;
+    const double blueAngle = blue.m_angle;
+
+    controller.StartClipping();
+
+    ASSERT_EQ(g_sceneList.size(), 6u);
+    EXPECT_EQ(g_sceneList[0].get(), &red);
+    EXPECT_EQ(g_sceneList[1].get(), &blue);
+    EXPECT_EQ(g_sceneList[2], g_sceneList[5]);
+    EXPECT_EQ(g_pDriftMagenta, g_sceneList[3].get());
+    EXPECT_EQ(g_pDriftCyan, g_sceneList[4].get());
+    EXPECT_EQ(g_sceneList[2]->m_fillColor, COLOR_YELLOW);
+    EXPECT_EQ(red.m_angularVelocity, 0.0);
+    EXPECT_EQ(blue.m_angularVelocity, 0.0);
+    // The copies were baked, not the scene polygons.
+    EXPECT_EQ(RingOf(red), redRing);
+    EXPECT_EQ(red.m_position.m_x, redPosition.m_x);
+    EXPECT_EQ(red.m_position.m_y, redPosition.m_y);
+    EXPECT_EQ(blue.m_angle, blueAngle);
+    EXPECT_EQ(g_vecTurnPoint.m_x, g_vecDriftMagenta.m_x);
+    EXPECT_EQ(g_vecTurnPoint.m_y, g_vecDriftMagenta.m_y);
+    EXPECT_EQ(host.m_bPlaying, 1);
+    EXPECT_TRUE(host.TimerRunning());
+}
+
+TEST_F(StartClipping, ClipsTheBakedRedCopyAgainstTheBakedBlueCopy) {
+    // Baked, these are the squares (0,0)-(10,10) and (5,5)-(15,15).
+    g_sceneList.push_back(PlacedSquare("RED_INIT", Vector_2D(5, 5)));
+    g_sceneList.push_back(PlacedSquare("BLUE_INIT", Vector_2D(10, 10)));
+
+    controller.StartClipping();
+
+    ASSERT_EQ(g_sceneList.size(), 6u);
+    const Polygon_2D& result = *g_sceneList[2];
+    EXPECT_EQ(RingOf(result), (Ring{{10, 5}, {10, 10}, {5, 10}, {5, 5}}));
+    EXPECT_TRUE(result.m_children.empty());
+    // Red's boundary inside blue is the magenta piece: red went in first.
+    ASSERT_EQ(g_pDriftMagenta->m_children.size(), 1u);
+    EXPECT_EQ(RingOf(*g_pDriftMagenta->m_children[0]), (Ring{{10, 5}, {10, 10}, {5, 10}}));
+    // These link the copies' own vertex objects, which must outlive the copies.
+    ASSERT_EQ(g_pDriftCyan->m_children.size(), 2u);
+    EXPECT_EQ(RingOf(*g_pDriftCyan->m_children[0]), (Ring{{5, 5}, {10, 5}}));
+    EXPECT_EQ(RingOf(*g_pDriftCyan->m_children[1]), (Ring{{5, 10}, {5, 5}}));
+}
+
+TEST_F(StartClipping, DisjointPolygonsStillGiveTheSixEntryScene) {
+    g_sceneList.push_back(PlacedSquare("RED_INIT", Vector_2D(0, 0)));
+    g_sceneList.push_back(PlacedSquare("BLUE_INIT", Vector_2D(100, 0)));
+
+    controller.StartClipping();
+
+    ASSERT_EQ(g_sceneList.size(), 6u);
+    EXPECT_TRUE(g_sceneList[2]->m_vertices.empty());
+    EXPECT_TRUE(g_sceneList[2]->m_children.empty());
+    EXPECT_TRUE(g_pDriftMagenta->m_children.empty());
+    EXPECT_TRUE(g_pDriftCyan->m_children.empty());
+}
+
+TEST_F(StartClipping, SecondTimeDoesNothingUntilReset) {
+    EnterClipped(1);
+    const std::vector<std::shared_ptr<Polygon_2D>> clipped = g_sceneList;
+
+    controller.StartClipping();
+    EXPECT_EQ(g_sceneList, clipped);
+    EXPECT_TRUE(host.Records().empty());
+
+    ResetSceneCommand();
+    host.ClearRecords();
+    controller.StartClipping();
+    EXPECT_EQ(g_sceneList.size(), 6u);
+    EXPECT_EQ(host.Records(), (std::vector<HostRecord>{{E::TimerStop}, {E::TimerStart}, {E::Repaint}}));
+}
+
+TEST_F(StartClipping, WhileStoppedLeavesTimerStoppedAndNextSceneDrifts) {
+    EnterTwoPolygons(0);
+
+    controller.StartClipping();
+    EXPECT_EQ(host.Records(), (std::vector<HostRecord>{{E::TimerStop}, {E::Repaint}}));
+    EXPECT_FALSE(host.TimerRunning());
+    EXPECT_EQ(host.m_bPlaying, 0);
+
+    const Vector_2D start = g_pDriftMagenta->m_position;
+    controller.NextScene();
+    controller.NextScene();
+    EXPECT_EQ(g_pDriftMagenta->m_position.m_x, start.m_x + 2 * g_pDriftMagenta->m_velocity.m_x);
+    EXPECT_FALSE(host.TimerRunning());
+}
+
+}  // namespace
+}  // namespace clipora::testing
