@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,6 +45,10 @@ public:
     RECT GetViewRect() const override;
     void PauseMs(int ms) override;
 
+    // For tests and tools: whether ticks arrive, and the image the last frame was rendered into.
+    bool IsAnimationTimerActive() const;
+    const QImage& BackBufferImage() const;
+
 signals:
     // Emitted whenever the animation flag may have changed, for check marks and buttons.
     void playingChanged(bool playing);
@@ -52,6 +58,11 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // Runs a command; an invalid argument escaping it is reported and the program goes on.
+    void RunCommand(const std::function<void()>& command);
+    // False when another report is still open and this one was dropped.
+    bool Report(const char* what);
+
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };

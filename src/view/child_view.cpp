@@ -1,0 +1,151 @@
+#include "view/child_view.h"
+
+#include <QBasicTimer>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QTimerEvent>
+
+#include <ctime>
+#include <stdexcept>
+#include <utility>
+
+#include "scene/random_sequence.h"
+#include "scene/scene_state.h"
+#include "view/back_buffer.h"
+#include "view/fault_report.h"
+#include "view/render_scene.h"
+
+namespace clipora {
+
+CChildView* g_pView = nullptr;
+
+struct CChildView::Impl {
+    explicit Impl(SceneHost& host) : controller(host) {}
+
+    SceneController controller;
+    BackBuffer backBuffer;
+    QBasicTimer animationTimer;
+    // Held by QPointer so a dialog that a parent widget destroyed first is not deleted twice.
+    QPointer<QWidget> helpDialog;
+    bool reportOpen = false;        // a report is on screen; its event loop may tick again
+    bool tickFaultReported = false;  // a failing step would fail again on every tick
+};
+
+CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
+    : QWidget(parent), m_impl(std::make_unique<Impl>(*this)) {
+    // Every frame covers the whole client area, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    g_pView = this;
+    SeedRandom(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
+    if (const QScreen* s = screen()) {
+        m_impl->backBuffer.Allocate(DevicePixelsOf(s->size(), s->devicePixelRatio()), s->devicePixelRatio());
+    }
+    StartAnimationTimer();
+}
+
+// The scene goes first, then the buffer, then the dialog that could still command it.
+CChildView::~CChildView() {
+    m_impl->animationTimer.stop();
+    ClearScene();
+    m_impl->backBuffer.Release();
+    delete m_impl->helpDialog.data();
+    if (g_pView == this) g_pView = nullptr;
+}
+
+void CChildView::OnPlay() { RunCommand([this] { m_impl->controller.TogglePlay(); }); }
+
+void CChildView::OnResetScene() {
+    RunCommand([this] {
+        m_impl->controller.ResetScene();
+        RepaintNow();
+    });
+}
+
+void CChildView::OnStartClipping() { RunCommand([this] { m_impl->controller.StartClipping(); }); }
+
+void CChildView::OnNextScene() { RunCommand([this] { m_impl->controller.NextScene(); }); }
+
+void CChildView::OnHelp() {
+    QWidget* dialog = m_impl->helpDialog.data();
+    if (dialog == nullptr) return;
+    dialog->showNormal();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void CChildView::SetHelpDialog(std::unique_ptr<QWidget> dialog) {
+    delete m_impl->helpDialog.data();
+    m_impl->helpDialog = dialog.release();
+}
+
+QWidget* CChildView::HelpDialog() const { return m_impl->helpDialog.data(); }
+
+void CChildView::StartAnimationTimer() {
+    // QBasicTimer::start restarts a running timer, as the controller expects.
+    m_impl->animationTimer.start(ANIMATION_PERIOD_MS, Qt::PreciseTimer, this);
+}
+
+void CChildView::StopAnimationTimer() { m_impl->animationTimer.stop(); }
+
+bool CChildView::IsAnimationTimerActive() const { return m_impl->animationTimer.isActive(); }
+
+// Synchronous: the pause sequence sleeps right after, and a queued update would
+// never reach the screen before the sleep ends.
+void CChildView::RepaintNow() { repaint(); }
+
+RECT CChildView::GetViewRect() const { return RECT{0, 0, width(), height()}; }
+
+void CChildView::PauseMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+const QImage& CChildView::BackBufferImage() const { return m_impl->backBuffer.Image(); }
+
+void CChildView::paintEvent(QPaintEvent* /*event*/) {
+    const qreal ratio = devicePixelRatioF();
+    m_impl->backBuffer.Cover(size(), ratio);
+    QImage& buffer = m_impl->backBuffer.Image();
+    const RECT client = GetViewRect();
+    RenderScene(buffer, client);
+
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QSize devicePixels = DevicePixelsOf(size(), ratio);
+    painter.drawImage(QPointF(client.left, client.top), buffer, QRectF(QPointF(0, 0), devicePixels));
+}
+
+void CChildView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != m_impl->animationTimer.timerId()) {
+        QWidget::timerEvent(event);
+        return;
+    }
+    try {
+        m_impl->controller.Tick(ANIMATION_TIMER_ID);
+    } catch (const std::invalid_argument& fault) {
+        if (!m_impl->tickFaultReported) {
+            m_impl->tickFaultReported = Report(fault.what());
+        }
+    }
+}
+
+void CChildView::RunCommand(const std::function<void()>& command) {
+    m_impl->tickFaultReported = false;
+    try {
+        command();
+    } catch (const std::invalid_argument& fault) {
+        Report(fault.what());
+    }
+    emit playingChanged(IsPlaying());
+}
+
+bool CChildView::Report(const char* what) {
+    if (m_impl->reportOpen) return false;
+    m_impl->reportOpen = true;
+    ReportFault(this, tr("The command could not be completed:\n%1").arg(QString::fromUtf8(what)));
+    m_impl->reportOpen = false;
+    return true;
+}
+
+}  // namespace clipora

@@ -1,0 +1,95 @@
+#include "view/draw.h"
+
+#include <QPoint>
+
+#include <cmath>
+#include <vector>
+
+#include "view/pen_and_brush.h"
+
+namespace clipora {
+
+namespace {
+
+// Wider than any screen, narrow enough that the rasteriser's fixed-point maths holds.
+constexpr double SCREEN_COORDINATE_LIMIT = 134217727.0;  // 2^27 - 1
+
+// The screen points of the polygon being drawn. One buffer for every call: a parent's
+// points are done with before its children are drawn, and it grows to the longest
+// ring once instead of allocating each frame. Drawing runs on the UI thread only.
+std::vector<QPoint>& ScreenPoints() {
+    static std::vector<QPoint> points;
+    return points;
+}
+
+void PlaceVertices(const Polygon_2D& polygon, Vector_2D viewScale, Vector_2D offset, double angle,
+                   double scaleX, double scaleY, std::vector<QPoint>& points) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    points.clear();
+    for (const VertexPtr& vertex : polygon.m_vertices) {
+        const double x = vertex->m_x;
+        const double y = vertex->m_y;
+        // y grows downwards, so the local x axis turns to (cos a, -sin a): counter-clockwise on screen.
+        const double screenX = (x * scaleX * c + offset.m_x + y * scaleY * s) * viewScale.m_x;
+        const double screenY = (offset.m_y - x * scaleX * s + y * scaleY * c) * viewScale.m_y;
+        points.emplace_back(ToScreenCoordinate(screenX), ToScreenCoordinate(screenY));
+    }
+}
+
+void PaintOpenOutline(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& points) {
+    const Pen previousPen = dc.SelectPen({polygon.m_lineStyle, polygon.m_lineWidth, polygon.m_lineColor});
+    if (polygon.m_lineWidth != 0) dc.Polyline(points);
+    dc.SelectPen(previousPen);
+}
+
+// The hatch pass draws with the pen the caller had selected, so the polygon gets
+// that outline over its own.
+void PaintFilled(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& points) {
+    const Brush previousBrush = dc.SelectBrush(Brush::Solid(polygon.m_fillColor));
+    const Pen previousPen = dc.SelectPen({polygon.m_lineStyle, polygon.m_lineWidth, polygon.m_lineColor});
+    dc.Polygon(points);
+    dc.SelectPen(previousPen);
+    dc.SelectBrush(previousBrush);
+    if (polygon.m_fillStyle != FILL_SOLID) {
+        const int previousBkMode = dc.SetBkMode(BK_TRANSPARENT);
+        const Brush previous = dc.SelectBrush(Brush::Hatch(polygon.m_fillStyle, polygon.m_lineColor));
+        dc.Polygon(points);
+        dc.SelectBrush(previous);
+        dc.SetBkMode(previousBkMode);
+    }
+}
+
+}  // namespace
+
+int ToScreenCoordinate(double value) {
+    if (std::isnan(value)) return 0;
+    if (value > SCREEN_COORDINATE_LIMIT) return static_cast<int>(SCREEN_COORDINATE_LIMIT);
+    if (value < -SCREEN_COORDINATE_LIMIT) return -static_cast<int>(SCREEN_COORDINATE_LIMIT);
+    return static_cast<int>(value);  // truncates toward zero
+}
+
+void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vector_2D offset,
+          double parentAngle, double parentScaleX, double parentScaleY) {
+    const double angle = polygon.m_angle + parentAngle;
+    const double scaleX = polygon.m_scaleX * parentScaleX;
+    const double scaleY = polygon.m_scaleY * parentScaleY;
+
+    if (polygon.m_vertices.size() >= 2) {
+        std::vector<QPoint>& points = ScreenPoints();
+        PlaceVertices(polygon, viewScale, offset, angle, scaleX, scaleY, points);
+        const int previousRop2 = dc.SetROP2(polygon.m_drawMode);
+        if (polygon.m_fillStyle == FILL_OUTLINE_ONLY) {
+            PaintOpenOutline(polygon, dc, points);
+        } else {
+            PaintFilled(polygon, dc, points);
+        }
+        dc.SetROP2(previousRop2);
+    }
+
+    for (const auto& child : polygon.m_children) {
+        Draw(*child, dc, viewScale, offset, angle, scaleX, scaleY);
+    }
+}
+
+}  // namespace clipora

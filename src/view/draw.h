@@ -1,0 +1,20 @@
+#pragma once
+
+#include "geometry/polygon_2d.h"
+#include "geometry/vector_2d.h"
+#include "view/device_context.h"
+
+namespace clipora {
+
+// Paints the polygon and then, recursively, its children into the context, leaving
+// the context's mix mode, pen, brush and background mode as it found them. The own
+// angle and scales combine with the inherited ones; `offset` places the local origin
+// and `viewScale` scales the result. The polygon's own position is not read.
+void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vector_2D offset,
+          double parentAngle, double parentScaleX, double parentScaleY);
+
+// A coordinate as the screen takes it: truncated toward zero, NaN as 0, and held
+// within the range a drawing surface can address.
+int ToScreenCoordinate(double value);
+
+}  // namespace clipora

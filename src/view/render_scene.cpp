@@ -1,0 +1,17 @@
+#include "view/render_scene.h"
+
+#include "scene/scene_state.h"
+#include "view/device_context.h"
+#include "view/draw.h"
+
+namespace clipora {
+
+void RenderScene(QImage& backBuffer, const RECT& area) {
+    DeviceContext dc(backBuffer);
+    dc.FillRect(area, BACKGROUND_COLOR);
+    for (const auto& polygon : g_sceneList) {
+        Draw(*polygon, dc, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
+    }
+}
+
+}  // namespace clipora
