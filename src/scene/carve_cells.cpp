@@ -4,7 +4,7 @@
 
 namespace clipora {
 
-CarveReport CarveCells(CellGrid& grid)
+CarveReport CarveCells(CellGrid& grid, int callLimit)
 {
     CarveReport report;
     do {
@@ -16,7 +16,7 @@ CarveReport CarveCells(CellGrid& grid)
         Cell(grid, g_walkColumn, g_walkRow) = 1;
 
         bool finished = false;
-        for (int calls = 0; calls < WALK_CALL_LIMIT && !finished; ++calls)
+        for (int calls = 0; calls < callLimit && !finished; ++calls)
             finished = WalkStep(grid);
         if (!finished)
             ++report.cutShort;

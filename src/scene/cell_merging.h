@@ -16,6 +16,9 @@ inline constexpr const char* TAG_TO_REMOVE = "ToRemove";
 // first's vertices by first's object, so neighbouring squares share corner objects.
 void WeldSharedCorners(const Polygon_2D& first, Polygon_2D& second);
 
+// Welds every pair of children, each with the ones after it in the list.
+void WeldChildren(Polygon_2D& polygon);
+
 // Merges the children into the first one until no shared edge is left, adopts the
 // first child's ring as the polygon's own (when that is empty) and drops the
 // absorbed children. Returns the number of merges made.

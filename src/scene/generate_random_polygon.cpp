@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "scene/cell_merging.h"
+#include "scene/cell_squares.h"
 #include "scene/random_sequence.h"
 #include "scene/random_walk.h"
 #include "scene/remove_redundant_vertices.h"
@@ -12,32 +13,6 @@ namespace clipora {
 namespace {
 
 constexpr double PI_APPROX = 3.1415926;
-
-// One square per set cell, column by column and top to bottom within a column, all
-// with the same corner order so that merging keeps one turning sense. Integer
-// arithmetic throughout: the coordinates are provisional until the outline is centred.
-void AddCellSquares(Polygon_2D& polygon, const CellGrid& grid, const RECT& area)
-{
-    const CellExtent extent = FindCellExtent(grid);
-    const int columnSpan = extent.maxColumn - extent.minColumn;
-    const int rowSpan = extent.maxRow - extent.minRow;
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    const int s = std::min(width / columnSpan, height / rowSpan);
-    const int x0 = (width - columnSpan * s) / 2;
-    const int y0 = (height - rowSpan * s) / 2;
-
-    for (int column = extent.minColumn, x = x0; column <= extent.maxColumn; ++column, x += s)
-        for (int row = extent.minRow, y = y0; row <= extent.maxRow; ++row, y += s) {
-            if (Cell(grid, column, row) == 0)
-                continue;
-            auto square = std::make_unique<Polygon_2D>();
-            for (const auto& [cx, cy] : {std::pair{x, y}, {x + s, y}, {x + s, y + s}, {x, y + s}})
-                square->AppendDistinctVertex(MakeVertex(cx, cy));
-            square->m_fillColor = COLOR_YELLOW;
-            polygon.m_children.push_back(std::move(square));
-        }
-}
 
 // Moves the outline so that the centre of its own ring's box is the local origin.
 void CentreOutline(Polygon_2D& polygon)
@@ -63,10 +38,7 @@ void GenerateRandomPolygon(Polygon_2D* polygon, RECT area)
     CarveCells(grid);
     AddCellSquares(*polygon, grid, area);
 
-    auto& children = polygon->m_children;
-    for (std::size_t i = 0; i < children.size(); ++i)
-        for (std::size_t j = i + 1; j < children.size(); ++j)
-            WeldSharedCorners(*children[i], *children[j]);
+    WeldChildren(*polygon);
     MergeCells(*polygon);
     RemoveRedundantVertices(*polygon);
     CentreOutline(*polygon);

@@ -26,6 +26,7 @@ struct CarveReport {
 // Fills a cleared grid with a connected set of cells: a walk from a random start
 // room (drawn column first), set at once so the walk never closes a loop through it.
 // A walk whose cells span no area is thrown away and begun again from a new room.
-CarveReport CarveCells(CellGrid& grid);
+// Each walk makes at most callLimit WalkStep calls.
+CarveReport CarveCells(CellGrid& grid, int callLimit = WALK_CALL_LIMIT);
 
 }  // namespace clipora
