@@ -1,11 +1,15 @@
 #include "scene/random_walk.h"
 
+#include <stdexcept>
+
 #include "scene/random_sequence.h"
 
 namespace clipora {
 
 CarveReport CarveCells(CellGrid& grid, int callLimit)
 {
+    if (callLimit < 2)
+        throw std::invalid_argument("a walk of fewer than two steps spans no area");
     CarveReport report;
     do {
         grid.fill(0);

@@ -26,7 +26,8 @@ struct CarveReport {
 // Fills a cleared grid with a connected set of cells: a walk from a random start
 // room (drawn column first), set at once so the walk never closes a loop through it.
 // A walk whose cells span no area is thrown away and begun again from a new room.
-// Each walk makes at most callLimit WalkStep calls.
+// Each walk makes at most callLimit WalkStep calls; fewer than 2 could never span an
+// area, so std::invalid_argument is thrown for them rather than walking for ever.
 CarveReport CarveCells(CellGrid& grid, int callLimit = WALK_CALL_LIMIT);
 
 }  // namespace clipora

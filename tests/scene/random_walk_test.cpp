@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "scene/random_sequence.h"
 #include "scene/random_walk.h"
 
@@ -153,6 +155,12 @@ TEST(CarveCells, WalkCutShortInOneColumnOrRowStartsAgain)
         restarted += report.walks > 1 ? 1 : 0;
     }
     EXPECT_GT(restarted, 0);
+}
+
+TEST(CarveCells, RefusesALimitThatCouldNeverSpanAnArea)
+{
+    CellGrid grid{};
+    EXPECT_THROW(CarveCells(grid, 1), std::invalid_argument);
 }
 
 TEST(CellExtent, OneColumnOrOneRowSpansNoArea)
