@@ -29,4 +29,15 @@ std::span<const Accelerator> AcceleratorTable()
     return table;
 }
 
+bool IsAcceleratorKey(const QKeyEvent& event)
+{
+    const QKeySequence pressed(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    for (const Accelerator& accelerator : AcceleratorTable()) {
+        if (accelerator.key == pressed) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace clipora

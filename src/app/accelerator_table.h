@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QKeySequence>
 
 #include <span>
@@ -15,5 +16,8 @@ struct Accelerator {
 
 // The main window's keyboard accelerators, in table order.
 std::span<const Accelerator> AcceleratorTable();
+
+// Whether a key press is one of the table's keys.
+bool IsAcceleratorKey(const QKeyEvent& event);
 
 }  // namespace clipora

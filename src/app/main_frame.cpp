@@ -1,6 +1,8 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -140,6 +142,19 @@ void CMainFrame::createAccelerators()
         const CommandId command = accelerator.command;
         connect(shortcut, &QShortcut::activated, this, [this, command] { OnCommand(command); });
     }
+    // Buttons claim Space and Enter for themselves before shortcuts are looked up.
+    qApp->installEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this && IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
+        // Declining the override for the focus widget lets the accelerator have the key.
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* CMainFrame::Action(CommandId command) const

@@ -42,6 +42,9 @@ public:
 signals:
     void aboutRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createActions();
     void createMenus();

@@ -32,9 +32,10 @@ QPixmap PaintedIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
     return scaledPixmap(size, mode, state, 1.0);
 }
 
+// `size` arrives in device pixels already; `scale` only labels the result.
 QPixmap PaintedIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
-    QPixmap result(size * scale);
+    QPixmap result(size);
     result.fill(Qt::transparent);
     {
         QPainter painter(&result);

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <string>
+
+#include "app/command_line.h"
+
+namespace clipora {
+namespace {
+
+CommandLine Parse(std::initializer_list<const char*> options)
+{
+    QStringList arguments{QStringLiteral("/usr/bin/clipora")};
+    for (const char* option : options) {
+        arguments.append(QString::fromUtf8(option));
+    }
+    return ParseCommandLine(arguments);
+}
+
+TEST(CommandLine, NoOptionsRunsSeededFromTheTime)
+{
+    const CommandLine result = Parse({});
+    EXPECT_EQ(result.outcome, CommandLine::Outcome::Run);
+    EXPECT_FALSE(result.seed.has_value());
+}
+
+struct SeedCase {
+    const char* name;
+    std::initializer_list<const char*> options;
+    std::uint32_t seed;
+};
+
+class SeedTest : public ::testing::TestWithParam<SeedCase> {};
+
+TEST_P(SeedTest, AcceptsEveryUnsigned32BitValue)
+{
+    const CommandLine result = Parse(GetParam().options);
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.text;
+    ASSERT_TRUE(result.seed.has_value());
+    EXPECT_EQ(*result.seed, GetParam().seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SeedTest,
+                         ::testing::Values(SeedCase{"Separate", {"--seed", "42"}, 42U},
+                                           SeedCase{"WithEquals", {"--seed=7"}, 7U},
+                                           SeedCase{"Zero", {"--seed", "0"}, 0U},
+                                           SeedCase{"Largest", {"--seed", "4294967295"}, 4294967295U},
+                                           SeedCase{"LastOneCounts", {"--seed", "1", "--seed", "2"}, 2U}),
+                         [](const ::testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
+
+struct MalformedCase {
+    const char* name;
+    std::initializer_list<const char*> options;
+    const char* mentions;  // a word the error line must carry
+};
+
+class MalformedTest : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedTest, ReportsOneLineThenTheUsageAndFails)
+{
+    const CommandLine result = Parse(GetParam().options);
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Malformed);
+    EXPECT_NE(ExitStatusOf(result.outcome), 0);
+
+    const std::size_t firstEnd = result.text.find('\n');
+    ASSERT_NE(firstEnd, std::string::npos);
+    const std::string errorLine = result.text.substr(0, firstEnd);
+    const std::string rest = result.text.substr(firstEnd + 1);
+    EXPECT_EQ(errorLine.rfind("clipora: ", 0), 0U) << errorLine;
+    EXPECT_NE(errorLine.find(GetParam().mentions), std::string::npos) << errorLine;
+    EXPECT_EQ(rest.rfind("Usage: clipora ", 0), 0U) << rest;
+    EXPECT_EQ(rest.find('\n'), rest.size() - 1) << "the usage is one line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedTest,
+    ::testing::Values(MalformedCase{"UnknownOption", {"--bogus"}, "bogus"},
+                      MalformedCase{"MissingValue", {"--seed"}, "--seed"},
+                      MalformedCase{"NotANumber", {"--seed", "abc"}, "abc"},
+                      MalformedCase{"Negative", {"--seed", "-1"}, "-1"},
+                      MalformedCase{"Signed", {"--seed", "+5"}, "+5"},
+                      MalformedCase{"TooLarge", {"--seed", "4294967296"}, "4294967296"},
+                      MalformedCase{"TrailingText", {"--seed", "12x"}, "12x"},
+                      MalformedCase{"Hexadecimal", {"--seed", "0x10"}, "0x10"},
+                      MalformedCase{"EmptyValue", {"--seed="}, "--seed"},
+                      MalformedCase{"PositionalArgument", {"scene.txt"}, "scene.txt"}),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, VersionIsTheFourPartNumber)
+{
+    const CommandLine result = Parse({"--version"});
+    EXPECT_EQ(result.outcome, CommandLine::Outcome::ShowVersion);
+    EXPECT_EQ(result.text, "Clipora 1.0.0.1\n");
+    EXPECT_EQ(ExitStatusOf(result.outcome), 0);
+}
+
+TEST(CommandLine, HelpNamesEveryOption)
+{
+    for (const char* option : {"--help", "-h"}) {
+        const CommandLine result = Parse({option});
+        EXPECT_EQ(result.outcome, CommandLine::Outcome::ShowHelp);
+        EXPECT_EQ(ExitStatusOf(result.outcome), 0);
+        for (const char* name : {"Usage: clipora", "--seed", "--help", "--version"}) {
+            EXPECT_NE(result.text.find(name), std::string::npos) << option << " lacks " << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace clipora

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/help_lines.h"
+
+namespace clipora {
+namespace {
+
+TEST(HelpLines, TableGivesTheSixRowsInOrder)
+{
+    const std::vector<HelpRow> expected{
+        {"Ctrl + P", "Play / Stop"},     {"Alt + F4", "Exit"},
+        {"Space Bar", "Reset Scene"},    {"Enter", "Start Clipping"},
+        {"F1", "This Help"},             {"-->", "Next Scene(if Stopped)"},
+    };
+    std::vector<HelpRow> rows;
+    for (int i = 0; g_helpLines[i][0] != '\0'; ++i) {
+        rows.push_back(SplitHelpLine(g_helpLines[i]));
+    }
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].key, expected[i].key) << "row " << i;
+        EXPECT_EQ(rows[i].action, expected[i].action) << "row " << i;
+    }
+}
+
+struct SplitCase {
+    const char* name;
+    const char* line;
+    const char* key;
+    const char* action;
+};
+
+class SplitHelpLineTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitHelpLineTest, SplitsAtTheFirstColon)
+{
+    const SplitCase& c = GetParam();
+    const HelpRow row = SplitHelpLine(c.line);
+    EXPECT_EQ(row.key, c.key);
+    EXPECT_EQ(row.action, c.action);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitHelpLineTest,
+    ::testing::Values(SplitCase{"TrailingSpacesGoOnBothSides", "Key   :Action   ", "Key", "Action"},
+                      SplitCase{"LeadingSpacesStay", "  Key:  Action", "  Key", "  Action"},
+                      SplitCase{"LaterColonsBelongToTheAction", "A:b:c", "A", "b:c"},
+                      SplitCase{"EmptyAction", "F1   :", "F1", ""},
+                      SplitCase{"NoColonMeansNoAction", "F1   ", "F1", ""},
+                      SplitCase{"OnlySpacesAfterTheColon", "X:    ", "X", ""}),
+    [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace clipora

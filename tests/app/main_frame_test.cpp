@@ -1,0 +1,336 @@
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/app_icons.h"
+#include "app/dlg_help.h"
+#include "app/key_lock_panes.h"
+#include "shell_test_support.h"
+
+using namespace clipora;
+
+namespace {
+
+QStringList MenuTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions()) {
+        texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+}
+
+QToolButton* ToolButtonOf(CMainFrame& frame, CommandId command)
+{
+    return qobject_cast<QToolButton*>(frame.ToolBar()->widgetForAction(frame.Action(command)));
+}
+
+void Settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { m_frame.reset(); }
+
+    void opensTitledWithMenuToolbarAndStatusBar()
+    {
+        m_frame = ShowFrame();
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Clipora"));
+        QCOMPARE(m_frame->centralWidget(), static_cast<QWidget*>(m_frame->View()));
+        QCOMPARE(m_frame->toolBarArea(m_frame->ToolBar()), Qt::TopToolBarArea);
+        QVERIFY(m_frame->ToolBar()->isMovable());
+        QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("For Help Press F1"));
+        QVERIFY(m_frame->MessagePane()->isVisible());
+        QCOMPARE(m_frame->LockPanes()->CapsPane()->text(), QStringLiteral("CAP"));
+        QCOMPARE(m_frame->LockPanes()->NumPane()->text(), QStringLiteral("NUM"));
+        QCOMPARE(m_frame->LockPanes()->ScrollPane()->text(), QStringLiteral("SCRL"));
+        // Not on X11 here: no light can be read, so the panes stay unlit.
+        QVERIFY(!m_frame->LockPanes()->CapsPane()->isEnabled());
+        QVERIFY(!m_frame->LockPanes()->NumPane()->isEnabled());
+    }
+
+    void menusCarryTheirTextsWithMnemonics()
+    {
+        m_frame = ShowFrame();
+        QStringList titles;
+        QList<QMenu*> menus;
+        for (QAction* action : m_frame->menuBar()->actions()) {
+            titles.append(action->text());
+            menus.append(action->menu());
+        }
+        QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+        QCOMPARE(MenuTexts(*menus[0]), (QStringList{"&Play\tCtrl+P", "-", "E&xit\tAlt+F4"}));
+        QCOMPARE(MenuTexts(*menus[1]),
+                 (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->"}));
+        QCOMPARE(MenuTexts(*menus[2]), (QStringList{"&Toolbar", "&Status Bar"}));
+        QCOMPARE(MenuTexts(*menus[3]), (QStringList{"Help\tF1", "&About Clipora..."}));
+        // The key names are shown, not bound: binding them too would make each key ambiguous.
+        for (QMenu* menu : menus) {
+            for (const QAction* action : menu->actions()) {
+                QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+            }
+        }
+    }
+
+    void toolbarButtonsHaveTheirOwnLabels()
+    {
+        m_frame = ShowFrame();
+        const QList<QAction*> actions = m_frame->ToolBar()->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0], m_frame->Action(CommandId::Play));
+        QCOMPARE(actions[1], m_frame->Action(CommandId::Help));
+        for (QAction* action : actions) {
+            QToolButton* button = qobject_cast<QToolButton*>(m_frame->ToolBar()->widgetForAction(action));
+            QVERIFY(button != nullptr);
+            QVERIFY(!button->text().contains(QLatin1Char('\t')));
+            QVERIFY(!button->toolTip().contains(QLatin1Char('\t')));
+            QVERIFY(!button->toolTip().isEmpty());
+            QVERIFY(!button->icon().isNull());
+        }
+        QCOMPARE(actions[0]->iconText(), QStringLiteral("Play"));
+        QCOMPARE(actions[1]->iconText(), QStringLiteral("Help"));
+    }
+
+    void iconsAreDrawnAtTheRequestedPixelRatio()
+    {
+        for (const QIcon& icon : {AppIcon(), PlayIcon(), HelpIcon()}) {
+            const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0);
+            QCOMPARE(sharp.size(), QSize(32, 32));
+            QCOMPARE(sharp.devicePixelRatio(), 2.0);
+            const QImage image = sharp.toImage();
+            QVERIFY(image.pixelColor(16, 16).alpha() > 0);  // every picture covers its centre
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);    // and leaves its corner clear
+        }
+    }
+
+    void playIsCheckedFromTheStartAndFollowsTheFlag()
+    {
+        m_frame = ShowFrame();
+        QAction* play = m_frame->Action(CommandId::Play);
+        QToolButton* button = ToolButtonOf(*m_frame, CommandId::Play);
+        QVERIFY(g_sceneList.empty());
+        QVERIFY(play->isChecked());
+        QVERIFY(button->isChecked());
+
+        PressKey(*m_frame, Qt::Key_P, Qt::ControlModifier);  // builds the scene, keeps playing
+        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(m_frame->View()->IsPlaying());
+        QVERIFY(play->isChecked());
+
+        PressKey(*m_frame, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!m_frame->View()->IsPlaying());
+        QVERIFY(!play->isChecked());
+        QVERIFY(!button->isChecked());
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(m_frame->View()->IsPlaying());
+        QVERIFY(play->isChecked());
+        QVERIFY(button->isChecked());
+
+        play->trigger();  // the menu item
+        QVERIFY(!m_frame->View()->IsPlaying());
+        QVERIFY(!play->isChecked());
+    }
+
+    void sceneKeysReachTheirCommands_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("Space resets") << int(Qt::Key_Space) << int(Qt::NoModifier) << "new scene";
+        QTest::newRow("Return clips") << int(Qt::Key_Return) << int(Qt::NoModifier) << "clipped";
+        QTest::newRow("keypad Enter clips") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "clipped";
+        QTest::newRow("Right steps") << int(Qt::Key_Right) << int(Qt::NoModifier) << "stepped";
+    }
+
+    void sceneKeysReachTheirCommands()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, effect);
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        const SceneSnapshot before = TakeSnapshot();
+        QCOMPARE(before.polygons.size(), std::size_t{2});
+
+        PressKey(*m_frame, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const SceneSnapshot after = TakeSnapshot();
+        if (effect == QLatin1String("new scene")) {
+            QCOMPARE(after.polygons.size(), std::size_t{2});
+            QVERIFY(before.AllReleased());
+        } else if (effect == QLatin1String("clipped")) {
+            QVERIFY(after.polygons.size() > 2);
+        } else {
+            QCOMPARE(after.polygons, before.polygons);
+            QVERIFY(after.angles != before.angles);
+        }
+        QVERIFY(!after.playing);
+    }
+
+    void keysReachCommandsWhateverHasTheFocus()
+    {
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        // A focusable toolbar button would click itself on Space; the accelerator must win.
+        QToolButton* button = ToolButtonOf(*m_frame, CommandId::Play);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+
+        const SceneSnapshot before = TakeSnapshot();
+        PressKey(*m_frame, Qt::Key_Space);
+        const SceneSnapshot afterSpace = TakeSnapshot();
+        QVERIFY(before.AllReleased());
+        QVERIFY(!afterSpace.playing);  // the button was not pressed
+
+        PressKey(*m_frame, Qt::Key_Return);
+        QVERIFY(TakeSnapshot().polygons.size() > 2);
+
+        m_frame->View()->setFocus();
+        const SceneSnapshot clipped = TakeSnapshot();
+        PressKey(*m_frame, Qt::Key_Space);
+        QVERIFY(clipped.AllReleased());
+    }
+
+    void editAndPaneKeysDoNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Insert") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+        QTest::newRow("Alt+Backspace") << int(Qt::Key_Backspace) << int(Qt::AltModifier);
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+        QTest::newRow("F6") << int(Qt::Key_F6) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F6") << int(Qt::Key_F6) << int(Qt::ShiftModifier);
+    }
+
+    void editAndPaneKeysDoNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        const SceneSnapshot before = TakeSnapshot();
+        PressKey(*m_frame, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(TakeSnapshot(), before);
+        QVERIFY(!m_frame->View()->HelpDialog()->isVisible());
+        QVERIFY(m_frame->isVisible());
+    }
+
+    void f1ShowsTheHelpDialog()
+    {
+        m_frame = ShowFrame();
+        QWidget* help = m_frame->View()->HelpDialog();
+        QVERIFY(qobject_cast<CDlgHelp*>(help) != nullptr);
+        QVERIFY(!help->isVisible());
+        PressKey(*m_frame, Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        help->hide();
+        QTest::mouseClick(ToolButtonOf(*m_frame, CommandId::Help), Qt::LeftButton);
+        QVERIFY(help->isVisible());
+        help->hide();
+        m_frame->Action(CommandId::Help)->trigger();
+        QVERIFY(help->isVisible());
+    }
+
+    void hidingTheBarsGivesTheViewTheirSpace()
+    {
+        m_frame = ShowFrame();
+        Settle();
+        QAction* toolbar = m_frame->Action(CommandId::ViewToolbar);
+        QAction* status = m_frame->Action(CommandId::ViewStatusBar);
+        QVERIFY(toolbar->isChecked());
+        QVERIFY(status->isChecked());
+        const int fullHeight = m_frame->View()->height();
+
+        toolbar->trigger();
+        Settle();
+        QVERIFY(!toolbar->isChecked());
+        QVERIFY(!m_frame->ToolBar()->isVisible());
+        const int withoutToolbar = m_frame->View()->height();
+        QVERIFY(withoutToolbar > fullHeight);
+
+        status->trigger();
+        Settle();
+        QVERIFY(!status->isChecked());
+        QVERIFY(!m_frame->statusBar()->isVisible());
+        QVERIFY(m_frame->View()->height() > withoutToolbar);
+
+        toolbar->trigger();
+        status->trigger();
+        Settle();
+        QVERIFY(toolbar->isChecked() && m_frame->ToolBar()->isVisible());
+        QVERIFY(status->isChecked() && m_frame->statusBar()->isVisible());
+        QCOMPARE(m_frame->View()->height(), fullHeight);
+    }
+
+    void idleTextReturnsAfterAStatusTip()
+    {
+        m_frame = ShowFrame();
+        QStatusTipEvent tip(QStringLiteral("Show or hide the toolbar"));
+        QCoreApplication::sendEvent(m_frame.get(), &tip);
+        QCOMPARE(m_frame->statusBar()->currentMessage(), QStringLiteral("Show or hide the toolbar"));
+        QVERIFY(!m_frame->MessagePane()->isVisible());
+        QStatusTipEvent cleared{QString()};
+        QCoreApplication::sendEvent(m_frame.get(), &cleared);
+        QVERIFY(m_frame->MessagePane()->isVisible());
+        QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("For Help Press F1"));
+    }
+
+    void scrollLockLightsItsPane()
+    {
+        m_frame = ShowFrame();
+        QLabel* scroll = m_frame->LockPanes()->ScrollPane();
+        QVERIFY(!scroll->isEnabled());
+        PressKey(*m_frame, Qt::Key_ScrollLock);
+        QVERIFY(scroll->isEnabled());
+        PressKey(*m_frame, Qt::Key_Space);  // other keys leave it alone
+        QVERIFY(scroll->isEnabled());
+        PressKey(*m_frame, Qt::Key_ScrollLock);
+        QVERIFY(!scroll->isEnabled());
+    }
+
+    void aboutGoesToTheApplicationAndExitCloses()
+    {
+        m_frame = ShowFrame();
+        QSignalSpy about(m_frame.get(), &CMainFrame::aboutRequested);
+        m_frame->Action(CommandId::AppAbout)->trigger();
+        QCOMPARE(about.count(), 1);
+        m_frame->Action(CommandId::AppExit)->trigger();
+        QVERIFY(!m_frame->isVisible());
+    }
+
+    void opensMaximisedOverTheWorkArea()
+    {
+        m_frame = std::make_unique<CMainFrame>(TEST_SEED);
+        m_frame->ShowMaximizedOnScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        QVERIFY(m_frame->windowState() & Qt::WindowMaximized);
+        QCOMPARE(m_frame->frameGeometry(), m_frame->screen()->availableGeometry());
+    }
+
+private:
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "main_frame_test.moc"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
+
+#include "app/main_frame.h"
+#include "scene/scene_state.h"
+#include "view/child_view.h"
+
+namespace clipora {
+
+inline constexpr std::uint32_t TEST_SEED = 20240501U;
+
+// A shown, active main window with a seeded view.
+inline std::unique_ptr<CMainFrame> ShowFrame()
+{
+    auto frame = std::make_unique<CMainFrame>(TEST_SEED);
+    frame->resize(900, 700);
+    frame->show();
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame.get())) {
+        qWarning("main window did not become active");
+    }
+    return frame;
+}
+
+// A key pressed and released the way the platform delivers it: to the active window,
+// through the shortcut map, then to the focus widget.
+inline void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.window()->windowHandle(), key, modifiers);
+}
+
+// What a command can change in the scene: its polygons, their angles, the flag.
+struct SceneSnapshot {
+    std::vector<const Polygon_2D*> polygons;
+    std::vector<double> angles;
+    bool playing = false;
+    // Addresses come back after a release, so a new scene is told by its old
+    // polygons having gone.
+    std::vector<std::weak_ptr<Polygon_2D>> held;
+
+    bool operator==(const SceneSnapshot& other) const
+    {
+        return polygons == other.polygons && angles == other.angles && playing == other.playing;
+    }
+
+    bool AllReleased() const
+    {
+        for (const auto& polygon : held) {
+            if (!polygon.expired()) {
+                return false;
+            }
+        }
+        return !held.empty();
+    }
+};
+
+inline SceneSnapshot TakeSnapshot()
+{
+    SceneSnapshot snapshot;
+    for (const auto& polygon : g_sceneList) {
+        snapshot.polygons.push_back(polygon.get());
+        snapshot.angles.push_back(polygon->m_angle);
+        snapshot.held.push_back(polygon);
+    }
+    snapshot.playing = g_pView != nullptr && g_pView->IsPlaying();
+    return snapshot;
+}
+
+// Builds a scene and stops the animation, so that only commands change it.
+inline void BuildStoppedScene(CMainFrame& frame)
+{
+    CChildView& view = *frame.View();
+    view.OnPlay();  // the empty scene is built and the flag stays set
+    view.OnPlay();  // stops
+}
+
+}  // namespace clipora
