@@ -9,7 +9,6 @@
 #include <QTimerEvent>
 
 #include <ctime>
-#include <stdexcept>
 #include <utility>
 
 #include "scene/random_sequence.h"
@@ -23,15 +22,14 @@ namespace clipora {
 CChildView* g_pView = nullptr;
 
 struct CChildView::Impl {
-    explicit Impl(SceneHost& host) : controller(host) {}
+    explicit Impl(CChildView& view) : controller(view), guard(&view) {}
 
     SceneController controller;
+    FaultGuard guard;
     BackBuffer backBuffer;
     QBasicTimer animationTimer;
     // Held by QPointer so a dialog that a parent widget destroyed first is not deleted twice.
     QPointer<QWidget> helpDialog;
-    bool reportOpen = false;        // a report is on screen; its event loop may tick again
-    bool tickFaultReported = false;  // a failing step would fail again on every tick
 };
 
 CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
@@ -121,31 +119,12 @@ void CChildView::timerEvent(QTimerEvent* event) {
         QWidget::timerEvent(event);
         return;
     }
-    try {
-        m_impl->controller.Tick(ANIMATION_TIMER_ID);
-    } catch (const std::invalid_argument& fault) {
-        if (!m_impl->tickFaultReported) {
-            m_impl->tickFaultReported = Report(fault.what());
-        }
-    }
+    m_impl->guard.RunTick([this] { m_impl->controller.Tick(ANIMATION_TIMER_ID); });
 }
 
 void CChildView::RunCommand(const std::function<void()>& command) {
-    m_impl->tickFaultReported = false;
-    try {
-        command();
-    } catch (const std::invalid_argument& fault) {
-        Report(fault.what());
-    }
+    m_impl->guard.RunCommand(command);
     emit playingChanged(IsPlaying());
-}
-
-bool CChildView::Report(const char* what) {
-    if (m_impl->reportOpen) return false;
-    m_impl->reportOpen = true;
-    ReportFault(this, tr("The command could not be completed:\n%1").arg(QString::fromUtf8(what)));
-    m_impl->reportOpen = false;
-    return true;
 }
 
 }  // namespace clipora

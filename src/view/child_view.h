@@ -60,8 +60,6 @@ protected:
 private:
     // Runs a command; an invalid argument escaping it is reported and the program goes on.
     void RunCommand(const std::function<void()>& command);
-    // False when another report is still open and this one was dropped.
-    bool Report(const char* what);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

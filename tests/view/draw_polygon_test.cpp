@@ -232,6 +232,7 @@ TEST(Draw, RegressionARingOfMoreThanAThousandVerticesIsDrawnWhole) {
 }
 
 struct TruncationCase {
+    const char* name;
     double value;
     int expected;
 };
@@ -243,10 +244,12 @@ TEST_P(ScreenCoordinate, TruncatesTowardZeroWithinTheSurfaceRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draw, ScreenCoordinate,
-                         ::testing::Values(TruncationCase{10.9, 10}, TruncationCase{-10.9, -10},
-                                           TruncationCase{0.999, 0}, TruncationCase{-0.999, 0},
-                                           TruncationCase{1e300, 134217727}, TruncationCase{-1e300, -134217727},
-                                           TruncationCase{std::numeric_limits<double>::quiet_NaN(), 0}));
+                         ::testing::Values(TruncationCase{"Positive", 10.9, 10}, TruncationCase{"Negative", -10.9, -10},
+                                           TruncationCase{"BelowOne", 0.999, 0}, TruncationCase{"AboveMinusOne", -0.999, 0},
+                                           TruncationCase{"FarRight", 1e300, 134217727},
+                                           TruncationCase{"FarLeft", -1e300, -134217727},
+                                           TruncationCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace clipora::testing

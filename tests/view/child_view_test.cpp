@@ -1,0 +1,257 @@
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "scene/scene_state.h"
+#include "view/child_view.h"
+#include "view/render_scene.h"
+
+namespace clipora {
+namespace {
+
+constexpr std::uint32_t SEED = 20241;
+
+// Counts the frames the view paints.
+class CountingView : public CChildView {
+public:
+    using CChildView::CChildView;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        CChildView::paintEvent(event);
+    }
+};
+
+QRgb Background() { return qRgb(255, 245, 221); }
+
+bool IsBareBackground(const QImage& image, QSize area) {
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (image.pixel(x, y) != Background()) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<double> Angles() {
+    std::vector<double> angles;
+    for (const auto& polygon : g_sceneList) angles.push_back(polygon->m_angle);
+    return angles;
+}
+
+std::vector<double> Coordinates() {
+    std::vector<double> values;
+    for (const auto& polygon : g_sceneList) {
+        for (const auto& v : polygon->m_vertices) {
+            values.push_back(v->m_x);
+            values.push_back(v->m_y);
+        }
+    }
+    return values;
+}
+
+void ShowAt(CChildView& view, QSize size) {
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+}
+
+}  // namespace
+
+class ChildViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { ClearScene(); }
+    void cleanup() { ClearScene(); }
+
+    void theTimerRunsFromCreationWithTheFlagSet() {
+        CChildView view(SEED);
+        QVERIFY(view.IsAnimationTimerActive());
+        QVERIFY(view.IsPlaying());
+        QCOMPARE(g_pView, &view);
+        QVERIFY(g_sceneList.empty());
+    }
+
+    void ticksRepaintTheBareBackgroundBeforeAnyScene() {
+        CountingView view(SEED);
+        ShowAt(view, QSize(240, 160));
+        const int before = view.paints;
+        QTRY_VERIFY_WITH_TIMEOUT(view.paints >= before + 3, 5000);
+        QVERIFY(g_sceneList.empty());
+        QVERIFY(IsBareBackground(view.BackBufferImage(), view.size()));
+        QVERIFY(IsBareBackground(view.grab().toImage(), view.size()));
+    }
+
+    void aPaintDoesNotAdvanceTheScene() {
+        CountingView view(SEED);
+        ShowAt(view, QSize(640, 480));
+        view.OnPlay();  // builds the scene, playing
+        view.OnPlay();  // stops it
+        QVERIFY(!view.IsPlaying());
+        const std::vector<double> angles = Angles();
+        const QImage frame = view.grab().toImage();
+        const int before = view.paints;
+        view.repaint();
+        view.update();
+        QTest::qWait(200);  // ticks arrive, and are ignored while stopped
+        QVERIFY(view.paints > before);
+        QCOMPARE(Angles(), angles);
+        QCOMPARE(view.grab().toImage(), frame);
+
+        view.OnNextScene();
+        QVERIFY(Angles() != angles);
+    }
+
+    void ticksWhilePlayingTurnThePolygons() {
+        CChildView view(SEED);
+        ShowAt(view, QSize(640, 480));
+        view.OnPlay();
+        const std::vector<double> angles = Angles();
+        QCOMPARE(angles.size(), std::size_t{2});
+        QTRY_VERIFY_WITH_TIMEOUT(Angles() != angles, 5000);
+    }
+
+    void theTwoPolygonsMixAtTheCentreOfTheView() {
+        CChildView view(SEED);
+        ShowAt(view, QSize(640, 480));
+        view.OnPlay();
+        view.OnPlay();
+        const QImage image = view.grab().toImage();
+        // The seed is chosen so both polygons hold a disc about their common centre.
+        for (const auto& polygon : g_sceneList) {
+            for (const Vector_2D& p : {Vector_2D(3, 3), Vector_2D(-3, 3), Vector_2D(3, -3), Vector_2D(-3, -3)}) {
+                QVERIFY(polygon->ContainsPoint(p) != 0);
+            }
+        }
+        // NOT-XOR of red and then blue over the background: (0, 245, 34).
+        QCOMPARE(image.pixel(320, 240), qRgb(0, 245, 34));
+    }
+
+    void playingChangedFollowsTheFlag() {
+        CChildView view(SEED);
+        QSignalSpy spy(&view, &CChildView::playingChanged);
+        view.OnPlay();
+        view.OnPlay();
+        view.OnPlay();
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+        QCOMPARE(spy.at(2).at(0).toBool(), true);
+    }
+
+    void aSeedShowsTheSameSceneAgain() {
+        std::vector<double> first;
+        {
+            CChildView view(SEED);
+            view.OnResetScene();
+            first = Coordinates();
+        }
+        CChildView view(SEED);
+        view.OnResetScene();
+        QVERIFY(!first.empty());
+        QCOMPARE(Coordinates(), first);
+    }
+
+    void aNewSceneIsCentredInTheCurrentClientArea() {
+        CChildView view(SEED);
+        ShowAt(view, QSize(400, 300));
+        view.OnResetScene();
+        QCOMPARE(g_sceneList.front()->m_position.m_x, 200.0);
+        QCOMPARE(g_sceneList.front()->m_position.m_y, 150.0);
+        view.resize(601, 401);
+        QTRY_COMPARE(view.size(), QSize(601, 401));
+        QCOMPARE(g_sceneList.front()->m_position.m_x, 200.0);
+        view.OnResetScene();
+        QCOMPARE(g_sceneList.back()->m_position.m_x, 300.0);
+        QCOMPARE(g_sceneList.back()->m_position.m_y, 200.0);
+    }
+
+    void theBufferIsAsLargeAsTheScreenAndGrowsBeyondIt() {
+        CChildView view(SEED);
+        const QScreen* screen = view.screen();
+        QVERIFY(screen != nullptr);
+        const qreal ratio = screen->devicePixelRatio();
+        QCOMPARE(view.BackBufferImage().size(), screen->size() * ratio);
+        const QSize larger = screen->size() + QSize(150, 90);
+        ShowAt(view, larger);
+        view.resize(larger);
+        view.repaint();
+        const QImage& buffer = view.BackBufferImage();
+        QVERIFY(buffer.width() >= larger.width() * ratio);
+        QVERIFY(buffer.height() >= larger.height() * ratio);
+        QCOMPARE(buffer.pixel(buffer.width() - 1, buffer.height() - 1), Background());
+    }
+
+    // Run again with QT_SCALE_FACTOR=2: the frame is rendered at the device pixel
+    // ratio, not scaled up from logical pixels.
+    void rendersAtTheDevicePixelRatio() {
+        CChildView view(SEED);
+        ShowAt(view, QSize(320, 240));
+        view.OnResetScene();
+        const qreal ratio = view.devicePixelRatioF();
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) QCOMPARE(ratio, 2.0);
+        const QImage& buffer = view.BackBufferImage();
+        QCOMPARE(buffer.devicePixelRatio(), ratio);
+        QVERIFY(buffer.width() >= 320 * ratio && buffer.height() >= 240 * ratio);
+        const QImage shown = view.grab().toImage();
+        QCOMPARE(shown.size(), QSize(320, 240) * ratio);
+        // One logical pixel of outline becomes `ratio` device pixels, with no blend at its edge.
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                if (p == Background()) continue;
+                // Every pen and fill here has red 0 or 255, and NOT-XOR keeps red at 0 or 255.
+                QVERIFY2(qRed(p) == 0 || qRed(p) == 255, "a blended pixel where the picture should be crisp");
+            }
+        }
+    }
+
+    void helpShowsTheDialogItWasHanded() {
+        CChildView view(SEED);
+        view.OnHelp();  // no dialog yet: nothing happens
+        auto dialog = std::make_unique<QWidget>();
+        QWidget* raw = dialog.get();
+        view.SetHelpDialog(std::move(dialog));
+        QCOMPARE(view.HelpDialog(), raw);
+        QVERIFY(!raw->isVisible());
+        view.OnHelp();
+        QVERIFY(raw->isVisible());
+    }
+
+    void destroyingTheViewEmptiesTheSceneAndReleasesTheDialog() {
+        auto view = std::make_unique<CChildView>(SEED);
+        auto dialog = std::make_unique<QWidget>();
+        QPointer<QWidget> watch(dialog.get());
+        view->SetHelpDialog(std::move(dialog));
+        view->OnPlay();
+        view->OnStartClipping();
+        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        view.reset();
+        QVERIFY(g_sceneList.empty());
+        QVERIFY(g_pDriftMagenta == nullptr);
+        QVERIFY(watch.isNull());
+        QVERIFY(g_pView == nullptr);
+    }
+
+    // A dialog the shell parented to the view goes with the view, once.
+    void aDialogParentedToTheViewIsReleasedOnce() {
+        auto view = std::make_unique<CChildView>(SEED);
+        auto dialog = std::make_unique<QWidget>(view.get(), Qt::Dialog);
+        QPointer<QWidget> watch(dialog.get());
+        view->SetHelpDialog(std::move(dialog));
+        view.reset();
+        QVERIFY(watch.isNull());
+    }
+};
+
+}  // namespace clipora
+
+QTEST_MAIN(clipora::ChildViewTest)
+#include "child_view_test.moc"
