@@ -41,7 +41,7 @@ TEST_P(SeedTest, AcceptsEveryUnsigned32BitValue)
     EXPECT_EQ(*result.seed, GetParam().seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SeedTest,
+INSTANTIATE_TEST_SUITE_P(Shell, SeedTest,
                          ::testing::Values(SeedCase{"Separate", {"--seed", "42"}, 42U},
                                            SeedCase{"WithEquals", {"--seed=7"}, 7U},
                                            SeedCase{"Zero", {"--seed", "0"}, 0U},
@@ -74,7 +74,7 @@ TEST_P(MalformedTest, ReportsOneLineThenTheUsageAndFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, MalformedTest,
+    Shell, MalformedTest,
     ::testing::Values(MalformedCase{"UnknownOption", {"--bogus"}, "bogus"},
                       MalformedCase{"MissingValue", {"--seed"}, "--seed"},
                       MalformedCase{"NotANumber", {"--seed", "abc"}, "abc"},

@@ -44,7 +44,7 @@ TEST_P(SplitHelpLineTest, SplitsAtTheFirstColon)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SplitHelpLineTest,
+    Shell, SplitHelpLineTest,
     ::testing::Values(SplitCase{"TrailingSpacesGoOnBothSides", "Key   :Action   ", "Key", "Action"},
                       SplitCase{"LeadingSpacesStay", "  Key:  Action", "  Key", "  Action"},
                       SplitCase{"LaterColonsBelongToTheAction", "A:b:c", "A", "b:c"},

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Drives clipora like a person on a virtual X server: start, Ctrl+P, Enter, watch the
+# pieces drift and hold still at their reunion, checking screenshots as it goes.
+# Usage: e2e_xvfb_test.sh <clipora binary> <folder for the screenshots>
+set -euo pipefail
+
+app=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+width=1280
+height=800
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# The server picks a free display number and writes it to the descriptor.
+exec 3< <(Xvfb -displayfd 1 -screen 0 ${width}x${height}x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb_pid <&3
+read -r -t 20 display <&3 || fail "Xvfb did not start"
+export DISPLAY=:$display
+
+"$app" --seed 7 >"$shots/clipora.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fail "no window titled Clipora"
+kill -0 "$app_pid" || fail "clipora exited at start"
+xdotool windowfocus --sync "$window"
+
+shot() {
+  import -window root "$shots/$1.png"
+}
+
+# Number of pixels within a region close to a colour: count <shot> <WxH+X+Y> <colour>.
+# The matching pixels are marked with a colour of their own first, so that black and
+# white can be counted too.
+count() {
+  convert "$shots/$1.png" -crop "$2" +repage -fuzz 20% -fill '#123456' -opaque "$3" \
+    -fuzz 0 -fill black +opaque '#123456' -fill white -opaque '#123456' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+at_least() {
+  local what=$1 got=$2 least=$3
+  [ "$got" -ge "$least" ] || fail "$what: $got pixels, expected at least $least"
+  echo "ok: $what ($got pixels)"
+}
+
+at_most() {
+  local what=$1 got=$2 most=$3
+  [ "$got" -le "$most" ] || fail "$what: $got pixels, expected at most $most"
+  echo "ok: $what ($got pixels)"
+}
+
+view="$width"x$((height - 120))+0+60
+menu_bar="$width"x20+0+0
+tool_bar=120x28+0+20
+status_bar="$width"x22+0+$((height - 22))
+
+sleep 1
+shot start
+[ "$(xdotool getwindowname "$window")" = Clipora ] || fail "window title"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq "$width" ] && [ "$HEIGHT" -eq "$height" ] || fail "window is ${WIDTH}x${HEIGHT}, not maximised"
+echo "ok: window titled Clipora, ${WIDTH}x${HEIGHT}"
+at_least "menu texts" "$(count start "$menu_bar" black)" 40
+at_least "play button triangle" "$(count start "$tool_bar" '#2e9d3a')" 20
+at_least "help button circle" "$(count start "$tool_bar" '#1e70d8')" 20
+at_least "status bar text" "$(count start "$status_bar" black)" 40
+at_least "empty view background" "$(count start "$view" '#fff5dd')" 500000
+at_most "no red before Play" "$(count start "$view" red)" 0
+
+xdotool key ctrl+p
+sleep 1
+shot playing
+at_least "red polygon" "$(count playing "$view" red)" 2000
+at_least "blue polygon" "$(count playing "$view" blue)" 2000
+at_most "no yellow before clipping" "$(count playing "$view" yellow)" 0
+
+xdotool key Return
+sleep 0.3
+shot clipped
+at_least "yellow intersection" "$(count clipped "$view" yellow)" 500
+at_least "magenta outline" "$(count clipped "$view" magenta)" 100
+
+# Out 1.5 s, back 1.5 s, then 2.5 s still: frames a third of a second apart must
+# show motion and, later, a run that does not change.
+previous=
+moving=0
+still_since=
+longest_still=0
+for i in $(seq -w 1 24); do
+  sleep 0.33
+  shot "drift$i"
+  now=$(date +%s.%N)
+  if [ -n "$previous" ]; then
+    changed=$(compare -metric AE "$shots/$previous.png" "$shots/drift$i.png" null: 2>&1 || true)
+    if [ "${changed%% *}" = 0 ]; then
+      still_since=${still_since:-$previous_time}
+      longest_still=$(awk -v a="$now" -v b="$still_since" -v l="$longest_still" 'BEGIN { d = a - b; print (d > l ? d : l) }')
+    else
+      moving=$((moving + 1))
+      still_since=
+    fi
+  fi
+  previous=drift$i
+  previous_time=$now
+done
+[ "$moving" -ge 3 ] || fail "the pieces did not drift ($moving changing frames)"
+echo "ok: drifting ($moving changing frames)"
+# Motion changes every frame; only the pause holds a picture for a second or more.
+awk -v l="$longest_still" 'BEGIN { exit !(l >= 1.0 && l <= 3.2) }' ||
+  fail "no pause at the reunion (longest still stretch ${longest_still}s)"
+echo "ok: pause at the reunion (still for ${longest_still}s)"
+
+kill -0 "$app_pid" || fail "clipora exited during the run"
+echo "PASS"
