@@ -2,14 +2,16 @@
 
 #include <QStringList>
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 
 namespace clipora {
 namespace {
 
-CommandLine Parse(std::initializer_list<const char*> options)
+CommandLine Parse(const std::vector<const char*>& options)
 {
     QStringList arguments{QStringLiteral("/usr/bin/clipora")};
     for (const char* option : options) {
@@ -27,9 +29,11 @@ TEST(CommandLine, NoOptionsRunsSeededFromTheTime)
 
 struct SeedCase {
     const char* name;
-    std::initializer_list<const char*> options;
+    std::vector<const char*> options;
     std::uint32_t seed;
 };
+
+void PrintTo(const SeedCase& c, std::ostream* out) { *out << c.name; }
 
 class SeedTest : public ::testing::TestWithParam<SeedCase> {};
 
@@ -51,9 +55,11 @@ INSTANTIATE_TEST_SUITE_P(Shell, SeedTest,
 
 struct MalformedCase {
     const char* name;
-    std::initializer_list<const char*> options;
+    std::vector<const char*> options;
     const char* mentions;  // a word the error line must carry
 };
+
+void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
 
 class MalformedTest : public ::testing::TestWithParam<MalformedCase> {};
 
