@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPoint>
 
+#include <functional>
 #include <span>
 
 #include "geometry/rect.h"
@@ -41,9 +42,12 @@ public:
     void FillRect(const RECT& rect, COLORREF color);
 
 private:
-    void FillSolid(std::span<const QPoint> points, COLORREF color);
-    void FillHatched(std::span<const QPoint> points);
     void Stroke(std::span<const QPoint> points, bool closed);
+    enum class Coverage { Fill, Stroke };
+    // Mixes the pixels that `paint` covers: a stroke in the pen colour, a fill in the
+    // brush's colour, through its hatch where it has one.
+    void MixCovered(std::span<const QPoint> points, Coverage coverage,
+                    const std::function<void(QPainter&, const QColor&)>& paint);
 
     QImage& m_surface;
     QPainter m_painter;
