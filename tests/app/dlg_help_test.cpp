@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +17,7 @@ using namespace clipora;
 
 namespace {
 
-enum class Effect { BuildsScene, NewScene, Clips, Nothing, Steps };
+enum class Effect { BuildsScene, Plays, NewScene, Clips, Nothing, Steps };
 enum class Trigger { OkButton, DoubleClick, EnterKey };
 
 CDlgHelp& HelpOf(CMainFrame& frame)
@@ -166,6 +167,7 @@ private slots:
         for (const auto& [name, trigger] : triggers) {
             const QByteArray how(name);
             QTest::newRow(how + ": Ctrl + P builds the scene") << trigger << 0 << false << Effect::BuildsScene;
+            QTest::newRow(how + ": Ctrl + P plays again") << trigger << 0 << true << Effect::Plays;
             QTest::newRow(how + ": Space Bar resets") << trigger << 2 << true << Effect::NewScene;
             QTest::newRow(how + ": Enter clips") << trigger << 3 << true << Effect::Clips;
             QTest::newRow(how + ": F1 does nothing") << trigger << 4 << true << Effect::Nothing;
@@ -188,11 +190,17 @@ private slots:
         Run(help, trigger, row);
         QCOMPARE(help.CurrentItem(), row);
         QVERIFY(help.isVisible());  // running a row never closes the dialog
+        QCOMPARE(m_frame->Action(CommandId::Play)->isChecked(), m_frame->View()->IsPlaying());
         const SceneSnapshot after = TakeSnapshot();
         switch (effect) {
         case Effect::BuildsScene:
             QCOMPARE(after.polygons.size(), std::size_t{2});
             QVERIFY(after.playing);
+            break;
+        case Effect::Plays:
+            QCOMPARE(after.polygons, before.polygons);
+            QVERIFY(after.playing);
+            QVERIFY(m_frame->Action(CommandId::Play)->isChecked());
             break;
         case Effect::NewScene:
             QVERIFY(before.AllReleased());

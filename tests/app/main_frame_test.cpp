@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,6 +8,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -317,6 +319,18 @@ private slots:
         QCOMPARE(about.count(), 1);
         m_frame->Action(CommandId::AppExit)->trigger();
         QVERIFY(!m_frame->isVisible());
+    }
+
+    void closingTheWindowEndsTheProgramEvenWithHelpShown()
+    {
+        m_frame = ShowFrame();
+        m_frame->View()->OnHelp();
+        QVERIFY(m_frame->View()->HelpDialog()->isVisible());
+        // The event loop ends by itself only when no window that counts is left open;
+        // the fallback timer ends it with another status otherwise.
+        QTimer::singleShot(0, m_frame.get(), [this] { m_frame->close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void opensMaximisedOverTheWorkArea()
