@@ -63,7 +63,7 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     auto result = std::make_shared<Polygon_2D>();
     result->m_lineColor = COLOR_MAGENTA;
     g_sceneList.push_back(result);
-    CollectInsideChains(a, b, *result);
+    CollectInsideChains(a, b, *result, SharedStretches::Keep);
 
     auto magenta = std::make_shared<Polygon_2D>();
     magenta->CopyFrom(result.get());
@@ -76,7 +76,7 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 
     // The chains are made in the default line colour and recoloured afterwards.
     auto cyan = std::make_shared<Polygon_2D>();
-    CollectInsideChains(b, a, *cyan);
+    CollectInsideChains(b, a, *cyan, SharedStretches::Skip);
     cyan->SetLineColorAll(COLOR_CYAN);
     cyan->m_fillStyle = FILL_OUTLINE_ONLY;
     g_sceneList.push_back(cyan);
@@ -84,7 +84,7 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     g_pDriftCyan = cyan.get();
 
     // b's stretches inside a once more, now as part of the result, after a's.
-    CollectInsideChains(b, a, *result);
+    CollectInsideChains(b, a, *result, SharedStretches::Skip);
     JoinChains(*result);
     AdoptFirstPiece(*result);
     return result;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "clipping/segment_distance.h"
+
 
 namespace clipora {
 
@@ -25,6 +27,14 @@ void AddDistinct(std::vector<Vector_2D>& points, const Vector_2D& p)
         if (Distance(q, p) < TOLERANCE_2D)
             return;
     points.push_back(p);
+}
+
+// A vertex of the other ring on the edge, away from both ends, is where a shared
+// stretch begins or ends; its neighbouring edges may miss it through rounding.
+bool LiesInsideEdge(const Vector_2D& w, const Vector_2D& v, const Vector_2D& n)
+{
+    return DistanceToSegment(w, v, n) < TOLERANCE_2D && Distance(w, v) >= TOLERANCE_2D &&
+           Distance(w, n) >= TOLERANCE_2D;
 }
 
 }  // namespace
@@ -59,13 +69,11 @@ int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, 
     if (Distance(v, w2) < TOLERANCE_2D && Distance(n, w) < TOLERANCE_2D)
         return 1;
     const Vector_2D d1 = (n - v).Normalized();
-    const Vector_2D d2 = (w2 - w).Normalized();
-    if (std::fabs(Cross(d1, d2)) > TOLERANCE_2D)
+    if (d1.m_x == 0.0 && d1.m_y == 0.0)
         return 0;
-    Vector_2D u = (n - w).Normalized();
-    if (u.m_x == 0.0 && u.m_y == 0.0)
-        u = (n - w2).Normalized();
-    if (std::fabs(Cross(d1, u)) > TOLERANCE_2D)
+    // One line by distance, not by angle: long edges at a tiny angle drift apart by
+    // more than the tolerance and still cross for real.
+    if (!(std::fabs(Cross(d1, w - v)) < TOLERANCE_2D) || !(std::fabs(Cross(d1, w2 - v)) < TOLERANCE_2D))
         return 0;
     const double t0 = Dot(n - v, d1);
     const double t1 = Dot(w - v, d1);
@@ -89,6 +97,8 @@ void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D&
         const Vector_2D& w2 = *ring[(i + 1) % count];
         if (Distance(w, w2) < TOLERANCE_2D)
             continue;
+        if (LiesInsideEdge(w, v, n))
+            AddDistinct(out, w);
         if (SegmentsOverlap(v, n, w, w2) == 1)
             continue;
         double x = 0.0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "clipping/edge_crossings.h"
+#include "clipping/segment_distance.h"
 
 namespace clipora {
 
@@ -10,20 +11,72 @@ namespace {
 
 constexpr short CHAIN_LINE_WIDTH = 3;
 
-// The walk state kept across edges: the chain being extended and whether the walk
-// is inside b.
-class ChainWalk {
-public:
-    explicit ChainWalk(Polygon_2D& out) : m_out(out) {}
+// Twice the signed area: its sign is the ring's turning sense.
+double TwiceSignedArea(const VertexRing& ring)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        sum += Cross(*ring[i], *ring[(i + 1) % ring.size()]);
+    return sum;
+}
 
-    bool Inside() const { return m_inside; }
-    void Leave() { m_inside = false; }
-    // Whether the stretch from the chain's end to p stays inside b.
-    void Recheck(const Polygon_2D& b, const Vector_2D& p)
+// A point of the walk along one edge: the edge's own vertex, or a crossing point,
+// which gets an object of its own only if a chain takes it.
+struct WalkPoint {
+    const VertexPtr* vertex;
+    Vector_2D position;
+};
+
+// Decides each stretch between consecutive walk points by its midpoint, which lies
+// off b's boundary unless the whole stretch runs along it: the crossing points
+// include b's vertices on the edge.
+class StretchJudge {
+public:
+    StretchJudge(const Polygon_2D& a, const Polygon_2D& b, SharedStretches shared)
+        : m_b(b), m_keepShared(shared == SharedStretches::Keep),
+          m_sameTurning((TwiceSignedArea(a.m_vertices) > 0.0) == (TwiceSignedArea(b.m_vertices) > 0.0))
     {
-        m_inside = b.ContainsPoint((*m_current->m_vertices.back() + p) * 0.5) != 0;
     }
 
+    // A stretch of the edge along `direction`: a stretch a tolerance long may point
+    // anywhere, so the sides are judged by the edge it lies on.
+    bool Keeps(const Vector_2D& from, const Vector_2D& to, const Vector_2D& direction) const
+    {
+        const Vector_2D mid = (from + to) * 0.5;
+        const VertexRing& ring = m_b.m_vertices;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Vector_2D& w = *ring[i];
+            const Vector_2D& w2 = *ring[(i + 1) % ring.size()];
+            if (DistanceToSegment(mid, w, w2) < TOLERANCE_2D)
+                // Both interiors lie on the same side when the edges run alike in
+                // rings of one turning sense, or against each other in opposite ones.
+                return m_keepShared && (Dot(direction, w2 - w) > 0.0) == m_sameTurning;
+        }
+        return m_b.ContainsPoint(mid) != 0;
+    }
+
+private:
+    const Polygon_2D& m_b;
+    bool m_keepShared;
+    bool m_sameTurning;
+};
+
+// Builds the chains from the kept stretches, in walk order.
+class ChainBuilder {
+public:
+    explicit ChainBuilder(Polygon_2D& out) : m_out(out) {}
+
+    void Keep(const WalkPoint& from, const WalkPoint& to)
+    {
+        if (m_current == nullptr) {
+            StartChain();
+            Append(from);
+        }
+        Append(to);
+    }
+    void Drop() { m_current = nullptr; }
+
+private:
     void StartChain()
     {
         auto chain = std::make_unique<Polygon_2D>();
@@ -32,74 +85,50 @@ public:
         chain->m_lineColor = m_out.m_lineColor;
         m_current = chain.get();
         m_out.m_children.push_back(std::move(chain));
-        m_inside = true;
     }
 
-    void Append(const VertexPtr& vertex) { m_current->AppendDistinctVertex(vertex); }
-    // A crossing point gets an object of its own only when the chain takes it.
-    void AppendPoint(const Vector_2D& p)
+    void Append(const WalkPoint& point)
     {
-        if (m_current->FindVertexIndex(p) < 0)
-            m_current->m_vertices.push_back(MakeVertex(p));
+        if (point.vertex != nullptr)
+            m_current->AppendDistinctVertex(*point.vertex);
+        else if (m_current->FindVertexIndex(point.position) < 0)
+            m_current->m_vertices.push_back(MakeVertex(point.position));
     }
 
-private:
     Polygon_2D& m_out;
     Polygon_2D* m_current = nullptr;
-    bool m_inside = false;
 };
 
 }  // namespace
 
-void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& out)
+void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& out, SharedStretches shared)
 {
     const VertexRing& ring = a.m_vertices;
     const std::size_t count = ring.size();
     if (count == 0)
         return;
-    // Each vertex is tested once, though it starts one edge and ends the one before.
-    std::vector<bool> vertexInside(count);
-    for (std::size_t i = 0; i < count; ++i)
-        vertexInside[i] = b.ContainsPoint(*ring[i]) != 0;
-
-    ChainWalk walk(out);
+    const StretchJudge judge(a, b, shared);
+    ChainBuilder chains(out);
     std::vector<Vector_2D> crossings;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t j = (i + 1) % count;
         const VertexPtr& v = ring[i];
-        const VertexPtr& n = ring[j];
+        const VertexPtr& n = ring[(i + 1) % count];
+        // An edge shorter than the tolerance changes nothing; its ends come with their other edges.
         if (Distance(*v, *n) < TOLERANCE_2D)
             continue;
         EdgeCrossings(b, *v, *n, crossings);
-
-        if (!vertexInside[i]) {
-            walk.Leave();
-        } else if (walk.Inside()) {
-            walk.Append(v);
-        } else if (!crossings.empty() || vertexInside[j]) {
-            // A vertex on b's boundary reached from outside starts a chain only
-            // when the walk goes on inside from it.
-            walk.StartChain();
-            walk.Append(v);
-        }
-
+        const Vector_2D direction = *n - *v;
+        WalkPoint from{&v, *v};
         for (const Vector_2D& p : crossings) {
-            if (Distance(p, *v) < TOLERANCE_2D)
+            // A crossing at either end is that vertex.
+            if (Distance(p, *v) < TOLERANCE_2D || Distance(p, *n) < TOLERANCE_2D)
                 continue;
-            if (walk.Inside())
-                walk.Recheck(b, p);
-            if (!walk.Inside())
-                walk.StartChain();
-            walk.AppendPoint(p);
+            const WalkPoint to{nullptr, p};
+            judge.Keeps(from.position, to.position, direction) ? chains.Keep(from, to) : chains.Drop();
+            from = to;
         }
-
-        if (!vertexInside[j]) {
-            walk.Leave();
-        } else {
-            if (!walk.Inside())
-                walk.StartChain();
-            walk.Append(n);
-        }
+        const WalkPoint to{&n, *n};
+        judge.Keeps(from.position, to.position, direction) ? chains.Keep(from, to) : chains.Drop();
     }
 }
 

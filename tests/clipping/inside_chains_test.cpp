@@ -26,7 +26,7 @@ TEST_P(CollectInsideChainsTest, CutsTheBoundaryIntoChains)
     const auto a = Ring(c.a);
     const auto b = Ring(c.b);
     Polygon_2D out;
-    CollectInsideChains(*a, *b, out);
+    CollectInsideChains(*a, *b, out, SharedStretches::Keep);
     ASSERT_EQ(out.m_children.size(), c.chains.size());
     for (std::size_t i = 0; i < c.chains.size(); ++i)
         EXPECT_TRUE(SameRing(out.m_children[i]->m_vertices, c.chains[i])) << "chain " << i;
@@ -61,7 +61,7 @@ TEST(CollectInsideChainsStyleTest, ChainsLinkTheWalkedVerticesAndTakeTheOwnersCo
     const auto b = Ring(TEN_SQUARE);
     Polygon_2D out;
     out.m_lineColor = COLOR_MAGENTA;
-    CollectInsideChains(*a, *b, out);
+    CollectInsideChains(*a, *b, out, SharedStretches::Keep);
     ASSERT_EQ(out.m_children.size(), 1u);
     const Polygon_2D& chain = *out.m_children.front();
     EXPECT_EQ(chain.m_lineColor, COLOR_MAGENTA);
@@ -75,7 +75,7 @@ TEST(CollectInsideChainsStyleTest, EmptyRingGivesNoChains)
     const Polygon_2D empty;
     const auto b = Ring(TEN_SQUARE);
     Polygon_2D out;
-    CollectInsideChains(empty, *b, out);
+    CollectInsideChains(empty, *b, out, SharedStretches::Keep);
     EXPECT_TRUE(out.m_children.empty());
 }
 
