@@ -138,4 +138,20 @@ awk -v l="$longest_still" 'BEGIN { exit !(l >= 1.0 && l <= 3.2) }' ||
 echo "ok: pause at the reunion (still for ${longest_still}s)"
 
 kill -0 "$app_pid" || fail "clipora exited during the run"
+
+# File > Exit through the menu's mnemonics; a sanitizer build reports leaks on the way out.
+xdotool windowfocus --sync "$window"
+xdotool key alt+f
+sleep 0.5
+xdotool key x
+for _ in $(seq 1 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end clipora"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || { cat "$shots/clipora.log" >&2; fail "clipora ended with status $status"; }
+echo "ok: File > Exit ends clipora with status 0"
 echo "PASS"
