@@ -148,13 +148,20 @@ void CMainFrame::createAccelerators()
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this && IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
-        // Declining the override for the focus widget lets the accelerator have the key.
-        event->ignore();
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this || !IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // The menu bar, while Alt has given it the keyboard, moves and opens with these keys;
+    // accepting the override keeps them from the accelerators.
+    if (qobject_cast<QMenuBar*>(watched) != nullptr) {
+        event->accept();
         return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    // Any other focus widget (a button takes Space and Enter) is denied the override,
+    // so the accelerator has the key.
+    event->ignore();
+    return true;
 }
 
 QAction* CMainFrame::Action(CommandId command) const

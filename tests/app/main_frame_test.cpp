@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTimer>
@@ -207,6 +208,25 @@ private slots:
         const SceneSnapshot clipped = TakeSnapshot();
         PressKey(*m_frame, Qt::Key_Space);
         QVERIFY(clipped.AllReleased());
+    }
+
+    void menuBarKeepsItsKeysWhileItHasTheKeyboard()
+    {
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        if (!m_frame->style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation)) {
+            QSKIP("this style has no Alt navigation of the menu bar");
+        }
+        PressKey(*m_frame, Qt::Key_Alt);
+        QTRY_VERIFY(m_frame->menuBar()->hasFocus());
+        const SceneSnapshot before = TakeSnapshot();
+        PressKey(*m_frame, Qt::Key_Right);  // moves along the menu bar
+        QCOMPARE(TakeSnapshot(), before);
+        QCOMPARE(m_frame->menuBar()->activeAction(), m_frame->menuBar()->actions().at(1));
+        PressKey(*m_frame, Qt::Key_Escape);
+        m_frame->View()->setFocus();
+        PressKey(*m_frame, Qt::Key_Right);
+        QVERIFY(TakeSnapshot().angles != before.angles);
     }
 
     void editAndPaneKeysDoNothing_data()
