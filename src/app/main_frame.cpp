@@ -88,8 +88,8 @@ void CMainFrame::createMenus()
     edit->addSeparator();
     edit->addAction(Action(CommandId::NextScene));
 
-    // The View items are created with the bars they switch.
-    menuBar()->addMenu(QStringLiteral("&View"))->setObjectName(QStringLiteral("viewMenu"));
+    // The View items are added with the bars they switch.
+    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addAction(Action(CommandId::Help));
@@ -109,7 +109,7 @@ void CMainFrame::createToolBars()
     toggle->setText(QStringLiteral("&Toolbar"));
     toggle->setStatusTip(QStringLiteral("Show or hide the toolbar"));
     m_actions[CommandId::ViewToolbar] = toggle;
-    findChild<QMenu*>(QStringLiteral("viewMenu"))->addAction(toggle);
+    m_viewMenu->addAction(toggle);
 }
 
 void CMainFrame::createStatusBar()
@@ -128,7 +128,7 @@ void CMainFrame::createStatusBar()
     toggle->setStatusTip(QStringLiteral("Show or hide the status bar"));
     connect(toggle, &QAction::toggled, m_statusBar, &QStatusBar::setVisible);
     m_actions[CommandId::ViewStatusBar] = toggle;
-    findChild<QMenu*>(QStringLiteral("viewMenu"))->addAction(toggle);
+    m_viewMenu->addAction(toggle);
 }
 
 void CMainFrame::createAccelerators()

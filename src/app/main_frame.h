@@ -9,6 +9,7 @@
 #include "app/command_ids.h"
 
 class QLabel;
+class QMenu;
 class QToolBar;
 
 namespace clipora {
@@ -57,6 +58,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;
     CChildView* m_view = nullptr;
+    QMenu* m_viewMenu = nullptr;
     QLabel* m_messagePane = nullptr;
     KeyLockPanes* m_lockPanes = nullptr;
     std::map<CommandId, QAction*> m_actions;
