@@ -33,6 +33,18 @@ bool RemoveFirstCollinear(VertexRing& ring)
     return false;
 }
 
+// Fewer than three vertices enclose nothing: what is left of a sliver along a
+// boundary the two walks judged apart within the tolerance.
+void DropDegeneratePieces(Polygon_2D& result)
+{
+    std::erase_if(result.m_children, [](const std::unique_ptr<Polygon_2D>& piece) {
+        if (piece->m_vertices.size() >= 3)
+            return false;
+        piece->Clear();
+        return true;
+    });
+}
+
 // The first joined piece becomes the result's own ring.
 void AdoptFirstPiece(Polygon_2D& result)
 {
@@ -86,6 +98,7 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     // b's stretches inside a once more, now as part of the result, after a's.
     CollectInsideChains(b, a, *result, SharedStretches::Skip);
     JoinChains(*result);
+    DropDegeneratePieces(*result);
     AdoptFirstPiece(*result);
     return result;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "geometry/polygon_2d.h"
+
+namespace clipora::clip_check {
+
+struct GridIntersection {
+    double area = 0.0;
+    // Connected parts of the intersection's interior: zero-width bridges along shared
+    // edges and single touching points do not join pieces.
+    int pieces = 0;
+    // Those parts after merging the ones that come within TOLERANCE_2D of each other.
+    int piecesApartByTolerance = 0;
+};
+
+// Clipper on coordinates rounded to a micrometre grid: integer-exact on the rounded
+// rings, so it stays right where near-collinear edges defeat floating-point
+// arithmetic. It counts the pieces, and settles the area where Boost.Geometry fails.
+GridIntersection IntersectOnIntegerGrid(const Polygon_2D& a, const Polygon_2D& b);
+
+}  // namespace clipora::clip_check

@@ -1,0 +1,121 @@
+#include "scene_families.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "scene/random_sequence.h"
+#include "scene/scene_state.h"
+
+namespace clipora::clip_check {
+
+namespace {
+
+// The program's own unit of angle: generated angles are multiples of it.
+constexpr double ANGLE_STEP = 3.1415926 / 50.0;
+constexpr int RANDOM_STEPS_LIMIT = 200;
+// Far beyond the reach of any generated polygon (about 290 from its centre).
+constexpr double DISJOINT_SHIFT = 700.0;
+
+Polygon_2D& Red() { return *g_sceneList.front(); }
+Polygon_2D& Blue() { return *g_sceneList.back(); }
+
+int NoSteps(std::uint32_t) { return 0; }
+
+// Reproducible and spread over the whole range, unlike the seed itself.
+int RandomSteps(std::uint32_t seed)
+{
+    return static_cast<int>(((seed * 2654435761u) >> 16) % RANDOM_STEPS_LIMIT);
+}
+
+void Unchanged(std::uint32_t) {}
+
+void EqualAngles(std::uint32_t) { Blue().m_angle = Red().m_angle; }
+
+void QuarterTurnsApart(std::uint32_t seed)
+{
+    Blue().m_angle = Red().m_angle + static_cast<double>(1 + seed % 3) * std::numbers::pi / 2.0;
+}
+
+// 25, 50 or 75 of the program's steps: nearly, not exactly, a multiple of a quarter turn.
+void NearlyQuarterTurnsApart(std::uint32_t seed)
+{
+    Blue().m_angle = Red().m_angle + static_cast<double>(25 * (1 + seed % 3)) * ANGLE_STEP;
+}
+
+// Blue becomes red's ring at red's placement; its name and colours stay.
+void CopyRedIntoBlue()
+{
+    Polygon_2D& blue = Blue();
+    const std::string name = blue.m_name;
+    const COLORREF fill = blue.m_fillColor;
+    blue.CopyFrom(&Red());
+    blue.m_name = name;
+    blue.m_fillColor = fill;
+}
+
+void SameAsRed(std::uint32_t) { CopyRedIntoBlue(); }
+
+// The smallest gap between the ring's distinct x coordinates: a whole number of cells.
+double CellSize(const Polygon_2D& polygon)
+{
+    std::set<double> xs;
+    for (const VertexPtr& v : polygon.m_vertices)
+        xs.insert(v->m_x);
+    double gap = 0.0;
+    for (auto it = xs.begin(); std::next(it) != xs.end(); ++it)
+        if (gap == 0.0 || *std::next(it) - *it < gap)
+            gap = *std::next(it) - *it;
+    return gap;
+}
+
+// Red shifted along its own axes by a cell, so many edges are shared or collinear.
+void ShiftedByACell(std::uint32_t seed)
+{
+    CopyRedIntoBlue();
+    const double cell = CellSize(Blue());
+    const Vector_2D shift = seed % 3 == 0 ? Vector_2D(cell, 0.0) : seed % 3 == 1 ? Vector_2D(0.0, cell) : Vector_2D(cell, cell);
+    for (const VertexPtr& v : Blue().m_vertices)
+        *v = *v + shift;
+}
+
+void MovedApart(std::uint32_t seed)
+{
+    const Vector_2D shift = seed % 2 == 0 ? Vector_2D(DISJOINT_SHIFT, 0.0) : Vector_2D(0.0, DISJOINT_SHIFT);
+    Blue().m_position = Blue().m_position + shift;
+}
+
+constexpr SceneFamily FAMILIES[] = {
+    {"random", "clipped after a random number of steps", Unchanged, RandomSteps},
+    {"reset", "clipped right after the reset", Unchanged, NoSteps},
+    {"equal", "both start angles equal: shared and collinear edges", EqualAngles, NoSteps},
+    {"quarter", "start angles a multiple of pi/2 apart", QuarterTurnsApart, NoSteps},
+    {"near", "start angles 25, 50 or 75 steps apart: edges parallel within 3e-8 rad", NearlyQuarterTurnsApart, NoSteps},
+    {"self", "red clipped against itself", SameAsRed, NoSteps},
+    {"shifted", "red against itself shifted by a whole cell", ShiftedByACell, NoSteps},
+    {"disjoint", "blue moved clear of red", MovedApart, NoSteps},
+};
+
+}  // namespace
+
+std::span<const SceneFamily> SceneFamilies() { return FAMILIES; }
+
+const SceneFamily* FindSceneFamily(std::string_view name)
+{
+    const auto it = std::find_if(std::begin(FAMILIES), std::end(FAMILIES),
+                                 [name](const SceneFamily& f) { return f.name == name; });
+    return it == std::end(FAMILIES) ? nullptr : &*it;
+}
+
+void RunScene(SceneController& controller, const SceneFamily& family, std::uint32_t seed, int steps)
+{
+    SeedRandom(seed);
+    controller.ResetScene();
+    family.shape(seed);
+    for (int i = 0; i < steps; ++i)
+        controller.AnimationStep();
+    controller.StartClipping();
+}
+
+}  // namespace clipora::clip_check

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "view/scene_controller.h"
+
+namespace clipora::clip_check {
+
+// A way of setting up the scene of one seed: the generated scene, changed by the
+// family, then turned for a number of animation steps.
+struct SceneFamily {
+    std::string_view name;
+    std::string_view description;
+    // Changes the freshly reset scene (RED_INIT first, BLUE_INIT second).
+    void (*shape)(std::uint32_t seed);
+    // The animation steps the check runs before clipping.
+    int (*steps)(std::uint32_t seed);
+};
+
+std::span<const SceneFamily> SceneFamilies();
+const SceneFamily* FindSceneFamily(std::string_view name);
+
+// Seeds the generator once, runs Reset Scene, lets the family change the scene,
+// advances the given steps and runs Start Clipping, all through the controller.
+void RunScene(SceneController& controller, const SceneFamily& family, std::uint32_t seed, int steps);
+
+}  // namespace clipora::clip_check
