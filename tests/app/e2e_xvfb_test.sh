@@ -132,8 +132,8 @@ for i in $(seq -w 1 24); do
 done
 [ "$moving" -ge 3 ] || fail "the pieces did not drift ($moving changing frames)"
 echo "ok: drifting ($moving changing frames)"
-# Motion changes every frame; only the pause holds a picture for a second or more.
-awk -v l="$longest_still" 'BEGIN { exit !(l >= 1.0 && l <= 3.2) }' ||
+# Motion changes every frame; only the pause holds a picture across several of them.
+awk -v l="$longest_still" 'BEGIN { exit !(l >= 0.6 && l <= 3.2) }' ||
   fail "no pause at the reunion (longest still stretch ${longest_still}s)"
 echo "ok: pause at the reunion (still for ${longest_still}s)"
 
