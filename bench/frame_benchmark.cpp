@@ -1,6 +1,6 @@
-// One full frame of the clipped scene at 1920x1080 (rendered into the back buffer
-// and copied out, as the view paints it) beside a bare fill of the same buffer;
-// prints the ratio of the two.
+// One full frame of the clipped scene at 1920x1080 (the whole buffer filled, the scene
+// rendered and the whole buffer copied out) and the frame as the view paints it, each
+// beside a bare fill of the same buffer; prints the ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "scene/random_sequence.h"
 #include "scene/scene_state.h"
 #include "view/device_context.h"
+#include "view/qt_color.h"
 #include "view/recording_scene_host.h"
 #include "view/render_scene.h"
 #include "view/scene_controller.h"
@@ -68,6 +69,26 @@ void FullFrame(benchmark::State& state) {
 }
 BENCHMARK(FullFrame)->Unit(benchmark::kMicrosecond);
 
+// The frame as the view paints it while animating: the background restored and the
+// window updated only where the last frame or this one draws.
+void ViewFrame(benchmark::State& state) {
+    BuildClippedScene();
+    QImage& buffer = BackBuffer();
+    buffer.fill(ToQColor(BACKGROUND_COLOR));
+    QImage window(AREA.right, AREA.bottom, QImage::Format_RGB32);
+    QRect drawnExtent;
+    for (auto _ : state) {
+        const QRect changed = RenderFrame(buffer, drawnExtent);
+        QPainter painter(&window);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(changed, buffer, changed);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+    ClearScene();
+}
+BENCHMARK(ViewFrame)->Unit(benchmark::kMicrosecond);
+
 // Keeps the real time per iteration of each run, to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -89,9 +110,11 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto fill = reporter.times.find("BareFill");
-    const auto frame = reporter.times.find("FullFrame");
-    if (fill != reporter.times.end() && frame != reporter.times.end() && fill->second > 0.0) {
-        std::printf("full frame / bare fill = %.2f\n", frame->second / fill->second);
+    for (const char* frame : {"FullFrame", "ViewFrame"}) {
+        const auto found = reporter.times.find(frame);
+        if (fill != reporter.times.end() && found != reporter.times.end() && fill->second > 0.0) {
+            std::printf("%s / BareFill = %.2f\n", frame, found->second / fill->second);
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -20,14 +20,20 @@ void BackBuffer::Allocate(QSize devicePixels, qreal ratio) {
     Reallocate(devicePixels, ratio);
 }
 
-void BackBuffer::Cover(QSize logicalSize, qreal ratio) {
+bool BackBuffer::Cover(QSize logicalSize, qreal ratio) {
     const QSize needed = DevicePixelsOf(logicalSize, ratio);
     const QSize current = m_image.size();
     if (needed.width() > current.width() || needed.height() > current.height()) {
         Reallocate(current.expandedTo(needed), ratio);
-    } else if (m_image.devicePixelRatio() != ratio) {
-        m_image.setDevicePixelRatio(ratio);
+        return true;
     }
+    if (m_image.devicePixelRatio() != ratio) {
+        // What was drawn at the old ratio lies elsewhere in device pixels now.
+        m_image.setDevicePixelRatio(ratio);
+        m_image.fill(ToQColor(BACKGROUND_COLOR));
+        return true;
+    }
+    return false;
 }
 
 void BackBuffer::Reallocate(QSize devicePixels, qreal ratio) {

@@ -14,7 +14,8 @@ public:
     void Allocate(QSize devicePixels, qreal ratio);
     // Makes the buffer cover a client area of `logicalSize` at `ratio`, growing it
     // (never shrinking) where it falls short; the picture is drawn at that ratio.
-    void Cover(QSize logicalSize, qreal ratio);
+    // True when the buffer was cleared to the background on the way.
+    bool Cover(QSize logicalSize, qreal ratio);
     void Release() { m_image = QImage(); }
 
     QImage& Image() { return m_image; }

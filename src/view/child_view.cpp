@@ -28,6 +28,8 @@ struct CChildView::Impl {
     FaultGuard guard;
     BackBuffer backBuffer;
     QBasicTimer animationTimer;
+    // Where the last frame drew polygons; the rest of the back buffer holds the background.
+    QRect drawnExtent;
     // Held by QPointer so a dialog that a parent widget destroyed first is not deleted twice.
     QPointer<QWidget> helpDialog;
 };
@@ -92,8 +94,16 @@ void CChildView::StopAnimationTimer() { m_impl->animationTimer.stop(); }
 bool CChildView::IsAnimationTimerActive() const { return m_impl->animationTimer.isActive(); }
 
 // Synchronous: the pause sequence sleeps right after, and a queued update would
-// never reach the screen before the sleep ends.
-void CChildView::RepaintNow() { repaint(); }
+// never reach the screen before the sleep ends. Only where the last frame or this one
+// draws can the window change, so only that is repainted; an empty scene repaints the
+// whole client area with the background.
+void CChildView::RepaintNow() {
+    if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
+        repaint();
+    } else {
+        repaint(m_impl->drawnExtent.united(SceneExtent()));
+    }
+}
 
 RECT CChildView::GetViewRect() const { return RECT{0, 0, width(), height()}; }
 
@@ -101,17 +111,19 @@ void CChildView::PauseMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms
 
 const QImage& CChildView::BackBufferImage() const { return m_impl->backBuffer.Image(); }
 
-void CChildView::paintEvent(QPaintEvent* /*event*/) {
+// The whole scene is drawn every frame; the background is restored only where the last
+// frame drew, and the window receives the rectangles it asked for.
+void CChildView::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
-    m_impl->backBuffer.Cover(size(), ratio);
+    if (m_impl->backBuffer.Cover(size(), ratio)) m_impl->drawnExtent = QRect();
     QImage& buffer = m_impl->backBuffer.Image();
-    const RECT client = GetViewRect();
-    RenderScene(buffer, client);
+    RenderFrame(buffer, m_impl->drawnExtent);
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QSize devicePixels = DevicePixelsOf(size(), ratio);
-    painter.drawImage(QPointF(client.left, client.top), buffer, QRectF(QPointF(0, 0), devicePixels));
+    for (const QRect& target : event->region()) {
+        painter.drawImage(target, buffer, QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
+    }
 }
 
 void CChildView::timerEvent(QTimerEvent* event) {

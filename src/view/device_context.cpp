@@ -4,14 +4,18 @@
 #include <QPolygonF>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "geometry/polygon_2d.h"
 #include "view/hatch_pattern.h"
+#include "view/line_pixels.h"
 #include "view/mix_pixel.h"
+#include "view/polygon_spans.h"
 #include "view/qt_color.h"
 
 namespace clipora {
@@ -41,8 +45,8 @@ QPen QtPenOf(const Pen& pen, const QColor& colour) {
 
 QRgb PixelOf(COLORREF colour) { return qRgb(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
 
-// The pixels a shape covers, nonzero where covered and zero between uses (each use
-// clears what it read); one for the whole program, grown to the largest shape so a
+// The pixels a stroke covers, nonzero where covered and zero between uses (each use
+// clears what it read); one for the whole program, grown to the largest stroke so a
 // frame allocates nothing. RGB32, because Qt rasterises into it several times faster
 // than into 8-bit formats. Drawing runs on the UI thread only.
 QImage& CoverageMask(QSize atLeast) {
@@ -54,17 +58,8 @@ QImage& CoverageMask(QSize atLeast) {
     return mask;
 }
 
-// The device pixels of logical cells, as the hatch grid counts them.
-std::vector<int> LogicalCells(int first, int count, qreal ratio) {
-    std::vector<int> cells(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        cells[static_cast<std::size_t>(i)] = static_cast<int>(std::floor((first + i) / ratio));
-    }
-    return cells;
-}
-
-// Runs `body` with the mix code as a compile-time constant, so the pixel loop has no
-// switch in it.
+// Runs `body` with the mix code as a compile-time constant, so the pixel loops have
+// no switch in them.
 template <typename Body>
 void WithMixCode(int rop2, Body&& body) {
     switch (rop2) {
@@ -86,21 +81,26 @@ void WithMixCode(int rop2, Body&& body) {
     }
 }
 
+// Fixed-length chunks vectorise where a loop of unknown length would not.
 constexpr int MIX_CHUNK = 8;
 
-struct HatchRow {
-    short style;
-    const std::vector<int>& cellX;  // logical cell column of each pixel of the row
-    int cellY;
-    QRgb lines;
-    QRgb gaps;
-    bool opaque;
-};
-
-// Mixes the covered pixels of a row and clears their coverage. Chunks of a fixed
-// length vectorise, and a chunk the shape misses (most of them, for an outline) is skipped.
 template <int Code>
-void MixRow(QRgb* target, QRgb* covered, int count, QRgb pen) {
+void MixSpan(QRgb* target, int count, QRgb pen) {
+    if constexpr (Code == R2_COPYPEN) {
+        std::fill_n(target, count, pen);
+    } else {
+        int x = 0;
+        for (; x + MIX_CHUNK <= count; x += MIX_CHUNK) {
+            for (int k = 0; k < MIX_CHUNK; ++k) target[x + k] = MixPixel(Code, pen, target[x + k]);
+        }
+        for (; x < count; ++x) target[x] = MixPixel(Code, pen, target[x]);
+    }
+}
+
+// Mixes the covered pixels of a row and clears their coverage; a chunk the stroke
+// misses, as most are, is skipped.
+template <int Code>
+void MixCoveredRow(QRgb* target, QRgb* covered, int count, QRgb pen) {
     int x = 0;
     for (; x + MIX_CHUNK <= count; x += MIX_CHUNK) {
         QRgb any = 0;
@@ -115,21 +115,6 @@ void MixRow(QRgb* target, QRgb* covered, int count, QRgb pen) {
     for (; x < count; ++x) {
         if (covered[x] != 0) target[x] = MixPixel(Code, pen, target[x]);
         covered[x] = 0;
-    }
-}
-
-// The same through a hatch: hatch pixels in the pen colour, gaps in the background
-// colour when opaque, else left alone.
-template <int Code>
-void MixHatchedRow(QRgb* target, QRgb* covered, int count, const HatchRow& hatch) {
-    for (int x = 0; x < count; ++x) {
-        if (covered[x] == 0) continue;
-        covered[x] = 0;
-        if (HatchCovers(hatch.style, hatch.cellX[static_cast<std::size_t>(x)], hatch.cellY)) {
-            target[x] = MixPixel(Code, hatch.lines, target[x]);
-        } else if (hatch.opaque) {
-            target[x] = MixPixel(Code, hatch.gaps, target[x]);
-        }
     }
 }
 
@@ -152,18 +137,7 @@ COLORREF DeviceContext::SetBkColor(COLORREF color) { return std::exchange(m_bkCo
 
 void DeviceContext::Polygon(std::span<const QPoint> points) {
     if (points.empty() || m_rop2 == R2_NOP) return;
-    if (m_brush.kind != BrushKind::Null) {
-        const auto fill = [&](QPainter& painter, const QColor& colour) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour);
-            painter.drawPolygon(points.data(), static_cast<int>(points.size()), Qt::OddEvenFill);
-        };
-        if (m_brush.kind == BrushKind::Solid && m_rop2 == R2_COPYPEN) {
-            fill(m_painter, ToQColor(m_brush.color));
-        } else {
-            MixCovered(points, Coverage::Fill, fill);
-        }
-    }
+    if (m_brush.kind != BrushKind::Null) Fill(points);
     Stroke(points, true);
 }
 
@@ -174,6 +148,41 @@ void DeviceContext::Polyline(std::span<const QPoint> points) {
 
 void DeviceContext::FillRect(const RECT& rect, COLORREF color) {
     m_painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), ToQColor(color));
+}
+
+// The interior is scan-converted here rather than by Qt: Qt's raster composition modes
+// run many times slower than a copy, and its pattern brushes mix their gaps as black.
+void DeviceContext::Fill(std::span<const QPoint> points) {
+    const qreal ratio = m_surface.devicePixelRatio();
+    std::vector<QPointF> device;
+    device.reserve(points.size());
+    for (const QPoint& p : points) device.push_back(QPointF(p) * ratio);
+
+    const QRgb colour = PixelOf(m_brush.color);
+    const QRgb gap = PixelOf(m_bkColor);
+    const bool hatched = m_brush.kind == BrushKind::Hatch;
+    const bool opaque = m_bkMode == BK_OPAQUE;
+    const short style = m_brush.hatchStyle;
+    uchar* const bits = m_surface.bits();
+    const qsizetype stride = m_surface.bytesPerLine();
+    WithMixCode(m_rop2, [&](auto code) {
+        ForEachSpan(device, m_surface.rect(), [&](int y, int x0, int x1) {
+            auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+            if (!hatched) {
+                MixSpan<decltype(code)::value>(row + x0, x1 - x0, colour);
+                return;
+            }
+            // The hatch cells lie on the logical pixel grid.
+            const int cellY = static_cast<int>(std::floor(y / ratio));
+            for (int x = x0; x < x1; ++x) {
+                if (HatchCovers(style, static_cast<int>(std::floor(x / ratio)), cellY)) {
+                    row[x] = MixPixel(code, colour, row[x]);
+                } else if (opaque) {
+                    row[x] = MixPixel(code, gap, row[x]);
+                }
+            }
+        });
+    });
 }
 
 void DeviceContext::Stroke(std::span<const QPoint> points, bool closed) {
@@ -187,24 +196,45 @@ void DeviceContext::Stroke(std::span<const QPoint> points, bool closed) {
             painter.drawPolyline(points.data(), static_cast<int>(points.size()));
         }
     };
+    const bool solid = m_pen.style != PS_DASH && m_pen.style != PS_DOT && m_pen.style != PS_DASHDOT &&
+                       m_pen.style != PS_DASHDOTDOT;
     if (m_rop2 == R2_COPYPEN) {
         stroke(m_painter, ToQColor(m_pen.color));
+    } else if (solid && PenWidthOf(m_pen) == 1 && m_surface.devicePixelRatio() == 1.0) {
+        MixThinStroke(points, closed);
     } else {
-        MixCovered(points, Coverage::Stroke, stroke);
+        MixStroke(points, stroke);
     }
 }
 
-// Qt's own raster modes run many times slower than a copy, and its pattern brushes
-// mix their gaps as black; so Qt only rasterises the shape into a coverage mask,
-// with the same transform up to whole device pixels, and the mix is applied here.
-void DeviceContext::MixCovered(std::span<const QPoint> points, Coverage coverage,
-                               const std::function<void(QPainter&, const QColor&)>& paint) {
-    const int penWidth = coverage == Coverage::Stroke ? PenWidthOf(m_pen) : 0;
+// Each segment leaves out its end, so every pixel of the path is mixed once: the
+// joins too, and with the closing segment the first vertex.
+void DeviceContext::MixThinStroke(std::span<const QPoint> points, bool closed) {
+    const QRgb pen = PixelOf(m_pen.color);
+    const QRect bounds = m_surface.rect();
+    uchar* const bits = m_surface.bits();
+    const qsizetype stride = m_surface.bytesPerLine();
+    const std::size_t segments = closed ? points.size() : points.size() - 1;
+    WithMixCode(m_rop2, [&](auto code) {
+        for (std::size_t i = 0; i < segments; ++i) {
+            ForEachLinePixel(points[i], points[(i + 1) % points.size()], [&](int x, int y) {
+                if (!bounds.contains(x, y)) return;
+                auto* target = reinterpret_cast<QRgb*>(bits + y * stride) + x;
+                *target = MixPixel(code, pen, *target);
+            });
+        }
+    });
+}
+
+// Qt rasterises the stroke into the coverage mask, with the surface's transform up to
+// whole device pixels, and the mix is applied here.
+void DeviceContext::MixStroke(std::span<const QPoint> points,
+                              const std::function<void(QPainter&, const QColor&)>& stroke) {
     const qreal ratio = m_surface.devicePixelRatio();
     QPolygonF outline;
     outline.reserve(static_cast<qsizetype>(points.size()));
     for (const QPoint& p : points) outline << QPointF(p) * ratio;
-    const int margin = static_cast<int>(std::ceil(penWidth * ratio)) + 2;
+    const int margin = static_cast<int>(std::ceil(PenWidthOf(m_pen) * ratio)) + 2;
     const QRect area =
         outline.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(m_surface.rect());
     if (area.isEmpty()) return;
@@ -217,24 +247,15 @@ void DeviceContext::MixCovered(std::span<const QPoint> points, Coverage coverage
         // Nothing may land outside the area, which is all that gets cleared again.
         painter.setClipRect(QRect(QPoint(0, 0), area.size()));
         painter.setTransform(QTransform(ratio, 0, 0, ratio, -area.left(), -area.top()));
-        paint(painter, Qt::black);
+        stroke(painter, Qt::black);
     }
 
-    const bool hatched = coverage == Coverage::Fill && m_brush.kind == BrushKind::Hatch;
-    const QRgb pen = PixelOf(coverage == Coverage::Fill ? m_brush.color : m_pen.color);
-    const std::vector<int> cellX = hatched ? LogicalCells(area.left(), area.width(), ratio) : std::vector<int>();
-
+    const QRgb pen = PixelOf(m_pen.color);
     WithMixCode(m_rop2, [&](auto code) {
         for (int row = 0; row < area.height(); ++row) {
             auto* covered = reinterpret_cast<QRgb*>(mask.scanLine(row));
             auto* target = reinterpret_cast<QRgb*>(m_surface.scanLine(area.top() + row)) + area.left();
-            if (hatched) {
-                const int cellY = static_cast<int>(std::floor((area.top() + row) / ratio));
-                const HatchRow hatch{m_brush.hatchStyle, cellX, cellY, pen, PixelOf(m_bkColor), m_bkMode == BK_OPAQUE};
-                MixHatchedRow<decltype(code)::value>(target, covered, area.width(), hatch);
-            } else {
-                MixRow<decltype(code)::value>(target, covered, area.width(), pen);
-            }
+            MixCoveredRow<decltype(code)::value>(target, covered, area.width(), pen);
         }
     });
 }

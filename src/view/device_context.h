@@ -43,11 +43,9 @@ public:
 
 private:
     void Stroke(std::span<const QPoint> points, bool closed);
-    enum class Coverage { Fill, Stroke };
-    // Mixes the pixels that `paint` covers: a stroke in the pen colour, a fill in the
-    // brush's colour, through its hatch where it has one.
-    void MixCovered(std::span<const QPoint> points, Coverage coverage,
-                    const std::function<void(QPainter&, const QColor&)>& paint);
+    void Fill(std::span<const QPoint> points);
+    void MixThinStroke(std::span<const QPoint> points, bool closed);
+    void MixStroke(std::span<const QPoint> points, const std::function<void(QPainter&, const QColor&)>& stroke);
 
     QImage& m_surface;
     QPainter m_painter;

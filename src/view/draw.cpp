@@ -2,6 +2,7 @@
 
 #include <QPoint>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -60,6 +61,9 @@ void PaintFilled(const Polygon_2D& polygon, DeviceContext& dc, const std::vector
     }
 }
 
+// Half the widest pen, rounded up, and a pixel for the rasteriser's rounding on each side.
+int PenMargin(const Polygon_2D& polygon) { return std::max<int>(polygon.m_lineWidth, 1) / 2 + 2; }
+
 }  // namespace
 
 int ToScreenCoordinate(double value) {
@@ -90,6 +94,32 @@ void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vec
     for (const auto& child : polygon.m_children) {
         Draw(*child, dc, viewScale, offset, angle, scaleX, scaleY);
     }
+}
+
+
+QRect DrawnExtent(const Polygon_2D& polygon, Vector_2D viewScale, Vector_2D offset, double parentAngle,
+                  double parentScaleX, double parentScaleY) {
+    const double angle = polygon.m_angle + parentAngle;
+    const double scaleX = polygon.m_scaleX * parentScaleX;
+    const double scaleY = polygon.m_scaleY * parentScaleY;
+    QRect extent;
+    if (polygon.m_vertices.size() >= 2) {
+        std::vector<QPoint>& points = ScreenPoints();
+        PlaceVertices(polygon, viewScale, offset, angle, scaleX, scaleY, points);
+        int left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+        for (const QPoint& p : points) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        const int margin = PenMargin(polygon);
+        extent = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-margin, -margin, margin, margin);
+    }
+    for (const auto& child : polygon.m_children) {
+        extent |= DrawnExtent(*child, viewScale, offset, angle, scaleX, scaleY);
+    }
+    return extent;
 }
 
 }  // namespace clipora

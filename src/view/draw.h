@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "geometry/polygon_2d.h"
 #include "geometry/vector_2d.h"
 #include "view/device_context.h"
@@ -12,6 +14,11 @@ namespace clipora {
 // and `viewScale` scales the result. The polygon's own position is not read.
 void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vector_2D offset,
           double parentAngle, double parentScaleX, double parentScaleY);
+
+// The rectangle of the surface that Draw with the same arguments may paint, children
+// included: every screen point, widened by the pen; empty when nothing is painted.
+QRect DrawnExtent(const Polygon_2D& polygon, Vector_2D viewScale, Vector_2D offset, double parentAngle,
+                  double parentScaleX, double parentScaleY);
 
 // A coordinate as the screen takes it: truncated toward zero, NaN as 0, and held
 // within the range a drawing surface can address.

@@ -14,4 +14,19 @@ void RenderScene(QImage& backBuffer, const RECT& area) {
     }
 }
 
+QRect SceneExtent() {
+    QRect extent;
+    for (const auto& polygon : g_sceneList) {
+        extent |= DrawnExtent(*polygon, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
+    }
+    return extent;
+}
+
+QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent) {
+    const QRect stale = drawnExtent;
+    RenderScene(backBuffer, RECT{stale.left(), stale.top(), stale.right() + 1, stale.bottom() + 1});
+    drawnExtent = SceneExtent();
+    return stale | drawnExtent;
+}
+
 }  // namespace clipora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include "geometry/color.h"
 #include "geometry/rect.h"
@@ -12,5 +13,14 @@ inline constexpr COLORREF BACKGROUND_COLOR = 0xDDF5FF;  // red 255, green 245, b
 // One frame into the back buffer: the area filled with the background, then every
 // scene polygon drawn at its position, in list order.
 void RenderScene(QImage& backBuffer, const RECT& area);
+
+// The part of the back buffer that RenderScene paints polygons into, in logical pixels.
+QRect SceneExtent();
+
+// One frame as the view renders it, into a back buffer that holds the background
+// everywhere outside `drawnExtent`: the background goes back only where the last frame
+// drew, the whole scene is drawn, and `drawnExtent` becomes this frame's. Returns the
+// rectangle in which the picture may have changed.
+QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent);
 
 }  // namespace clipora

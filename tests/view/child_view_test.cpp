@@ -1,4 +1,6 @@
+#include <QPaintEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,6 +26,19 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         ++paints;
+        CChildView::paintEvent(event);
+    }
+};
+
+// Keeps the region of the last paint.
+class RegionView : public CChildView {
+public:
+    using CChildView::CChildView;
+    QRegion lastRegion;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        lastRegion = event->region();
         CChildView::paintEvent(event);
     }
 };
@@ -132,6 +147,41 @@ private slots:
         }
         // NOT-XOR of red and then blue over the background: (0, 245, 34).
         QCOMPARE(image.pixel(320, 240), qRgb(0, 245, 34));
+    }
+
+    void aFrameRepaintsOnlyWhereTheSceneDraws() {
+        RegionView view(SEED);
+        ShowAt(view, QSize(1000, 800));
+        view.OnPlay();
+        view.OnPlay();
+        const QRect before = SceneExtent();
+        view.OnNextScene();
+        const QRect painted = view.lastRegion.boundingRect();
+        QVERIFY(painted.contains(before & view.rect()));
+        QVERIFY(painted.contains(SceneExtent() & view.rect()));
+        QVERIFY(painted != view.rect());
+    }
+
+    // Only what the last frame drew is cleared, so every frame must still equal the
+    // scene rendered afresh: turning, clipped, drifting out and turning back.
+    void eachFrameEqualsTheSceneRenderedAfresh() {
+        CChildView view(SEED);
+        ShowAt(view, QSize(640, 480));
+        view.OnPlay();
+        view.OnPlay();
+        const auto matchesAFreshRender = [&] {
+            QImage fresh(view.size(), QImage::Format_RGB32);
+            RenderScene(fresh, RECT{0, 0, view.width(), view.height()});
+            return view.BackBufferImage().copy(view.rect()) == fresh;
+        };
+        for (int step = 0; step < 5; ++step) view.OnNextScene();
+        QVERIFY(matchesAFreshRender());
+        view.OnStartClipping();
+        QVERIFY(matchesAFreshRender());
+        for (int step = 0; step < 40; ++step) view.OnNextScene();
+        QVERIFY(matchesAFreshRender());
+        view.OnResetScene();
+        QVERIFY(matchesAFreshRender());
     }
 
     void playingChangedFollowsTheFlag() {

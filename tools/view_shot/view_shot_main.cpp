@@ -62,7 +62,7 @@ void MeasureAnimation(CChildView& view, int seconds, bool clipped) {
     auto* clock = new QElapsedTimer;
     clock->start();
     const double cpuAtStart = CpuSeconds();
-    QTimer::singleShot(seconds * 1000, qApp, [clock, cpuAtStart] {
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [clock, cpuAtStart] {
         const double wall = static_cast<double>(clock->elapsed()) / 1000.0;
         const double cpu = CpuSeconds() - cpuAtStart;
         std::printf("animated %.2f s, cpu %.3f s, share %.2f %% of one core\n", wall, cpu, 100.0 * cpu / wall);
