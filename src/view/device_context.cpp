@@ -81,6 +81,8 @@ void WithMixCode(int rop2, Body&& body) {
     }
 }
 
+constexpr int NEAR_SURFACE = 4096;
+
 // Fixed-length chunks vectorise where a loop of unknown length would not.
 constexpr int MIX_CHUNK = 8;
 
@@ -200,11 +202,18 @@ void DeviceContext::Stroke(std::span<const QPoint> points, bool closed) {
                        m_pen.style != PS_DASHDOTDOT;
     if (m_rop2 == R2_COPYPEN) {
         stroke(m_painter, ToQColor(m_pen.color));
-    } else if (solid && PenWidthOf(m_pen) == 1 && m_surface.devicePixelRatio() == 1.0) {
+    } else if (solid && PenWidthOf(m_pen) == 1 && m_surface.devicePixelRatio() == 1.0 && NearSurface(points)) {
         MixThinStroke(points, closed);
     } else {
         MixStroke(points, stroke);
     }
+}
+
+// Lines are walked pixel by pixel, so one reaching far beyond the surface is left to Qt,
+// which clips it first.
+bool DeviceContext::NearSurface(std::span<const QPoint> points) const {
+    const QRect near = m_surface.rect().adjusted(-NEAR_SURFACE, -NEAR_SURFACE, NEAR_SURFACE, NEAR_SURFACE);
+    return std::all_of(points.begin(), points.end(), [&](const QPoint& p) { return near.contains(p); });
 }
 
 // Each segment leaves out its end, so every pixel of the path is mixed once: the

@@ -44,6 +44,7 @@ public:
 private:
     void Stroke(std::span<const QPoint> points, bool closed);
     void Fill(std::span<const QPoint> points);
+    bool NearSurface(std::span<const QPoint> points) const;
     void MixThinStroke(std::span<const QPoint> points, bool closed);
     void MixStroke(std::span<const QPoint> points, const std::function<void(QPainter&, const QColor&)>& stroke);
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct Rop2Case {
     std::string name;
     std::function<std::uint32_t(std::uint32_t pen, std::uint32_t pixel)> formula;
 };
+
+void PrintTo(const Rop2Case& c, std::ostream* os) { *os << c.name; }
 
 class MixMode : public ::testing::TestWithParam<Rop2Case> {};
 
@@ -145,6 +148,8 @@ struct HatchCellCase {
     short style;
     std::array<const char*, 8> rows;
 };
+
+void PrintTo(const HatchCellCase& c, std::ostream* os) { *os << "style " << c.style; }
 
 class HatchCell : public ::testing::TestWithParam<HatchCellCase> {};
 

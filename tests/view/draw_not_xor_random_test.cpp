@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "draw_test_support.h"
 #include "scene/generate_random_polygon.h"
@@ -16,10 +18,14 @@ namespace {
 
 // Each pass of Draw mixes by NOT-XOR, which undoes itself: whatever the outline, the
 // fill style, the hatch or the children, a polygon drawn twice leaves no trace.
-TEST(Draw, RandomScenePolygonsDrawnTwiceUnderNotXorLeaveTheSurfaceAsItWas) {
+class NotXorTwice : public ::testing::TestWithParam<double> {};
+
+// At device pixel ratio 2 the outlines take the coverage-mask path instead of single pixels.
+TEST_P(NotXorTwice, RandomScenePolygonsDrawnTwiceLeaveTheSurfaceAsItWas) {
     constexpr std::uint32_t SEED = 4711;
     SeedRandom(SEED);
-    const QImage before = Surface(640, 480);
+    QImage before = Surface(640 * static_cast<int>(GetParam()), 480 * static_cast<int>(GetParam()));
+    before.setDevicePixelRatio(GetParam());
     for (int round = 0; round < 24; ++round) {
         auto polygon = std::make_unique<Polygon_2D>();
         GenerateRandomPolygon(polygon.get(), RECT{100, 100, 550, 430});
@@ -41,6 +47,23 @@ TEST(Draw, RandomScenePolygonsDrawnTwiceUnderNotXorLeaveTheSurfaceAsItWas) {
         Draw(*polygon, dc, Vector_2D(1.0, 1.0), centre, 0.0, 1.0, 1.0);
         ASSERT_EQ(image, before) << "round " << round << ", fill style " << polygon->m_fillStyle;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Draw, NotXorTwice, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return info.param == 1.0 ? std::string("AtRatioOne") : std::string("AtRatioTwo"); });
+
+// A line far beyond the surface is not walked pixel by pixel.
+TEST(Draw, RegressionAHugeMixedOutlineDrawsPromptly) {
+    auto polygon = std::make_unique<Polygon_2D>();
+    for (const auto& [x, y] : {std::pair{-1e9, -1e9}, {1e9, -1e9}, {1e9, 1e9}, {-1e9, 1e9}}) {
+        polygon->m_vertices.push_back(MakeVertex(x, y));
+    }
+    polygon->m_drawMode = 10;
+    polygon->m_fillStyle = FILL_OUTLINE_ONLY;
+    QImage image = Surface(64, 64);
+    DeviceContext dc(image);
+    Draw(*polygon, dc, Vector_2D(1.0, 1.0), Vector_2D(0.0, 0.0), 0.0, 1.0, 1.0);
+    EXPECT_EQ(PixelAt(image, 32, 32), TEST_BACKGROUND);
 }
 
 }  // namespace

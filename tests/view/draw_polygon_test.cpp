@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct PixelCase {
     Vector_2D offset;
     std::vector<std::pair<QPoint, COLORREF>> expected;
 };
+
+void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawPixels : public ::testing::TestWithParam<PixelCase> {};
 
@@ -236,6 +239,8 @@ struct TruncationCase {
     double value;
     int expected;
 };
+
+void PrintTo(const TruncationCase& c, std::ostream* os) { *os << c.name; }
 
 class ScreenCoordinate : public ::testing::TestWithParam<TruncationCase> {};
 
