@@ -41,7 +41,8 @@ void PrintGeometry(const CChildView& view) {
     std::printf("view %d %d %d %d\n", origin.x(), origin.y(), view.width(), view.height());
 }
 
-// Two screenshots of the still scene: the two polygons, then the clipping result.
+// Screenshots of the still scene: the two polygons, the clipping result, and the
+// drifting pieces halfway out.
 void ShootScenes(CChildView& view, const QString& directory) {
     view.OnPlay();  // builds the scene
     view.OnPlay();  // and holds it still for the picture
@@ -50,6 +51,8 @@ void ShootScenes(CChildView& view, const QString& directory) {
     view.OnStartClipping();  // stopped, so the pieces stay on the clip result
     view.RepaintNow();
     ok = TakeScreenshot(QDir(directory).filePath(QStringLiteral("view_shot_clipped.png"))) && ok;
+    for (int step = 0; step < 15; ++step) view.OnNextScene();  // the pieces halfway out
+    ok = TakeScreenshot(QDir(directory).filePath(QStringLiteral("view_shot_drifting.png"))) && ok;
     PrintGeometry(view);
     QApplication::exit(ok ? 0 : 1);
 }
