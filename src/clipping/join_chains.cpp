@@ -1,10 +1,61 @@
 #include "clipping/join_chains.h"
 
+#include <cmath>
+
+#include "scene/cell_merging.h"
+
 namespace clipora {
 
 namespace {
 
 constexpr int JOIN_PASS_LIMIT = 1000;
+constexpr double CORNER_SPREAD = 4.0;
+
+// A chain whose ring has come round to its start is a finished piece: it takes no
+// further chain and is taken by none, even where another piece touches its last vertex.
+constexpr const char* TAG_CLOSED = "Closed";
+
+bool IsClosed(const Polygon_2D& chain) { return HasTag(TAG_CLOSED, chain); }
+void MarkClosed(Polygon_2D& chain)
+{
+    if (!IsClosed(chain))
+        chain.m_tags.emplace_back(TAG_CLOSED);
+}
+
+// Whether the loop ring[first..last], closed back to ring[first], is narrower than
+// the tolerance: its area is below the tolerance times its length.
+bool IsSliver(const VertexRing& ring, std::size_t first, std::size_t last)
+{
+    const std::size_t count = last - first + 1;
+    if (count < 3)
+        return true;
+    double twiceArea = 0.0;
+    double length = 0.0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const Vector_2D& p = *ring[first + k];
+        const Vector_2D& q = *ring[first + (k + 1) % count];
+        twiceArea += Cross(p, q);
+        length += Distance(p, q);
+    }
+    return std::fabs(twiceArea) * 0.5 < TOLERANCE_2D * length;
+}
+
+// Whether the chain's first vertices up to ring[last] make a path shorter than a few
+// tolerances: the walks' own points for one corner, judged apart by a hair.
+bool IsShortPath(const VertexRing& ring, std::size_t last)
+{
+    double length = 0.0;
+    for (std::size_t k = 0; k < last; ++k)
+        length += Distance(*ring[k], *ring[k + 1]);
+    return length < CORNER_SPREAD * TOLERANCE_2D;
+}
+
+bool HasTwin(const VertexRing& ring, std::size_t index)
+{
+    const double spread = CORNER_SPREAD * TOLERANCE_2D;
+    return (index > 0 && Distance(*ring[index - 1], *ring[index]) < spread) ||
+           (index + 1 < ring.size() && Distance(*ring[index + 1], *ring[index]) < spread);
+}
 
 // A new piece with the chain's style, holding the chain's vertices from index `from` on.
 std::unique_ptr<Polygon_2D> SplitOff(Polygon_2D& chain, std::size_t from)
@@ -25,7 +76,7 @@ std::unique_ptr<Polygon_2D> SplitOff(Polygon_2D& chain, std::size_t from)
 // touch there. The loop since that point is a piece of its own and leaves the chain.
 // Returning to the first vertex closes the chain, and a donor that goes on from there
 // starts it afresh.
-void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, Polygon_2D& owner)
+void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, bool last, Polygon_2D& owner)
 {
     int at = chain.IndexOfObject(vertex.get());
     if (at < 0)
@@ -35,14 +86,30 @@ void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, Polygon_2D& owner)
         return;
     }
     const auto index = static_cast<std::size_t>(at);
-    if (index + 1 == chain.m_vertices.size() || index == 0)
+    const std::size_t end = chain.m_vertices.size() - 1;
+    if (index == end)
         return;
-    // Fewer than three vertices enclose nothing: a spike within the tolerance, dropped.
-    if (chain.m_vertices.size() - index < 3) {
+    // A loop narrower than the tolerance encloses nothing: the boundary wavering within
+    // the tolerance. It is dropped.
+    if (IsSliver(chain.m_vertices, index, end)) {
         chain.m_vertices.resize(index + 1);
         return;
     }
-    owner.m_children.push_back(SplitOff(chain, index));
+    // Back at the start, or within the tolerance of it: the ring is round. The donor's
+    // last vertex closes it; a donor that only passes the start goes on round.
+    if (index == 0 || IsShortPath(chain.m_vertices, index)) {
+        if (last)
+            MarkClosed(chain);
+        return;
+    }
+    // A point with a twin a hair away is one corner the walks saw twice; passing it again
+    // is the boundary going on round, as at any vertex the chain already links.
+    if (HasTwin(chain.m_vertices, index))
+        return;
+    // Anywhere else the loop since that point is a piece of its own.
+    std::unique_ptr<Polygon_2D> loop = SplitOff(chain, index);
+    MarkClosed(*loop);
+    owner.m_children.push_back(std::move(loop));
     chain.m_vertices.push_back(vertex);
 }
 
@@ -50,21 +117,21 @@ void AppendRing(Polygon_2D& target, const VertexRing& ring, bool reversed, Polyg
 {
     const std::size_t count = ring.size();
     for (std::size_t k = 0; k < count; ++k)
-        AppendJoined(target, ring[reversed ? count - 1 - k : k], owner);
+        AppendJoined(target, ring[reversed ? count - 1 - k : k], k + 1 == count, owner);
 }
 
 }  // namespace
 
 int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner)
 {
-    if (p.m_vertices.empty())
+    if (p.m_vertices.empty() || IsClosed(p))
         return 0;
     const Vector_2D last = *p.m_vertices.back();
     // A chain whose ends already meet (in practice a single vertex) is not extended.
     if (Distance(*p.m_vertices.front(), last) < TOLERANCE_2D)
         return 0;
     for (auto it = owner.m_children.begin(); it != owner.m_children.end(); ++it) {
-        if (it->get() == &p || (*it)->m_vertices.empty())
+        if (it->get() == &p || (*it)->m_vertices.empty() || IsClosed(**it))
             continue;
         // The two walks make separate objects for one crossing: ends match by position.
         const bool forwards = Distance(last, *(*it)->m_vertices.front()) < TOLERANCE_2D;
@@ -101,6 +168,8 @@ void JoinChains(Polygon_2D& owner)
         if (!joined || owner.m_children.empty())
             break;
     }
+    for (const auto& piece : owner.m_children)
+        std::erase(piece->m_tags, TAG_CLOSED);
 }
 
 }  // namespace clipora
