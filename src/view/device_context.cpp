@@ -220,14 +220,15 @@ bool DeviceContext::NearSurface(std::span<const QPoint> points) const {
 // joins too, and with the closing segment the first vertex.
 void DeviceContext::MixThinStroke(std::span<const QPoint> points, bool closed) {
     const QRgb pen = PixelOf(m_pen.color);
-    const QRect bounds = m_surface.rect();
+    const auto width = static_cast<unsigned>(m_surface.width());
+    const auto height = static_cast<unsigned>(m_surface.height());
     uchar* const bits = m_surface.bits();
     const qsizetype stride = m_surface.bytesPerLine();
     const std::size_t segments = closed ? points.size() : points.size() - 1;
     WithMixCode(m_rop2, [&](auto code) {
         for (std::size_t i = 0; i < segments; ++i) {
             ForEachLinePixel(points[i], points[(i + 1) % points.size()], [&](int x, int y) {
-                if (!bounds.contains(x, y)) return;
+                if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height) return;  // negatives wrap
                 auto* target = reinterpret_cast<QRgb*>(bits + y * stride) + x;
                 *target = MixPixel(code, pen, *target);
             });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace clipora {
@@ -44,9 +45,14 @@ void ForEachSpan(std::span<const QPointF> points, const QRect& bounds,
         crossings.clear();
         // Half-open in y, so a vertex between two edges counts once.
         for (const Edge& e : edges) {
-            if (centre >= e.yFrom && centre < e.yTo) crossings.push_back(e.xAtFrom + (centre - e.yFrom) * e.slope);
+            if (centre < e.yFrom || centre >= e.yTo) continue;
+            // Insertion keeps the few crossings of a row sorted as they come.
+            const double x = e.xAtFrom + (centre - e.yFrom) * e.slope;
+            crossings.push_back(x);
+            for (std::size_t i = crossings.size() - 1; i > 0 && crossings[i - 1] > x; --i) {
+                std::swap(crossings[i - 1], crossings[i]);
+            }
         }
-        std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
             // Pixels whose centre x + 0.5 lies in [left, right).
             const int x0 = std::max(bounds.left(), static_cast<int>(std::ceil(crossings[i] - 0.5)));
