@@ -45,6 +45,23 @@ void DropDegeneratePieces(Polygon_2D& result)
     });
 }
 
+// The second walk of b against a would give the same chains again: copies of the cyan
+// chains in the owner's line colour, linking b's own vertex objects and new objects
+// for the crossing points.
+void AppendChainCopies(const Polygon_2D& chains, const Polygon_2D& b, Polygon_2D& owner)
+{
+    for (const auto& chain : chains.m_children) {
+        auto copy = std::make_unique<Polygon_2D>();
+        copy->m_lineWidth = chain->m_lineWidth;
+        copy->m_fillStyle = chain->m_fillStyle;
+        copy->m_lineColor = owner.m_lineColor;
+        copy->m_vertices.reserve(chain->m_vertices.size());
+        for (const VertexPtr& vertex : chain->m_vertices)
+            copy->m_vertices.push_back(b.LinksVertex(vertex.get()) ? vertex : MakeVertex(*vertex));
+        owner.m_children.push_back(std::move(copy));
+    }
+}
+
 // The first joined piece becomes the result's own ring.
 void AdoptFirstPiece(Polygon_2D& result)
 {
@@ -96,7 +113,7 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     g_pDriftCyan = cyan.get();
 
     // b's stretches inside a once more, now as part of the result, after a's.
-    CollectInsideChains(b, a, *result, SharedStretches::Skip);
+    AppendChainCopies(*cyan, b, *result);
     JoinChains(*result);
     DropDegeneratePieces(*result);
     AdoptFirstPiece(*result);

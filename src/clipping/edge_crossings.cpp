@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "clipping/near_vertex.h"
 #include "clipping/segment_distance.h"
 
 
@@ -24,7 +25,7 @@ bool WithinRange(double value, double first, double second)
 void AddDistinct(std::vector<Vector_2D>& points, const Vector_2D& p)
 {
     for (const Vector_2D& q : points)
-        if (Distance(q, p) < TOLERANCE_2D)
+        if (Coincide(q, p))
             return;
     points.push_back(p);
 }
@@ -33,8 +34,21 @@ void AddDistinct(std::vector<Vector_2D>& points, const Vector_2D& p)
 // stretch begins or ends; its neighbouring edges may miss it through rounding.
 bool LiesInsideEdge(const Vector_2D& w, const Vector_2D& v, const Vector_2D& n)
 {
-    return DistanceToSegment(w, v, n) < TOLERANCE_2D && Distance(w, v) >= TOLERANCE_2D &&
-           Distance(w, n) >= TOLERANCE_2D;
+    if (w.m_x + TOLERANCE_2D < std::min(v.m_x, n.m_x) || w.m_x - TOLERANCE_2D > std::max(v.m_x, n.m_x) ||
+        w.m_y + TOLERANCE_2D < std::min(v.m_y, n.m_y) || w.m_y - TOLERANCE_2D > std::max(v.m_y, n.m_y))
+        return false;
+    return DistanceToSegment(w, v, n) < TOLERANCE_2D && !Coincide(w, v) && !Coincide(w, n);
+}
+
+// Whether the segments' boxes come within twice the tolerance of each other: farther
+// apart, no crossing, shared stretch or vertex on the edge can come of the pair.
+bool BoxesNear(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, const Vector_2D& w2)
+{
+    constexpr double reach = 2.0 * TOLERANCE_2D;
+    return std::max(v.m_x, n.m_x) + reach >= std::min(w.m_x, w2.m_x) &&
+           std::max(w.m_x, w2.m_x) + reach >= std::min(v.m_x, n.m_x) &&
+           std::max(v.m_y, n.m_y) + reach >= std::min(w.m_y, w2.m_y) &&
+           std::max(w.m_y, w2.m_y) + reach >= std::min(v.m_y, n.m_y);
 }
 
 }  // namespace
@@ -94,8 +108,8 @@ void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D&
     const std::size_t count = ring.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Vector_2D& w = *ring[i];
-        const Vector_2D& w2 = *ring[(i + 1) % count];
-        if (Distance(w, w2) < TOLERANCE_2D)
+        const Vector_2D& w2 = *ring[i + 1 < count ? i + 1 : 0];
+        if (!BoxesNear(v, n, w, w2) || Distance(w, w2) < TOLERANCE_2D)
             continue;
         if (LiesInsideEdge(w, v, n))
             AddDistinct(out, w);

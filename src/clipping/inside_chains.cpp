@@ -1,8 +1,10 @@
 #include "clipping/inside_chains.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "clipping/edge_crossings.h"
+#include "clipping/near_vertex.h"
 #include "clipping/segment_distance.h"
 
 namespace clipora {
@@ -27,6 +29,15 @@ struct WalkPoint {
     Vector_2D position;
 };
 
+// Whether p lies within the tolerance of the segment, with a cheap box test first.
+bool NearSegment(const Vector_2D& p, const Vector_2D& w, const Vector_2D& w2)
+{
+    if (p.m_x + TOLERANCE_2D < std::min(w.m_x, w2.m_x) || p.m_x - TOLERANCE_2D > std::max(w.m_x, w2.m_x) ||
+        p.m_y + TOLERANCE_2D < std::min(w.m_y, w2.m_y) || p.m_y - TOLERANCE_2D > std::max(w.m_y, w2.m_y))
+        return false;
+    return DistanceToSegment(p, w, w2) < TOLERANCE_2D;
+}
+
 // Decides each stretch between consecutive walk points by its midpoint, which lies
 // off b's boundary unless the whole stretch runs along it: the crossing points
 // include b's vertices on the edge.
@@ -44,15 +55,22 @@ public:
     {
         const Vector_2D mid = (from + to) * 0.5;
         const VertexRing& ring = m_b.m_vertices;
+        // One pass: the first edge within the tolerance decides; otherwise the winding
+        // number does, which for a point that far from every edge is ContainsPoint's answer.
+        int winding = 0;
         for (std::size_t i = 0; i < ring.size(); ++i) {
             const Vector_2D& w = *ring[i];
-            const Vector_2D& w2 = *ring[(i + 1) % ring.size()];
-            if (DistanceToSegment(mid, w, w2) < TOLERANCE_2D)
+            const Vector_2D& w2 = *ring[i + 1 < ring.size() ? i + 1 : 0];
+            if (NearSegment(mid, w, w2))
                 // Both interiors lie on the same side when the edges run alike in
                 // rings of one turning sense, or against each other in opposite ones.
                 return m_keepShared && (Dot(direction, w2 - w) > 0.0) == m_sameTurning;
+            if ((w.m_y <= mid.m_y) != (w2.m_y <= mid.m_y)) {
+                const double side = Cross(w2 - w, mid - w);
+                winding += w2.m_y > mid.m_y ? (side > 0.0) : -(side < 0.0);
+            }
         }
-        return m_b.ContainsPoint(mid) != 0;
+        return winding != 0;
     }
 
 private:
@@ -87,12 +105,14 @@ private:
         m_out.m_children.push_back(std::move(chain));
     }
 
+    // The guarded append of the ring invariants.
     void Append(const WalkPoint& point)
     {
-        if (point.vertex != nullptr)
-            m_current->AppendDistinctVertex(*point.vertex);
-        else if (m_current->FindVertexIndex(point.position) < 0)
-            m_current->m_vertices.push_back(MakeVertex(point.position));
+        VertexRing& ring = m_current->m_vertices;
+        if (point.vertex != nullptr && m_current->LinksVertex(point.vertex->get()))
+            return;
+        if (FindNearVertex(ring, point.position) < 0)
+            ring.push_back(point.vertex != nullptr ? *point.vertex : MakeVertex(point.position));
     }
 
     Polygon_2D& m_out;

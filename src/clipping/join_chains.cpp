@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "clipping/near_vertex.h"
 #include "scene/cell_merging.h"
 
 namespace clipora {
@@ -80,7 +81,7 @@ void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, bool last, Polygon
 {
     int at = chain.IndexOfObject(vertex.get());
     if (at < 0)
-        at = chain.FindVertexIndex(*vertex);
+        at = FindNearVertex(chain.m_vertices, *vertex);
     if (at < 0) {
         chain.m_vertices.push_back(vertex);
         return;
@@ -134,8 +135,8 @@ int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner)
         if (it->get() == &p || (*it)->m_vertices.empty() || IsClosed(**it))
             continue;
         // The two walks make separate objects for one crossing: ends match by position.
-        const bool forwards = Distance(last, *(*it)->m_vertices.front()) < TOLERANCE_2D;
-        if (!forwards && !(Distance(last, *(*it)->m_vertices.back()) < TOLERANCE_2D))
+        const bool forwards = Coincide(last, *(*it)->m_vertices.front());
+        if (!forwards && !Coincide(last, *(*it)->m_vertices.back()))
             continue;
         // Out of the list first: appending may split pieces off into it.
         const std::unique_ptr<Polygon_2D> donor = std::move(*it);

@@ -136,6 +136,14 @@ TEST_F(ClipPolygonsTest, VertexInTheMiddleOfAnEdgeGoesBeforeTheWalks)
     EXPECT_TRUE(SameRing(m_a->m_vertices, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
 }
 
+TEST_F(ClipPolygonsTest, PolygonAgainstItselfGivesItsOwnOutline)
+{
+    const Points l{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    const auto result = Clip(l, l);
+    EXPECT_TRUE(SameRing(result->m_vertices, l));
+    EXPECT_TRUE(result->m_children.empty());
+}
+
 TEST_F(ClipPolygonsTest, OutputOutlivesTheInputs)
 {
     const auto result = Clip({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});

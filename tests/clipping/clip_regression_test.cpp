@@ -87,14 +87,6 @@ TEST_F(ClipRegressionTest, SharedEdgeEntersTheResultOnce)
     EXPECT_TRUE(SameRing(g_sceneList[2]->m_children[0]->m_vertices, {{5, 10}, {5, 0}}));
 }
 
-TEST_F(ClipRegressionTest, PolygonClippedAgainstItselfIsItself)
-{
-    const Points l{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
-    const auto result = Clip(l, l);
-    EXPECT_TRUE(SameRing(result->m_vertices, l));
-    EXPECT_TRUE(result->m_children.empty());
-}
-
 // Where the interiors lie on opposite sides of a shared edge the polygons only touch.
 TEST_F(ClipRegressionTest, PolygonsThatOnlyTouchGiveNothing)
 {
