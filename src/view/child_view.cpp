@@ -36,7 +36,7 @@ struct CChildView::Impl {
 
 CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
     : QWidget(parent), m_impl(std::make_unique<Impl>(*this)) {
-    // Every frame covers the whole client area, so Qt need not clear it first.
+    // Every paint covers all it is asked to from the back buffer, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     g_pView = this;

@@ -14,7 +14,7 @@
 namespace clipora {
 
 // The child window that fills the main window: renders the scene into a back buffer,
-// copies it to the screen in one transfer, and hosts the scene controller.
+// copies what changed to the screen in one transfer, and hosts the scene controller.
 class CChildView : public QWidget, public SceneHost {
     Q_OBJECT
 
