@@ -47,6 +47,19 @@ public:
         : m_b(b), m_keepShared(shared == SharedStretches::Keep),
           m_sameTurning((TwiceSignedArea(a.m_vertices) > 0.0) == (TwiceSignedArea(b.m_vertices) > 0.0))
     {
+        for (const VertexPtr& w : b.m_vertices) {
+            m_min = Vector_2D(std::min(m_min.m_x, w->m_x), std::min(m_min.m_y, w->m_y));
+            m_max = Vector_2D(std::max(m_max.m_x, w->m_x), std::max(m_max.m_y, w->m_y));
+        }
+    }
+
+    // Whether the segment from p to q comes within twice the tolerance of b's box; an edge
+    // farther off meets nothing of b.
+    bool MayMeet(const Vector_2D& p, const Vector_2D& q) const
+    {
+        constexpr double reach = 2.0 * TOLERANCE_2D;
+        return std::max(p.m_x, q.m_x) + reach >= m_min.m_x && std::min(p.m_x, q.m_x) - reach <= m_max.m_x &&
+               std::max(p.m_y, q.m_y) + reach >= m_min.m_y && std::min(p.m_y, q.m_y) - reach <= m_max.m_y;
     }
 
     // A stretch of the edge along `direction`: a stretch a tolerance long may point
@@ -54,6 +67,8 @@ public:
     bool Keeps(const Vector_2D& from, const Vector_2D& to, const Vector_2D& direction) const
     {
         const Vector_2D mid = (from + to) * 0.5;
+        if (!MayMeet(mid, mid))
+            return false;
         const VertexRing& ring = m_b.m_vertices;
         // One pass: the first edge within the tolerance decides; otherwise the winding
         // number does, which for a point that far from every edge is ContainsPoint's answer.
@@ -77,6 +92,8 @@ private:
     const Polygon_2D& m_b;
     bool m_keepShared;
     bool m_sameTurning;
+    Vector_2D m_min{FAR_2D, FAR_2D};
+    Vector_2D m_max{-FAR_2D, -FAR_2D};
 };
 
 // Builds the chains from the kept stretches, in walk order.
@@ -136,7 +153,10 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
         // An edge shorter than the tolerance changes nothing; its ends come with their other edges.
         if (Distance(*v, *n) < TOLERANCE_2D)
             continue;
-        EdgeCrossings(b, *v, *n, crossings);
+        if (judge.MayMeet(*v, *n))
+            EdgeCrossings(b, *v, *n, crossings);
+        else
+            crossings.clear();
         const Vector_2D direction = *n - *v;
         WalkPoint from{&v, *v};
         for (const Vector_2D& p : crossings) {

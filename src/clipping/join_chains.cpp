@@ -10,6 +10,9 @@ namespace clipora {
 namespace {
 
 constexpr int JOIN_PASS_LIMIT = 1000;
+// Corners of the two polygons that should coincide but for rounding of the turn
+// (3.1415926 is not pi) lie up to about three tolerances apart; two chain points this
+// close are taken for one corner seen twice.
 constexpr double CORNER_SPREAD = 4.0;
 
 // A chain whose ring has come round to its start is a finished piece: it takes no

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "clip_test_rings.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 namespace {
@@ -35,22 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RemoveCollinearVerticesTest, ::testing::Values(
     CollinearCase{"TwoVerticesUntouched", {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ClipPolygons appends to the scene; every test starts and ends with it empty.
-class ClipPolygonsTest : public ::testing::Test {
-protected:
-    void SetUp() override { ClearScene(); }
-    void TearDown() override { ClearScene(); }
-
-    std::shared_ptr<Polygon_2D> Clip(const Points& a, const Points& b)
-    {
-        m_a = Ring(a);
-        m_b = Ring(b);
-        return ClipPolygons(*m_a, *m_b);
-    }
-
-    std::unique_ptr<Polygon_2D> m_a;
-    std::unique_ptr<Polygon_2D> m_b;
-};
+class ClipPolygonsTest : public clip_testing::ClipSceneTest {};
 
 TEST_F(ClipPolygonsTest, OverlappingSquaresGiveTheListedRings)
 {

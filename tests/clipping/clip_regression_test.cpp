@@ -5,9 +5,7 @@
 #include <cmath>
 
 #include "clip_test_rings.h"
-#include "clipping/clip_polygons.h"
 #include "clipping/edge_crossings.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 namespace {
@@ -25,17 +23,8 @@ double Area(const VertexRing& ring)
     return std::fabs(twice) * 0.5;
 }
 
-class ClipRegressionTest : public ::testing::Test {
+class ClipRegressionTest : public clip_testing::ClipSceneTest {
 protected:
-    void SetUp() override { ClearScene(); }
-    void TearDown() override { ClearScene(); }
-
-    std::shared_ptr<Polygon_2D> Clip(const Points& a, const Points& b)
-    {
-        m_a = Ring(a);
-        m_b = Ring(b);
-        return ClipPolygons(*m_a, *m_b);
-    }
     static double TotalArea(const Polygon_2D& result)
     {
         double area = Area(result.m_vertices);
@@ -43,9 +32,6 @@ protected:
             area += Area(piece->m_vertices);
         return area;
     }
-
-    std::unique_ptr<Polygon_2D> m_a;
-    std::unique_ptr<Polygon_2D> m_b;
 };
 
 // Edges 2e-5 apart at an angle of 1e-6 rad looked like one line by the angle of their

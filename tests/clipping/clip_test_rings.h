@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "clipping/clip_polygons.h"
 #include "geometry/polygon_2d.h"
+#include "scene/scene_state.h"
 
 namespace clipora::clip_testing {
 
@@ -44,5 +46,23 @@ inline ::testing::AssertionResult SameRing(const VertexRing& ring, const Points&
 {
     return SamePoints(PointsOf(ring), expected);
 }
+
+// ClipPolygons appends to the scene; every test starts and ends with it empty. The
+// inputs stay in the fixture, so a test may look at how the clip cleaned them.
+class ClipSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { ClearScene(); }
+    void TearDown() override { ClearScene(); }
+
+    std::shared_ptr<Polygon_2D> Clip(const Points& a, const Points& b)
+    {
+        m_a = Ring(a);
+        m_b = Ring(b);
+        return ClipPolygons(*m_a, *m_b);
+    }
+
+    std::unique_ptr<Polygon_2D> m_a;
+    std::unique_ptr<Polygon_2D> m_b;
+};
 
 }  // namespace clipora::clip_testing
