@@ -1,7 +1,5 @@
 #include "clipping/join_chains.h"
 
-#include <cmath>
-
 #include "clipping/near_vertex.h"
 #include "scene/cell_merging.h"
 
@@ -24,24 +22,6 @@ void MarkClosed(Polygon_2D& chain)
 {
     if (!IsClosed(chain))
         chain.m_tags.emplace_back(TAG_CLOSED);
-}
-
-// Whether the loop ring[first..last], closed back to ring[first], is narrower than
-// the tolerance: its area is below the tolerance times its length.
-bool IsSliver(const VertexRing& ring, std::size_t first, std::size_t last)
-{
-    const std::size_t count = last - first + 1;
-    if (count < 3)
-        return true;
-    double twiceArea = 0.0;
-    double length = 0.0;
-    for (std::size_t k = 0; k < count; ++k) {
-        const Vector_2D& p = *ring[first + k];
-        const Vector_2D& q = *ring[first + (k + 1) % count];
-        twiceArea += Cross(p, q);
-        length += Distance(p, q);
-    }
-    return std::fabs(twiceArea) * 0.5 < TOLERANCE_2D * length;
 }
 
 // Whether the chain's first vertices up to ring[last] make a path shorter than a few
@@ -93,9 +73,9 @@ void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, bool last, Polygon
     const std::size_t end = chain.m_vertices.size() - 1;
     if (index == end)
         return;
-    // A loop narrower than the tolerance encloses nothing: the boundary wavering within
-    // the tolerance. It is dropped.
-    if (IsSliver(chain.m_vertices, index, end)) {
+    // A loop of fewer than three vertices encloses nothing: a spike within the
+    // tolerance, dropped.
+    if (end - index < 2) {
         chain.m_vertices.resize(index + 1);
         return;
     }
@@ -117,11 +97,32 @@ void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, bool last, Polygon
     chain.m_vertices.push_back(vertex);
 }
 
-void AppendRing(Polygon_2D& target, const VertexRing& ring, bool reversed, Polygon_2D& owner)
+void AppendRing(Polygon_2D& target, const VertexRing& ring, bool reversed, std::size_t skip, Polygon_2D& owner)
 {
     const std::size_t count = ring.size();
-    for (std::size_t k = 0; k < count; ++k)
+    for (std::size_t k = skip; k < count; ++k)
         AppendJoined(target, ring[reversed ? count - 1 - k : k], k + 1 == count, owner);
+}
+
+// Appends the first chain with an end within TOLERANCE_2D of `end`, after skipping that
+// many of its vertices from the matching end, and releases it. False if none matches.
+bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygon_2D& owner)
+{
+    for (auto it = owner.m_children.begin(); it != owner.m_children.end(); ++it) {
+        if (it->get() == &p || (*it)->m_vertices.empty() || IsClosed(**it))
+            continue;
+        // The two walks make separate objects for one crossing: ends match by position.
+        const bool forwards = Coincide(end, *(*it)->m_vertices.front());
+        if (!forwards && !Coincide(end, *(*it)->m_vertices.back()))
+            continue;
+        // Out of the list first: appending may split pieces off into it.
+        const std::unique_ptr<Polygon_2D> donor = std::move(*it);
+        owner.m_children.erase(it);
+        AppendRing(p, donor->m_vertices, !forwards, skip, owner);
+        donor->Clear();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -130,25 +131,18 @@ int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner)
 {
     if (p.m_vertices.empty() || IsClosed(p))
         return 0;
-    const Vector_2D last = *p.m_vertices.back();
+    const VertexRing& ring = p.m_vertices;
     // A chain whose ends already meet (in practice a single vertex) is not extended.
-    if (Distance(*p.m_vertices.front(), last) < TOLERANCE_2D)
+    if (Distance(*ring.front(), *ring.back()) < TOLERANCE_2D)
         return 0;
-    for (auto it = owner.m_children.begin(); it != owner.m_children.end(); ++it) {
-        if (it->get() == &p || (*it)->m_vertices.empty() || IsClosed(**it))
-            continue;
-        // The two walks make separate objects for one crossing: ends match by position.
-        const bool forwards = Coincide(last, *(*it)->m_vertices.front());
-        if (!forwards && !Coincide(last, *(*it)->m_vertices.back()))
-            continue;
-        // Out of the list first: appending may split pieces off into it.
-        const std::unique_ptr<Polygon_2D> donor = std::move(*it);
-        owner.m_children.erase(it);
-        AppendRing(p, donor->m_vertices, !forwards, owner);
-        donor->Clear();
+    if (AppendChainAt(p, *ring.back(), 0, owner))
         return 1;
-    }
-    return 0;
+    // A last vertex that is the twin of the one before (one corner, seen by the two walks
+    // a hair apart) may have the next chain start at that one instead.
+    return ring.size() >= 3 && HasTwin(ring, ring.size() - 1) &&
+                   AppendChainAt(p, *ring[ring.size() - 2], 1, owner)
+               ? 1
+               : 0;
 }
 
 void JoinChains(Polygon_2D& owner)
