@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "clipping/near_vertex.h"
-#include "clipping/segment_distance.h"
+#include "geometry/segment_distance.h"
 
 
 namespace clipora {

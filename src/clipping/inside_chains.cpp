@@ -5,7 +5,7 @@
 
 #include "clipping/edge_crossings.h"
 #include "clipping/near_vertex.h"
-#include "clipping/segment_distance.h"
+#include "geometry/segment_distance.h"
 
 namespace clipora {
 

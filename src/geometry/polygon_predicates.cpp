@@ -1,6 +1,5 @@
 #include "geometry/polygon_2d.h"
-
-#include <algorithm>
+#include "geometry/segment_distance.h"
 
 namespace clipora {
 
@@ -16,20 +15,6 @@ void Polygon_2D::GetBoundingBox(Vector_2D& minCorner, Vector_2D& maxCorner, Vect
     for (const auto& child : m_children)
         child->GetBoundingBox(minCorner, maxCorner, offset + child->m_position);
 }
-
-namespace {
-
-double DistanceToSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b)
-{
-    const Vector_2D d = b - a;
-    const double length2 = Dot(d, d);
-    if (length2 == 0.0)
-        return Distance(p, a);
-    const double t = std::clamp(Dot(p - a, d) / length2, 0.0, 1.0);
-    return Distance(p, a + d * t);
-}
-
-}  // namespace
 
 int Polygon_2D::ContainsPoint(const Vector_2D& point) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace clipora {
 
 // The one geometric tolerance: 0.00001 as the nearest float, widened to double
@@ -32,6 +34,19 @@ constexpr double Dot(const Vector_2D& a, const Vector_2D& b) { return a.m_x * b.
 // z of the 3-D cross product a × b.
 constexpr double Cross(const Vector_2D& a, const Vector_2D& b) { return a.m_x * b.m_y - a.m_y * b.m_x; }
 
-double Distance(const Vector_2D& a, const Vector_2D& b);
+// Inline: the clipping walks measure distances in their innermost loops.
+inline double Distance(const Vector_2D& a, const Vector_2D& b)
+{
+    const Vector_2D d = b - a;
+    return std::sqrt(d.m_x * d.m_x + d.m_y * d.m_y);
+}
+
+inline Vector_2D Vector_2D::Normalized() const
+{
+    const double length = std::sqrt(m_x * m_x + m_y * m_y);
+    if (length > TOLERANCE_2D)
+        return *this / length;
+    return {};
+}
 
 }  // namespace clipora

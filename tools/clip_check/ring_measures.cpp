@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "clipping/segment_distance.h"
+#include "geometry/segment_distance.h"
 
 namespace clipora::clip_check {
 
