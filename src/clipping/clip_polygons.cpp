@@ -14,23 +14,11 @@ namespace {
 // The drifting pieces cover their whole way out in this many steps.
 constexpr double DRIFT_STEPS = 30.0;
 
-// Unlinks the first vertex found, scanning from the head, that lies on the line from
-// its predecessor to the vertex after it; false if there is none.
-bool RemoveFirstCollinear(VertexRing& ring)
+// Whether w lies on the line from v to z; a zero direction (a coinciding neighbour)
+// makes the sine 0 as well.
+bool IsCollinear(const Vector_2D& v, const Vector_2D& w, const Vector_2D& z)
 {
-    const std::size_t count = ring.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vector_2D& v = *ring[i];
-        const std::size_t k = (i + 1) % count;
-        const Vector_2D e1 = (*ring[k] - v).Normalized();
-        const Vector_2D e2 = (*ring[(i + 2) % count] - v).Normalized();
-        // A zero direction (a coinciding neighbour) makes the sine 0 as well.
-        if (std::fabs(Cross(e1, e2)) < TOLERANCE_2D) {
-            ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(k));
-            return true;
-        }
-    }
-    return false;
+    return std::fabs(Cross((w - v).Normalized(), (z - v).Normalized())) < TOLERANCE_2D;
 }
 
 // Fewer than three vertices enclose nothing: what is left of a sliver along a
@@ -78,8 +66,7 @@ void AdoptFirstPiece(Polygon_2D& result)
 
 void RemoveCollinearVertices(Polygon_2D& p)
 {
-    while (p.m_vertices.size() >= 3 && RemoveFirstCollinear(p.m_vertices)) {
-    }
+    UnlinkMiddleVertices(p.m_vertices, IsCollinear);
 }
 
 std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "clipping/near_vertex.h"
 #include "geometry/segment_distance.h"
 
 
@@ -30,25 +29,63 @@ void AddDistinct(std::vector<Vector_2D>& points, const Vector_2D& p)
     points.push_back(p);
 }
 
+// The walked edge v->n with what the scan of the other ring needs of it, worked out once.
+struct WalkedEdge {
+    WalkedEdge(const Vector_2D& from, const Vector_2D& to)
+        : v(from), n(to), min(std::min(v.m_x, n.m_x), std::min(v.m_y, n.m_y)),
+          max(std::max(v.m_x, n.m_x), std::max(v.m_y, n.m_y)), direction((n - v).Normalized())
+    {
+    }
+    const Vector_2D& v;
+    const Vector_2D& n;
+    Vector_2D min;
+    Vector_2D max;
+    Vector_2D direction;
+};
+
 // A vertex of the other ring on the edge, away from both ends, is where a shared
 // stretch begins or ends; its neighbouring edges may miss it through rounding.
-bool LiesInsideEdge(const Vector_2D& w, const Vector_2D& v, const Vector_2D& n)
+bool LiesInsideEdge(const Vector_2D& w, const WalkedEdge& edge)
 {
-    if (w.m_x + TOLERANCE_2D < std::min(v.m_x, n.m_x) || w.m_x - TOLERANCE_2D > std::max(v.m_x, n.m_x) ||
-        w.m_y + TOLERANCE_2D < std::min(v.m_y, n.m_y) || w.m_y - TOLERANCE_2D > std::max(v.m_y, n.m_y))
+    if (w.m_x + TOLERANCE_2D < edge.min.m_x || w.m_x - TOLERANCE_2D > edge.max.m_x ||
+        w.m_y + TOLERANCE_2D < edge.min.m_y || w.m_y - TOLERANCE_2D > edge.max.m_y)
         return false;
-    return DistanceToSegment(w, v, n) < TOLERANCE_2D && !Coincide(w, v) && !Coincide(w, n);
+    return DistanceToSegment(w, edge.v, edge.n) < TOLERANCE_2D && !Coincide(w, edge.v) && !Coincide(w, edge.n);
 }
 
 // Whether the segments' boxes come within twice the tolerance of each other: farther
 // apart, no crossing, shared stretch or vertex on the edge can come of the pair.
-bool BoxesNear(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, const Vector_2D& w2)
+bool BoxesNear(const WalkedEdge& edge, const Vector_2D& w, const Vector_2D& w2)
 {
     constexpr double reach = 2.0 * TOLERANCE_2D;
-    return std::max(v.m_x, n.m_x) + reach >= std::min(w.m_x, w2.m_x) &&
-           std::max(w.m_x, w2.m_x) + reach >= std::min(v.m_x, n.m_x) &&
-           std::max(v.m_y, n.m_y) + reach >= std::min(w.m_y, w2.m_y) &&
-           std::max(w.m_y, w2.m_y) + reach >= std::min(v.m_y, n.m_y);
+    return edge.max.m_x + reach >= std::min(w.m_x, w2.m_x) && std::max(w.m_x, w2.m_x) + reach >= edge.min.m_x &&
+           edge.max.m_y + reach >= std::min(w.m_y, w2.m_y) && std::max(w.m_y, w2.m_y) + reach >= edge.min.m_y;
+}
+
+// SegmentsOverlap with the unit direction d1 of v->n given.
+int SegmentsOverlapAlong(const Vector_2D& v, const Vector_2D& n, const Vector_2D& d1, const Vector_2D& w,
+                         const Vector_2D& w2)
+{
+    // The same segment, either way round.
+    if (Coincide(v, w) && Coincide(n, w2))
+        return 1;
+    if (Coincide(v, w2) && Coincide(n, w))
+        return 1;
+    if (d1.m_x == 0.0 && d1.m_y == 0.0)
+        return 0;
+    // One line by distance, not by angle: long edges at a tiny angle drift apart by
+    // more than the tolerance and still cross for real.
+    if (!(std::fabs(Cross(d1, w - v)) < TOLERANCE_2D) || !(std::fabs(Cross(d1, w2 - v)) < TOLERANCE_2D))
+        return 0;
+    const double t0 = Dot(n - v, d1);
+    const double t1 = Dot(w - v, d1);
+    const double t2 = Dot(w2 - v, d1);
+    const double lo = std::min(t1, t2);
+    const double hi = std::max(t1, t2);
+    if (hi < 0.0 || lo > t0)
+        return 0;
+    // Segments that only touch end to end share less than the tolerance.
+    return std::fabs(std::min(hi, t0) - std::max(lo, 0.0)) < TOLERANCE_2D ? 0 : 1;
 }
 
 }  // namespace
@@ -77,43 +114,27 @@ int IntersectSegments(double x1, double y1, double x2, double y2,
 
 int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, const Vector_2D& w2)
 {
-    // The same segment, either way round.
-    if (Distance(v, w) < TOLERANCE_2D && Distance(n, w2) < TOLERANCE_2D)
-        return 1;
-    if (Distance(v, w2) < TOLERANCE_2D && Distance(n, w) < TOLERANCE_2D)
-        return 1;
-    const Vector_2D d1 = (n - v).Normalized();
-    if (d1.m_x == 0.0 && d1.m_y == 0.0)
-        return 0;
-    // One line by distance, not by angle: long edges at a tiny angle drift apart by
-    // more than the tolerance and still cross for real.
-    if (!(std::fabs(Cross(d1, w - v)) < TOLERANCE_2D) || !(std::fabs(Cross(d1, w2 - v)) < TOLERANCE_2D))
-        return 0;
-    const double t0 = Dot(n - v, d1);
-    const double t1 = Dot(w - v, d1);
-    const double t2 = Dot(w2 - v, d1);
-    const double lo = std::min(t1, t2);
-    const double hi = std::max(t1, t2);
-    if (hi < 0.0 || lo > t0)
-        return 0;
-    // Segments that only touch end to end share less than the tolerance.
-    return std::fabs(std::min(hi, t0) - std::max(lo, 0.0)) < TOLERANCE_2D ? 0 : 1;
+    return SegmentsOverlapAlong(v, n, (n - v).Normalized(), w, w2);
 }
 
 void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D& n,
                    std::vector<Vector_2D>& out)
 {
+    EdgeCrossings(OutlineOf(other), v, n, out);
+}
+
+void EdgeCrossings(const OutlinePoints& other, const Vector_2D& v, const Vector_2D& n, std::vector<Vector_2D>& out)
+{
     out.clear();
-    const VertexRing& ring = other.m_vertices;
-    const std::size_t count = ring.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vector_2D& w = *ring[i];
-        const Vector_2D& w2 = *ring[i + 1 < count ? i + 1 : 0];
-        if (!BoxesNear(v, n, w, w2) || Distance(w, w2) < TOLERANCE_2D)
+    const WalkedEdge edge(v, n);
+    for (std::size_t i = 0; i + 1 < other.size(); ++i) {
+        const Vector_2D& w = other[i];
+        const Vector_2D& w2 = other[i + 1];
+        if (!BoxesNear(edge, w, w2) || Distance(w, w2) < TOLERANCE_2D)
             continue;
-        if (LiesInsideEdge(w, v, n))
+        if (LiesInsideEdge(w, edge))
             AddDistinct(out, w);
-        if (SegmentsOverlap(v, n, w, w2) == 1)
+        if (SegmentsOverlapAlong(v, n, edge.direction, w, w2) == 1)
             continue;
         double x = 0.0;
         double y = 0.0;
@@ -121,10 +142,10 @@ void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D&
             AddDistinct(out, Vector_2D(x, y));
     }
     // From v towards n; an exchange sort, as the lists hold a handful of points.
-    const Vector_2D edge = n - v;
+    const Vector_2D edgeVector = n - v;
     for (std::size_t i = 0; i < out.size(); ++i)
         for (std::size_t j = i + 1; j < out.size(); ++j)
-            if (Dot(out[j] - v, edge) < Dot(out[i] - v, edge))
+            if (Dot(out[j] - v, edgeVector) < Dot(out[i] - v, edgeVector))
                 std::swap(out[i], out[j]);
 }
 

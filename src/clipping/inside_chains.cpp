@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "clipping/edge_crossings.h"
-#include "clipping/near_vertex.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {
@@ -44,7 +43,7 @@ bool NearSegment(const Vector_2D& p, const Vector_2D& w, const Vector_2D& w2)
 class StretchJudge {
 public:
     StretchJudge(const Polygon_2D& a, const Polygon_2D& b, SharedStretches shared)
-        : m_b(b), m_keepShared(shared == SharedStretches::Keep),
+        : m_outline(OutlineOf(b)), m_keepShared(shared == SharedStretches::Keep),
           m_sameTurning((TwiceSignedArea(a.m_vertices) > 0.0) == (TwiceSignedArea(b.m_vertices) > 0.0))
     {
         for (const VertexPtr& w : b.m_vertices) {
@@ -52,6 +51,8 @@ public:
             m_max = Vector_2D(std::max(m_max.m_x, w->m_x), std::max(m_max.m_y, w->m_y));
         }
     }
+
+    const OutlinePoints& Outline() const { return m_outline; }
 
     // Whether the segment from p to q comes within twice the tolerance of b's box; an edge
     // farther off meets nothing of b.
@@ -69,13 +70,12 @@ public:
         const Vector_2D mid = (from + to) * 0.5;
         if (!MayMeet(mid, mid))
             return false;
-        const VertexRing& ring = m_b.m_vertices;
         // One pass: the first edge within the tolerance decides; otherwise the winding
         // number does, which for a point that far from every edge is ContainsPoint's answer.
         int winding = 0;
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const Vector_2D& w = *ring[i];
-            const Vector_2D& w2 = *ring[i + 1 < ring.size() ? i + 1 : 0];
+        for (std::size_t i = 0; i + 1 < m_outline.size(); ++i) {
+            const Vector_2D& w = m_outline[i];
+            const Vector_2D& w2 = m_outline[i + 1];
             if (NearSegment(mid, w, w2))
                 // Both interiors lie on the same side when the edges run alike in
                 // rings of one turning sense, or against each other in opposite ones.
@@ -89,7 +89,7 @@ public:
     }
 
 private:
-    const Polygon_2D& m_b;
+    OutlinePoints m_outline;
     bool m_keepShared;
     bool m_sameTurning;
     Vector_2D m_min{FAR_2D, FAR_2D};
@@ -128,7 +128,7 @@ private:
         VertexRing& ring = m_current->m_vertices;
         if (point.vertex != nullptr && m_current->LinksVertex(point.vertex->get()))
             return;
-        if (FindNearVertex(ring, point.position) < 0)
+        if (m_current->FindVertexIndex(point.position) < 0)
             ring.push_back(point.vertex != nullptr ? *point.vertex : MakeVertex(point.position));
     }
 
@@ -154,14 +154,14 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
         if (Distance(*v, *n) < TOLERANCE_2D)
             continue;
         if (judge.MayMeet(*v, *n))
-            EdgeCrossings(b, *v, *n, crossings);
+            EdgeCrossings(judge.Outline(), *v, *n, crossings);
         else
             crossings.clear();
         const Vector_2D direction = *n - *v;
         WalkPoint from{&v, *v};
         for (const Vector_2D& p : crossings) {
             // A crossing at either end is that vertex.
-            if (Distance(p, *v) < TOLERANCE_2D || Distance(p, *n) < TOLERANCE_2D)
+            if (Coincide(p, *v) || Coincide(p, *n))
                 continue;
             const WalkPoint to{nullptr, p};
             judge.Keeps(from.position, to.position, direction) ? chains.Keep(from, to) : chains.Drop();

@@ -1,6 +1,5 @@
 #include "clipping/join_chains.h"
 
-#include "clipping/near_vertex.h"
 #include "scene/cell_merging.h"
 
 namespace clipora {
@@ -17,7 +16,8 @@ constexpr double CORNER_SPREAD = 4.0;
 // further chain and is taken by none, even where another piece touches its last vertex.
 constexpr const char* TAG_CLOSED = "Closed";
 
-bool IsClosed(const Polygon_2D& chain) { return HasTag(TAG_CLOSED, chain); }
+// Most chains carry no tag at all; testing that first spares making the tag's string.
+bool IsClosed(const Polygon_2D& chain) { return !chain.m_tags.empty() && HasTag(TAG_CLOSED, chain); }
 void MarkClosed(Polygon_2D& chain)
 {
     if (!IsClosed(chain))
@@ -64,7 +64,7 @@ void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, bool last, Polygon
 {
     int at = chain.IndexOfObject(vertex.get());
     if (at < 0)
-        at = FindNearVertex(chain.m_vertices, *vertex);
+        at = chain.FindVertexIndex(*vertex);
     if (at < 0) {
         chain.m_vertices.push_back(vertex);
         return;

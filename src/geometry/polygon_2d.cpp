@@ -7,7 +7,7 @@ namespace clipora {
 int Polygon_2D::FindVertexIndex(const Vector_2D& position) const
 {
     for (std::size_t i = 0; i < m_vertices.size(); ++i)
-        if (Distance(*m_vertices[i], position) < TOLERANCE_2D)
+        if (Coincide(*m_vertices[i], position))
             return static_cast<int>(i);
     return -1;
 }
@@ -69,12 +69,11 @@ bool Polygon_2D::AppendDistinctVertex(const VertexPtr& vertex)
 
 void Polygon_2D::Clear()
 {
-    // Children go depth first; vertex objects survive in any other ring that links them.
-    while (!m_children.empty()) {
-        std::unique_ptr<Polygon_2D> child = std::move(m_children.front());
-        m_children.erase(m_children.begin());
+    // Children go depth first, in list order; vertex objects survive in any other ring
+    // that links them.
+    for (const auto& child : m_children)
         child->Clear();
-    }
+    m_children.clear();
     m_vertices.clear();
 }
 
@@ -83,6 +82,7 @@ void Polygon_2D::CopyFrom(const Polygon_2D* source)
     Clear();
     if (source == nullptr)
         return;
+    m_vertices.reserve(source->m_vertices.size());
     for (const VertexPtr& s : source->m_vertices)
         if (FindVertexIndex(*s) < 0)
             m_vertices.push_back(MakeVertex(*s));
@@ -96,6 +96,7 @@ void Polygon_2D::CopyFrom(const Polygon_2D* source)
     m_fillStyle = source->m_fillStyle;
     m_lineWidth = source->m_lineWidth;
     m_lineStyle = source->m_lineStyle;
+    m_children.reserve(source->m_children.size());
     for (const auto& child : source->m_children) {
         auto copy = std::make_unique<Polygon_2D>();
         copy->CopyFrom(child.get());

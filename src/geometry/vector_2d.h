@@ -41,6 +41,14 @@ inline double Distance(const Vector_2D& a, const Vector_2D& b)
     return std::sqrt(d.m_x * d.m_x + d.m_y * d.m_y);
 }
 
+// Distance(a, b) < TOLERANCE_2D, with a box test sparing the square root for points
+// that cannot be that close (within the tolerance, each coordinate differs by less).
+inline bool Coincide(const Vector_2D& a, const Vector_2D& b)
+{
+    constexpr double box = 2.0 * TOLERANCE_2D;
+    return std::fabs(a.m_x - b.m_x) < box && std::fabs(a.m_y - b.m_y) < box && Distance(a, b) < TOLERANCE_2D;
+}
+
 inline Vector_2D Vector_2D::Normalized() const
 {
     const double length = std::sqrt(m_x * m_x + m_y * m_y);

@@ -18,7 +18,20 @@ bool IsRedundant(const Vector_2D& v, const Vector_2D& w, const Vector_2D& z)
     return std::fabs(t.m_y * u.m_x - t.m_x * u.m_y) < TOLERANCE_2D;
 }
 
-// Unlinks the first redundant vertex found scanning from the head; false if none.
+// Whether no two entries lie within TOLERANCE_2D of each other (nor are one object):
+// then NextVertex of an entry, which matches by position, is simply the entry after it,
+// and removing entries keeps it so.
+bool HasDistinctVertices(const VertexRing& ring)
+{
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        for (std::size_t j = i + 1; j < ring.size(); ++j)
+            if (Coincide(*ring[i], *ring[j]))
+                return false;
+    return true;
+}
+
+// Unlinks the first redundant vertex found scanning from the head, stepping with the
+// position-matching NextVertex, which a ring with coinciding entries needs; false if none.
 bool RemoveFirstRedundant(Polygon_2D& polygon)
 {
     for (std::size_t i = 0; i < polygon.m_vertices.size(); ++i) {
@@ -36,10 +49,33 @@ bool RemoveFirstRedundant(Polygon_2D& polygon)
 
 }  // namespace
 
+void UnlinkMiddleVertices(VertexRing& ring, MiddleVertexTest redundant)
+{
+    // Restarting from the head after each removal would only test again, and pass
+    // again, the vertices before the two whose triples held the removed one; the
+    // scan resumes at the first of those two instead, with the same outcome.
+    std::size_t i = 0;
+    while (ring.size() > 2 && i < ring.size()) {
+        const std::size_t count = ring.size();
+        const std::size_t middle = (i + 1) % count;
+        if (!redundant(*ring[i], *ring[middle], *ring[(i + 2) % count])) {
+            ++i;
+            continue;
+        }
+        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(middle));
+        // Unlinking the head shifts every entry, so the scan starts over.
+        i = middle == 0 || i == 0 ? 0 : i - 1;
+    }
+}
+
 void RemoveRedundantVertices(Polygon_2D& polygon)
 {
     // Each removal restarts from the head; two vertices are the least a ring keeps.
-    while (polygon.m_vertices.size() > 2 && RemoveFirstRedundant(polygon)) {
+    if (HasDistinctVertices(polygon.m_vertices)) {
+        UnlinkMiddleVertices(polygon.m_vertices, IsRedundant);
+    } else {
+        while (polygon.m_vertices.size() > 2 && RemoveFirstRedundant(polygon)) {
+        }
     }
     for (const auto& child : polygon.m_children)
         RemoveRedundantVertices(*child);
