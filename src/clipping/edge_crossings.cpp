@@ -47,19 +47,17 @@ struct WalkedEdge {
 // stretch begins or ends; its neighbouring edges may miss it through rounding.
 bool LiesInsideEdge(const Vector_2D& w, const WalkedEdge& edge)
 {
-    if (w.m_x + TOLERANCE_2D < edge.min.m_x || w.m_x - TOLERANCE_2D > edge.max.m_x ||
-        w.m_y + TOLERANCE_2D < edge.min.m_y || w.m_y - TOLERANCE_2D > edge.max.m_y)
-        return false;
-    return DistanceToSegment(w, edge.v, edge.n) < TOLERANCE_2D && !Coincide(w, edge.v) && !Coincide(w, edge.n);
+    return NearSegment(w, edge.v, edge.n) && !Coincide(w, edge.v) && !Coincide(w, edge.n);
 }
 
 // Whether the segments' boxes come within twice the tolerance of each other: farther
-// apart, no crossing, shared stretch or vertex on the edge can come of the pair.
+// apart, no crossing, shared stretch or vertex on the edge can come of the pair. The
+// four comparisons are combined without branching, as their outcome follows the data.
 bool BoxesNear(const WalkedEdge& edge, const Vector_2D& w, const Vector_2D& w2)
 {
     constexpr double reach = 2.0 * TOLERANCE_2D;
-    return edge.max.m_x + reach >= std::min(w.m_x, w2.m_x) && std::max(w.m_x, w2.m_x) + reach >= edge.min.m_x &&
-           edge.max.m_y + reach >= std::min(w.m_y, w2.m_y) && std::max(w.m_y, w2.m_y) + reach >= edge.min.m_y;
+    return (edge.max.m_x + reach >= std::min(w.m_x, w2.m_x)) & (std::max(w.m_x, w2.m_x) + reach >= edge.min.m_x) &
+           (edge.max.m_y + reach >= std::min(w.m_y, w2.m_y)) & (std::max(w.m_y, w2.m_y) + reach >= edge.min.m_y);
 }
 
 // SegmentsOverlap with the unit direction d1 of v->n given.
@@ -120,27 +118,29 @@ int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, 
 void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D& n,
                    std::vector<Vector_2D>& out)
 {
-    EdgeCrossings(OutlineOf(other), v, n, out);
+    EdgeCrossings(BandedOutline(other), v, n, out);
 }
 
-void EdgeCrossings(const OutlinePoints& other, const Vector_2D& v, const Vector_2D& n, std::vector<Vector_2D>& out)
+void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_2D& n, std::vector<Vector_2D>& out)
 {
     out.clear();
     const WalkedEdge edge(v, n);
-    for (std::size_t i = 0; i + 1 < other.size(); ++i) {
-        const Vector_2D& w = other[i];
-        const Vector_2D& w2 = other[i + 1];
+    // Edges outside the levels of v->n fail the box test anyway.
+    other.VisitEdgesNear(edge.min.m_y, edge.max.m_y, [&](std::size_t i) {
+        const Vector_2D& w = other.Point(i);
+        const Vector_2D& w2 = other.Point(i + 1);
         if (!BoxesNear(edge, w, w2) || Distance(w, w2) < TOLERANCE_2D)
-            continue;
+            return true;
         if (LiesInsideEdge(w, edge))
             AddDistinct(out, w);
         if (SegmentsOverlapAlong(v, n, edge.direction, w, w2) == 1)
-            continue;
+            return true;
         double x = 0.0;
         double y = 0.0;
         if (IntersectSegments(v.m_x, v.m_y, n.m_x, n.m_y, w.m_x, w.m_y, w2.m_x, w2.m_y, x, y) == 1)
             AddDistinct(out, Vector_2D(x, y));
-    }
+        return true;
+    });
     // From v towards n; an exchange sort, as the lists hold a handful of points.
     const Vector_2D edgeVector = n - v;
     for (std::size_t i = 0; i < out.size(); ++i)

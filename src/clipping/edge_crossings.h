@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "clipping/outline_points.h"
+#include "clipping/banded_outline.h"
 #include "geometry/polygon_2d.h"
 
 namespace clipora {
@@ -24,6 +24,6 @@ int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, 
 void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D& n,
                    std::vector<Vector_2D>& out);
 // The same against an outline taken out beforehand, as a walk does for every edge.
-void EdgeCrossings(const OutlinePoints& other, const Vector_2D& v, const Vector_2D& n, std::vector<Vector_2D>& out);
+void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_2D& n, std::vector<Vector_2D>& out);
 
 }  // namespace clipora

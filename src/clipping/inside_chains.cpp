@@ -11,6 +11,7 @@ namespace clipora {
 namespace {
 
 constexpr short CHAIN_LINE_WIDTH = 3;
+constexpr std::size_t CHAIN_ROOM = 8;
 
 // Twice the signed area: its sign is the ring's turning sense.
 double TwiceSignedArea(const VertexRing& ring)
@@ -28,22 +29,13 @@ struct WalkPoint {
     Vector_2D position;
 };
 
-// Whether p lies within the tolerance of the segment, with a cheap box test first.
-bool NearSegment(const Vector_2D& p, const Vector_2D& w, const Vector_2D& w2)
-{
-    if (p.m_x + TOLERANCE_2D < std::min(w.m_x, w2.m_x) || p.m_x - TOLERANCE_2D > std::max(w.m_x, w2.m_x) ||
-        p.m_y + TOLERANCE_2D < std::min(w.m_y, w2.m_y) || p.m_y - TOLERANCE_2D > std::max(w.m_y, w2.m_y))
-        return false;
-    return DistanceToSegment(p, w, w2) < TOLERANCE_2D;
-}
-
 // Decides each stretch between consecutive walk points by its midpoint, which lies
 // off b's boundary unless the whole stretch runs along it: the crossing points
 // include b's vertices on the edge.
 class StretchJudge {
 public:
     StretchJudge(const Polygon_2D& a, const Polygon_2D& b, SharedStretches shared)
-        : m_outline(OutlineOf(b)), m_keepShared(shared == SharedStretches::Keep),
+        : m_outline(b), m_keepShared(shared == SharedStretches::Keep),
           m_sameTurning((TwiceSignedArea(a.m_vertices) > 0.0) == (TwiceSignedArea(b.m_vertices) > 0.0))
     {
         for (const VertexPtr& w : b.m_vertices) {
@@ -52,7 +44,7 @@ public:
         }
     }
 
-    const OutlinePoints& Outline() const { return m_outline; }
+    const BandedOutline& Outline() const { return m_outline; }
 
     // Whether the segment from p to q comes within twice the tolerance of b's box; an edge
     // farther off meets nothing of b.
@@ -72,24 +64,36 @@ public:
             return false;
         // One pass: the first edge within the tolerance decides; otherwise the winding
         // number does, which for a point that far from every edge is ContainsPoint's answer.
+        // Edges away from the midpoint's level are neither near it nor crossed by it.
         int winding = 0;
-        for (std::size_t i = 0; i + 1 < m_outline.size(); ++i) {
-            const Vector_2D& w = m_outline[i];
-            const Vector_2D& w2 = m_outline[i + 1];
-            if (NearSegment(mid, w, w2))
+        bool onBoundary = false;
+        bool keep = false;
+        // The tests are worked out in full and combined without branching: which way
+        // they go follows the data, and mispredicted branches cost more than the sums.
+        m_outline.VisitEdgesNear(mid.m_y, mid.m_y, [&](std::size_t i) {
+            const Vector_2D& w = m_outline.Point(i);
+            const Vector_2D& w2 = m_outline.Point(i + 1);
+            const Vector_2D d = w2 - w;
+            const double side = Cross(d, mid - w);
+            if (MayBeNearSegment(mid, w, w2, side) && DistanceToSegment(mid, w, w2) < TOLERANCE_2D) {
                 // Both interiors lie on the same side when the edges run alike in
                 // rings of one turning sense, or against each other in opposite ones.
-                return m_keepShared && (Dot(direction, w2 - w) > 0.0) == m_sameTurning;
-            if ((w.m_y <= mid.m_y) != (w2.m_y <= mid.m_y)) {
-                const double side = Cross(w2 - w, mid - w);
-                winding += w2.m_y > mid.m_y ? (side > 0.0) : -(side < 0.0);
+                onBoundary = true;
+                keep = m_keepShared && (Dot(direction, d) > 0.0) == m_sameTurning;
+                return false;
             }
-        }
-        return winding != 0;
+            // The level through the midpoint crosses the edge, from below or from above.
+            const bool crossed = (w.m_y <= mid.m_y) != (w2.m_y <= mid.m_y);
+            const bool upwards = w2.m_y > mid.m_y;
+            winding += static_cast<int>(crossed) *
+                       (static_cast<int>(upwards & (side > 0.0)) - static_cast<int>(!upwards & (side < 0.0)));
+            return true;
+        });
+        return onBoundary ? keep : winding != 0;
     }
 
 private:
-    OutlinePoints m_outline;
+    BandedOutline m_outline;
     bool m_keepShared;
     bool m_sameTurning;
     Vector_2D m_min{FAR_2D, FAR_2D};
@@ -118,6 +122,8 @@ private:
         chain->m_lineWidth = CHAIN_LINE_WIDTH;
         chain->m_fillStyle = FILL_OUTLINE_ONLY;
         chain->m_lineColor = m_out.m_lineColor;
+        // Room for a usual chain at once, rather than growing it vertex by vertex.
+        chain->m_vertices.reserve(CHAIN_ROOM);
         m_current = chain.get();
         m_out.m_children.push_back(std::move(chain));
     }

@@ -28,7 +28,7 @@ int Polygon_2D::ContainsPoint(const Vector_2D& point) const
 
     const std::size_t n = m_vertices.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (DistanceToSegment(point, *m_vertices[i], *m_vertices[(i + 1) % n]) < TOLERANCE_2D)
+        if (NearSegment(point, *m_vertices[i], *m_vertices[(i + 1) % n]))
             return 1;
 
     // Even-odd count along the ray towards smaller x. Each edge is taken as half-open

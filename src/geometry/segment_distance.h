@@ -17,4 +17,25 @@ inline double DistanceToSegment(const Vector_2D& p, const Vector_2D& a, const Ve
     return Distance(p, a + d * t);
 }
 
+// The cheap rejections of NearSegment, with side = Cross(b - a, p - a): false for the
+// points outside the segment's box widened by the tolerance, and for those whose
+// distance to the segment's line is plainly above twice the tolerance (far beyond any
+// rounding). Combined without branching, as which way they go follows the data.
+inline bool MayBeNearSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b, double side)
+{
+    const Vector_2D d = b - a;
+    const bool outsideBox = (p.m_x + TOLERANCE_2D < std::min(a.m_x, b.m_x)) |
+                            (p.m_x - TOLERANCE_2D > std::max(a.m_x, b.m_x)) |
+                            (p.m_y + TOLERANCE_2D < std::min(a.m_y, b.m_y)) |
+                            (p.m_y - TOLERANCE_2D > std::max(a.m_y, b.m_y));
+    const bool farFromLine = side * side > 4.0 * TOLERANCE_2D * TOLERANCE_2D * Dot(d, d);
+    return !(outsideBox | farFromLine);
+}
+
+// DistanceToSegment(p, a, b) < TOLERANCE_2D, mostly sparing its division and square root.
+inline bool NearSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b)
+{
+    return MayBeNearSegment(p, a, b, Cross(b - a, p - a)) && DistanceToSegment(p, a, b) < TOLERANCE_2D;
+}
+
 }  // namespace clipora
