@@ -1,7 +1,5 @@
 #include "clipping/clip_polygons.h"
 
-#include <cmath>
-
 #include "clipping/inside_chains.h"
 #include "clipping/join_chains.h"
 #include "scene/remove_redundant_vertices.h"
@@ -14,11 +12,17 @@ namespace {
 // The drifting pieces cover their whole way out in this many steps.
 constexpr double DRIFT_STEPS = 30.0;
 
-// Whether w lies on the line from v to z; a zero direction (a coinciding neighbour)
-// makes the sine 0 as well.
-bool IsCollinear(const Vector_2D& v, const Vector_2D& w, const Vector_2D& z)
+// After the collinear pass no ring vertex lies on the line through its neighbours, by
+// the very test the redundant pass makes; where no two vertices coincide either, that
+// pass would find nothing in the ring itself, so only the children are left to it.
+void RemoveRedundantAfterCollinear(Polygon_2D& p)
 {
-    return std::fabs(Cross((w - v).Normalized(), (z - v).Normalized())) < TOLERANCE_2D;
+    if (p.m_vertices.size() >= 3 && !HasDistinctVertices(p.m_vertices)) {
+        RemoveRedundantVertices(p);
+        return;
+    }
+    for (const auto& child : p.m_children)
+        RemoveRedundantVertices(*child);
 }
 
 // Fewer than three vertices enclose nothing: what is left of a sliver along a
@@ -57,6 +61,7 @@ void AdoptFirstPiece(Polygon_2D& result)
         return;
     std::unique_ptr<Polygon_2D> first = std::move(result.m_children.front());
     result.m_children.erase(result.m_children.begin());
+    result.m_vertices.reserve(first->m_vertices.size());
     for (const VertexPtr& vertex : first->m_vertices)
         result.AppendDistinctVertex(vertex);
     first->Clear();
@@ -66,15 +71,15 @@ void AdoptFirstPiece(Polygon_2D& result)
 
 void RemoveCollinearVertices(Polygon_2D& p)
 {
-    UnlinkMiddleVertices(p.m_vertices, IsCollinear);
+    UnlinkMiddleVertices(p.m_vertices, LiesOnLine);
 }
 
 std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 {
     RemoveCollinearVertices(a);
     RemoveCollinearVertices(b);
-    RemoveRedundantVertices(a);
-    RemoveRedundantVertices(b);
+    RemoveRedundantAfterCollinear(a);
+    RemoveRedundantAfterCollinear(b);
 
     auto result = std::make_shared<Polygon_2D>();
     result->m_lineColor = COLOR_MAGENTA;

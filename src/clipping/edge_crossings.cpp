@@ -129,7 +129,7 @@ void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_
     other.VisitEdgesNear(edge.min.m_y, edge.max.m_y, [&](std::size_t i) {
         const Vector_2D& w = other.Point(i);
         const Vector_2D& w2 = other.Point(i + 1);
-        if (!BoxesNear(edge, w, w2) || Distance(w, w2) < TOLERANCE_2D)
+        if (!BoxesNear(edge, w, w2) || Coincide(w, w2))
             return true;
         if (LiesInsideEdge(w, edge))
             AddDistinct(out, w);

@@ -51,8 +51,8 @@ public:
     bool MayMeet(const Vector_2D& p, const Vector_2D& q) const
     {
         constexpr double reach = 2.0 * TOLERANCE_2D;
-        return std::max(p.m_x, q.m_x) + reach >= m_min.m_x && std::min(p.m_x, q.m_x) - reach <= m_max.m_x &&
-               std::max(p.m_y, q.m_y) + reach >= m_min.m_y && std::min(p.m_y, q.m_y) - reach <= m_max.m_y;
+        return (std::max(p.m_x, q.m_x) + reach >= m_min.m_x) & (std::min(p.m_x, q.m_x) - reach <= m_max.m_x) &
+               (std::max(p.m_y, q.m_y) + reach >= m_min.m_y) & (std::min(p.m_y, q.m_y) - reach <= m_max.m_y);
     }
 
     // A stretch of the edge along `direction`: a stretch a tolerance long may point
@@ -157,7 +157,7 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
         const VertexPtr& v = ring[i];
         const VertexPtr& n = ring[(i + 1) % count];
         // An edge shorter than the tolerance changes nothing; its ends come with their other edges.
-        if (Distance(*v, *n) < TOLERANCE_2D)
+        if (Coincide(*v, *n))
             continue;
         if (judge.MayMeet(*v, *n))
             EdgeCrossings(judge.Outline(), *v, *n, crossings);

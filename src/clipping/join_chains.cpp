@@ -1,6 +1,8 @@
 #include "clipping/join_chains.h"
 
-#include "scene/cell_merging.h"
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace clipora {
 
@@ -16,8 +18,11 @@ constexpr double CORNER_SPREAD = 4.0;
 // further chain and is taken by none, even where another piece touches its last vertex.
 constexpr const char* TAG_CLOSED = "Closed";
 
-// Most chains carry no tag at all; testing that first spares making the tag's string.
-bool IsClosed(const Polygon_2D& chain) { return !chain.m_tags.empty() && HasTag(TAG_CLOSED, chain); }
+// Compared with the text itself: the joins ask for every chain, again and again.
+bool IsClosed(const Polygon_2D& chain)
+{
+    return std::ranges::any_of(chain.m_tags, [](const std::string& tag) { return tag == TAG_CLOSED; });
+}
 void MarkClosed(Polygon_2D& chain)
 {
     if (!IsClosed(chain))
@@ -60,13 +65,13 @@ std::unique_ptr<Polygon_2D> SplitOff(Polygon_2D& chain, std::size_t from)
 // touch there. The loop since that point is a piece of its own and leaves the chain.
 // Returning to the first vertex closes the chain, and a donor that goes on from there
 // starts it afresh.
-void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, bool last, Polygon_2D& owner)
+void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& owner)
 {
     int at = chain.IndexOfObject(vertex.get());
     if (at < 0)
         at = chain.FindVertexIndex(*vertex);
     if (at < 0) {
-        chain.m_vertices.push_back(vertex);
+        chain.m_vertices.push_back(std::move(vertex));
         return;
     }
     const auto index = static_cast<std::size_t>(at);
@@ -94,14 +99,15 @@ void AppendJoined(Polygon_2D& chain, const VertexPtr& vertex, bool last, Polygon
     std::unique_ptr<Polygon_2D> loop = SplitOff(chain, index);
     MarkClosed(*loop);
     owner.m_children.push_back(std::move(loop));
-    chain.m_vertices.push_back(vertex);
+    chain.m_vertices.push_back(std::move(vertex));
 }
 
-void AppendRing(Polygon_2D& target, const VertexRing& ring, bool reversed, std::size_t skip, Polygon_2D& owner)
+// Moves the donor's vertex references over: the donor is released right after.
+void AppendRing(Polygon_2D& target, VertexRing& ring, bool reversed, std::size_t skip, Polygon_2D& owner)
 {
     const std::size_t count = ring.size();
     for (std::size_t k = skip; k < count; ++k)
-        AppendJoined(target, ring[reversed ? count - 1 - k : k], k + 1 == count, owner);
+        AppendJoined(target, std::move(ring[reversed ? count - 1 - k : k]), k + 1 == count, owner);
 }
 
 // Appends the first chain with an end within TOLERANCE_2D of `end`, after skipping that

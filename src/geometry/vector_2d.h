@@ -46,7 +46,7 @@ inline double Distance(const Vector_2D& a, const Vector_2D& b)
 inline bool Coincide(const Vector_2D& a, const Vector_2D& b)
 {
     constexpr double box = 2.0 * TOLERANCE_2D;
-    return std::fabs(a.m_x - b.m_x) < box && std::fabs(a.m_y - b.m_y) < box && Distance(a, b) < TOLERANCE_2D;
+    return ((std::fabs(a.m_x - b.m_x) < box) & (std::fabs(a.m_y - b.m_y) < box)) && Distance(a, b) < TOLERANCE_2D;
 }
 
 inline Vector_2D Vector_2D::Normalized() const

@@ -7,27 +7,10 @@ namespace clipora {
 namespace {
 
 // True when w, between v and z, coincides with a neighbour or lies on the line
-// through v and z; a zero direction makes the sine 0, so w goes.
+// through v and z.
 bool IsRedundant(const Vector_2D& v, const Vector_2D& w, const Vector_2D& z)
 {
-    if (Distance(v, w) < TOLERANCE_2D || Distance(w, z) < TOLERANCE_2D)
-        return true;
-    const Vector_2D u = (w - v).Normalized();
-    const Vector_2D t = (z - v).Normalized();
-    // Both directions start at v, so spikes doubling back along the line go too.
-    return std::fabs(t.m_y * u.m_x - t.m_x * u.m_y) < TOLERANCE_2D;
-}
-
-// Whether no two entries lie within TOLERANCE_2D of each other (nor are one object):
-// then NextVertex of an entry, which matches by position, is simply the entry after it,
-// and removing entries keeps it so.
-bool HasDistinctVertices(const VertexRing& ring)
-{
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        for (std::size_t j = i + 1; j < ring.size(); ++j)
-            if (Coincide(*ring[i], *ring[j]))
-                return false;
-    return true;
+    return Distance(v, w) < TOLERANCE_2D || Distance(w, z) < TOLERANCE_2D || LiesOnLine(v, w, z);
 }
 
 // Unlinks the first redundant vertex found scanning from the head, stepping with the
@@ -48,6 +31,24 @@ bool RemoveFirstRedundant(Polygon_2D& polygon)
 }
 
 }  // namespace
+
+bool LiesOnLine(const Vector_2D& v, const Vector_2D& w, const Vector_2D& z)
+{
+    const Vector_2D u = (w - v).Normalized();
+    const Vector_2D t = (z - v).Normalized();
+    // Both directions start at v, so spikes doubling back along the line go too; a zero
+    // direction makes the sine 0.
+    return std::fabs(t.m_y * u.m_x - t.m_x * u.m_y) < TOLERANCE_2D;
+}
+
+bool HasDistinctVertices(const VertexRing& ring)
+{
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        for (std::size_t j = i + 1; j < ring.size(); ++j)
+            if (Coincide(*ring[i], *ring[j]))
+                return false;
+    return true;
+}
 
 void UnlinkMiddleVertices(VertexRing& ring, MiddleVertexTest redundant)
 {
