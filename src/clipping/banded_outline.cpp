@@ -9,11 +9,55 @@ namespace {
 
 // More bands than edges, or than one word of marks per edge can use, gain little.
 constexpr std::size_t MAX_BANDS = 64;
+
 // Wider than the walk's reach of two tolerances, plus far more than the rounding of
 // the walk's sums at that magnitude, so no edge the walk could accept is left out.
-double BandMargin(double y) { return 3.0 * TOLERANCE_2D + std::fabs(y) * 1e-12; }
+double BandMargin(double value) { return 3.0 * TOLERANCE_2D + std::fabs(value) * 1e-12; }
 
 }  // namespace
+
+EdgeBands::EdgeBands(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate)
+{
+    if (points.empty())
+        return;
+    const std::size_t edges = points.size() - 1;
+    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(), [&](const auto& p, const auto& q) {
+        return p.*coordinate < q.*coordinate;
+    });
+    const double extent = (*highest).*coordinate - (*lowest).*coordinate;
+    if (std::isfinite(extent) && extent > 0.0) {
+        m_bandCount = std::min(edges, MAX_BANDS);
+        m_origin = (*lowest).*coordinate;
+        m_bandsPerUnit = static_cast<double>(m_bandCount) / extent;
+    }
+    m_wordsPerBand = (edges + 63) / 64;
+    m_marks.assign(m_bandCount * m_wordsPerBand, 0);
+    for (std::size_t i = 0; i < edges; ++i) {
+        const double low = std::min(points[i].*coordinate, points[i + 1].*coordinate);
+        const double high = std::max(points[i].*coordinate, points[i + 1].*coordinate);
+        const Range bands = BandsNear(low - BandMargin(low), high + BandMargin(high));
+        for (std::size_t band = bands.first; band <= bands.last; ++band)
+            m_marks[band * m_wordsPerBand + i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+}
+
+EdgeBands::Range EdgeBands::BandsNear(double low, double high) const
+{
+    if (!(low <= high))
+        return {0, m_bandCount - 1};
+    return {BandOf(low), BandOf(high)};
+}
+
+std::size_t EdgeBands::BandOf(double value) const
+{
+    // Monotonic in the value, so overlapping ranges meet in at least one band.
+    const double t = (value - m_origin) * m_bandsPerUnit;
+    if (!(t > 0.0))
+        return 0;
+    if (t >= static_cast<double>(m_bandCount - 1))
+        return m_bandCount - 1;
+    return static_cast<std::size_t>(t);
+}
 
 BandedOutline::BandedOutline(const Polygon_2D& polygon)
 {
@@ -24,39 +68,8 @@ BandedOutline::BandedOutline(const Polygon_2D& polygon)
     for (const VertexPtr& vertex : ring)
         m_points.push_back(*vertex);
     m_points.push_back(m_points.front());
-
-    const auto [lowest, highest] = std::minmax_element(
-        m_points.begin(), m_points.end(), [](const Vector_2D& p, const Vector_2D& q) { return p.m_y < q.m_y; });
-    const double height = highest->m_y - lowest->m_y;
-    const std::size_t edges = EdgeCount();
-    if (std::isfinite(height) && height > 0.0) {
-        m_bandCount = std::min(edges, MAX_BANDS);
-        m_bottom = lowest->m_y;
-        m_bandsPerUnit = static_cast<double>(m_bandCount) / height;
-    }
-    m_wordsPerBand = (edges + 63) / 64;
-    m_marks.assign(m_bandCount * m_wordsPerBand, 0);
-    for (std::size_t i = 0; i < edges; ++i) {
-        const double bottom = std::min(m_points[i].m_y, m_points[i + 1].m_y);
-        const double top = std::max(m_points[i].m_y, m_points[i + 1].m_y);
-        const double low = bottom - BandMargin(bottom);
-        const double high = top + BandMargin(top);
-        const bool ordered = low <= high;
-        const std::size_t last = ordered ? BandOf(high) : m_bandCount - 1;
-        for (std::size_t band = ordered ? BandOf(low) : 0; band <= last; ++band)
-            m_marks[band * m_wordsPerBand + i / 64] |= std::uint64_t{1} << (i % 64);
-    }
-}
-
-std::size_t BandedOutline::BandOf(double y) const
-{
-    // Monotonic in y, so overlapping level ranges meet in at least one band.
-    const double t = (y - m_bottom) * m_bandsPerUnit;
-    if (!(t > 0.0))
-        return 0;
-    if (t >= static_cast<double>(m_bandCount - 1))
-        return m_bandCount - 1;
-    return static_cast<std::size_t>(t);
+    m_levels = EdgeBands(m_points, &Vector_2D::m_y);
+    m_columns = EdgeBands(m_points, &Vector_2D::m_x);
 }
 
 }  // namespace clipora

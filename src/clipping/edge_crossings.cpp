@@ -125,8 +125,8 @@ void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_
 {
     out.clear();
     const WalkedEdge edge(v, n);
-    // Edges outside the levels of v->n fail the box test anyway.
-    other.VisitEdgesNear(edge.min.m_y, edge.max.m_y, [&](std::size_t i) {
+    // Edges away from the box of v->n fail the box test anyway.
+    other.VisitEdgesNear(edge.min, edge.max, [&](std::size_t i) {
         const Vector_2D& w = other.Point(i);
         const Vector_2D& w2 = other.Point(i + 1);
         if (!BoxesNear(edge, w, w2) || Coincide(w, w2))

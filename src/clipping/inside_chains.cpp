@@ -11,7 +11,11 @@ namespace clipora {
 namespace {
 
 constexpr short CHAIN_LINE_WIDTH = 3;
-constexpr std::size_t CHAIN_ROOM = 8;
+// Seven vertex references fill a 128-byte block, the largest size the allocator keeps
+// on its quick free lists; a usual chain fits, and longer ones grow as vectors do.
+constexpr std::size_t CHAIN_ROOM = 7;
+// A walked edge meets the other boundary a handful of times at most.
+constexpr std::size_t CROSSINGS_ROOM = 8;
 
 // Twice the signed area: its sign is the ring's turning sense.
 double TwiceSignedArea(const VertexRing& ring)
@@ -122,7 +126,6 @@ private:
         chain->m_lineWidth = CHAIN_LINE_WIDTH;
         chain->m_fillStyle = FILL_OUTLINE_ONLY;
         chain->m_lineColor = m_out.m_lineColor;
-        // Room for a usual chain at once, rather than growing it vertex by vertex.
         chain->m_vertices.reserve(CHAIN_ROOM);
         m_current = chain.get();
         m_out.m_children.push_back(std::move(chain));
@@ -153,6 +156,7 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
     const StretchJudge judge(a, b, shared);
     ChainBuilder chains(out);
     std::vector<Vector_2D> crossings;
+    crossings.reserve(CROSSINGS_ROOM);
     for (std::size_t i = 0; i < count; ++i) {
         const VertexPtr& v = ring[i];
         const VertexPtr& n = ring[(i + 1) % count];

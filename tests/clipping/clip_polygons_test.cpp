@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "clip_test_rings.h"
 
 namespace clipora {
@@ -33,6 +36,42 @@ INSTANTIATE_TEST_SUITE_P(Table, RemoveCollinearVerticesTest, ::testing::Values(
     CollinearCase{"AllCollinearStopsAtTwo", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {3, 0}}},
     CollinearCase{"TwoVerticesUntouched", {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The pass as first written: after each removal the scan starts again at the head.
+void RestartingCollinearPass(VertexRing& ring)
+{
+    for (bool removed = true; removed && ring.size() >= 3;) {
+        removed = false;
+        for (std::size_t i = 0; i < ring.size() && !removed; ++i) {
+            const Vector_2D& v = *ring[i];
+            const Vector_2D e1 = (*ring[(i + 1) % ring.size()] - v).Normalized();
+            const Vector_2D e2 = (*ring[(i + 2) % ring.size()] - v).Normalized();
+            if (std::fabs(Cross(e1, e2)) < TOLERANCE_2D) {
+                ring.erase(ring.begin() + static_cast<std::ptrdiff_t>((i + 1) % ring.size()));
+                removed = true;
+            }
+        }
+    }
+}
+
+// Rings on a small lattice are full of straight runs, spikes and repeated points; the
+// pass that resumes after a removal unlinks the same objects as the restarting one.
+TEST(RemoveCollinearVerticesRandomTest, SameAsRestartingFromTheHead)
+{
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> lattice(0, 4);
+    std::uniform_int_distribution<int> vertexCount(3, 24);
+    for (int trial = 0; trial < 2000; ++trial) {
+        Points corners;
+        for (int k = vertexCount(random); k > 0; --k)
+            corners.emplace_back(lattice(random), lattice(random));
+        const auto polygon = Ring(corners);
+        VertexRing expected = polygon->m_vertices;
+        RestartingCollinearPass(expected);
+        RemoveCollinearVertices(*polygon);
+        ASSERT_EQ(polygon->m_vertices, expected) << "trial " << trial;
+    }
+}
 
 class ClipPolygonsTest : public clip_testing::ClipSceneTest {};
 
