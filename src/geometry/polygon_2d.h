@@ -88,4 +88,9 @@ public:
     int ContainsPoint(const Vector_2D& point) const;
 };
 
+// Widens [minCorner, maxCorner] by the ring's own vertices, shifted by offset; the
+// children are left out.
+void WidenBoxByRing(const VertexRing& ring, Vector_2D& minCorner, Vector_2D& maxCorner,
+                    Vector_2D offset = Vector_2D(0.0, 0.0));
+
 }  // namespace clipora

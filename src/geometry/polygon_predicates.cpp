@@ -3,15 +3,20 @@
 
 namespace clipora {
 
-void Polygon_2D::GetBoundingBox(Vector_2D& minCorner, Vector_2D& maxCorner, Vector_2D offset) const
+void WidenBoxByRing(const VertexRing& ring, Vector_2D& minCorner, Vector_2D& maxCorner, Vector_2D offset)
 {
-    for (const VertexPtr& v : m_vertices) {
+    for (const VertexPtr& v : ring) {
         const Vector_2D p = *v + offset;
         if (p.m_x < minCorner.m_x) minCorner.m_x = p.m_x;
         if (p.m_y < minCorner.m_y) minCorner.m_y = p.m_y;
         if (p.m_x > maxCorner.m_x) maxCorner.m_x = p.m_x;
         if (p.m_y > maxCorner.m_y) maxCorner.m_y = p.m_y;
     }
+}
+
+void Polygon_2D::GetBoundingBox(Vector_2D& minCorner, Vector_2D& maxCorner, Vector_2D offset) const
+{
+    WidenBoxByRing(m_vertices, minCorner, maxCorner, offset);
     for (const auto& child : m_children)
         child->GetBoundingBox(minCorner, maxCorner, offset + child->m_position);
 }

@@ -1,7 +1,5 @@
 #include "scene/generate_random_polygon.h"
 
-#include <algorithm>
-
 #include "scene/cell_merging.h"
 #include "scene/cell_squares.h"
 #include "scene/random_sequence.h"
@@ -19,10 +17,7 @@ void CentreOutline(Polygon_2D& polygon)
 {
     Vector_2D minCorner(FAR_2D, FAR_2D);
     Vector_2D maxCorner(-FAR_2D, -FAR_2D);
-    for (const VertexPtr& v : polygon.m_vertices) {
-        minCorner = Vector_2D(std::min(minCorner.m_x, v->m_x), std::min(minCorner.m_y, v->m_y));
-        maxCorner = Vector_2D(std::max(maxCorner.m_x, v->m_x), std::max(maxCorner.m_y, v->m_y));
-    }
+    WidenBoxByRing(polygon.m_vertices, minCorner, maxCorner);
     const Vector_2D mid = (minCorner + maxCorner) * 0.5;
     for (const VertexPtr& v : polygon.m_vertices)
         *v = *v - mid;
