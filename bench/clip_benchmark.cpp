@@ -8,12 +8,13 @@
 
 #include "clipping/clip_polygons.h"
 #include "demo_scenes.h"
-#include "reference_clippers.h"
+#include "reference/reference_clippers.h"
 #include "scene/scene_state.h"
 #include "staircase_polygon.h"
 
 namespace clipora::bench {
 namespace {
+using namespace clipora::reference;
 
 constexpr int DEMO_SCENE_COUNT = 64;
 constexpr std::uint32_t DEMO_SEED = 1234;

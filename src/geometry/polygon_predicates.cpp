@@ -3,6 +3,14 @@
 
 namespace clipora {
 
+double TwiceSignedArea(const VertexRing& ring)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        sum += Cross(*ring[i], *ring[(i + 1) % ring.size()]);
+    return sum;
+}
+
 void WidenBoxByRing(const VertexRing& ring, Vector_2D& minCorner, Vector_2D& maxCorner, Vector_2D offset)
 {
     for (const VertexPtr& v : ring) {

@@ -34,13 +34,7 @@ bool SegmentsMeet(const Vector_2D& p1, const Vector_2D& p2, const Vector_2D& q1,
 
 }  // namespace
 
-double RingArea(const VertexRing& ring)
-{
-    double twice = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        twice += Cross(At(ring, i), At(ring, i + 1));
-    return std::fabs(twice) * 0.5;
-}
+double RingArea(const VertexRing& ring) { return std::fabs(TwiceSignedArea(ring)) * 0.5; }
 
 double RingPerimeter(const VertexRing& ring)
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+// Boost.Geometry and Clipper as exact references for the clip, for the check program and
+// the benchmarks. Built with BOOST_GEOMETRY_NO_ROBUSTNESS: Boost 1.74 otherwise rescales
+// to integers and is off by about 1e-6.
+
 #include <polyclipping/clipper.hpp>
 
 #include <boost/geometry.hpp>
@@ -9,7 +13,7 @@
 
 #include "geometry/polygon_2d.h"
 
-namespace clipora::bench {
+namespace clipora::reference {
 
 using BoostPoint = boost::geometry::model::d2::point_xy<double>;
 using BoostPolygon = boost::geometry::model::polygon<BoostPoint>;
@@ -30,4 +34,4 @@ double AreaOf(const ClipperLib::Paths& pieces);
 // The clip result's area: its own ring plus its children, each piece counted positive.
 double ClipResultArea(const Polygon_2D& result);
 
-}  // namespace clipora::bench
+}  // namespace clipora::reference

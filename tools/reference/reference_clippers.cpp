@@ -1,8 +1,8 @@
-#include "reference_clippers.h"
+#include "reference/reference_clippers.h"
 
 #include <cmath>
 
-namespace clipora::bench {
+namespace clipora::reference {
 
 namespace bg = boost::geometry;
 
@@ -32,7 +32,7 @@ ClipperLib::Paths ClipperIntersection(const ClipperLib::Path& a, const ClipperLi
     clipper.AddPath(a, ClipperLib::ptSubject, true);
     clipper.AddPath(b, ClipperLib::ptClip, true);
     ClipperLib::Paths out;
-    clipper.Execute(ClipperLib::ctIntersection, out, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+    clipper.Execute(ClipperLib::ctIntersection, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     return out;
 }
 
@@ -44,22 +44,10 @@ double AreaOf(const ClipperLib::Paths& pieces) {
     return std::fabs(area) / (CLIPPER_SCALE * CLIPPER_SCALE);
 }
 
-namespace {
-
-double RingArea(const Polygon_2D& p) {
-    double twice = 0.0;
-    const std::size_t n = p.m_vertices.size();
-    for (std::size_t i = 0; i < n; ++i)
-        twice += Cross(*p.m_vertices[i], *p.m_vertices[(i + 1) % n]);
-    return std::fabs(twice) * 0.5;
-}
-
-}  // namespace
-
 double ClipResultArea(const Polygon_2D& result) {
-    double area = RingArea(result);
-    for (const auto& child : result.m_children) area += RingArea(*child);
+    double area = std::fabs(TwiceSignedArea(result.m_vertices)) * 0.5;
+    for (const auto& child : result.m_children) area += std::fabs(TwiceSignedArea(child->m_vertices)) * 0.5;
     return area;
 }
 
-}  // namespace clipora::bench
+}  // namespace clipora::reference
