@@ -17,15 +17,6 @@ constexpr std::size_t CHAIN_ROOM = 7;
 // A walked edge meets the other boundary a handful of times at most.
 constexpr std::size_t CROSSINGS_ROOM = 8;
 
-// Twice the signed area: its sign is the ring's turning sense.
-double TwiceSignedArea(const VertexRing& ring)
-{
-    double sum = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        sum += Cross(*ring[i], *ring[(i + 1) % ring.size()]);
-    return sum;
-}
-
 // A point of the walk along one edge: the edge's own vertex, or a crossing point,
 // which gets an object of its own only if a chain takes it.
 struct WalkPoint {
