@@ -121,5 +121,22 @@ TEST_F(ClipRegressionTest, CornerSeenAsTwoPointsStillJoins)
     EXPECT_NEAR(TotalArea(*result), 100859.9909, 0.03);
 }
 
+// A corner of one polygon a little over a tolerance inside the other's edge, its next
+// edge at right angles to that edge: the bounds test, tolerant by a tolerance in each
+// coordinate at the edge's start, let in the crossing behind the corner, farther from
+// it than Coincide reaches, and the walk went back to it and on again, a spike.
+TEST_F(ClipRegressionTest, CrossingBehindTheCornerMakesNoSpike)
+{
+    const double inset = 9.2e-6;  // the corner lies 1.3e-5 from the edge
+    const Points red{{0, 8}, {inset, inset}, {5, 5}};
+    const auto result = Clip(red, {{-10, 10}, {10, -10}, {10, 10}});
+    EXPECT_TRUE(SameRing(result->m_vertices, red));
+    EXPECT_TRUE(result->m_children.empty());
+    // The magenta chains go through the corner itself and nowhere behind it.
+    ASSERT_EQ(g_sceneList[1]->m_children.size(), 1u);
+    for (const VertexPtr& vertex : g_sceneList[1]->m_children[0]->m_vertices)
+        EXPECT_GT(vertex->m_x + vertex->m_y, 1e-5);
+}
+
 }  // namespace
 }  // namespace clipora
