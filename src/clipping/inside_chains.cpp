@@ -17,15 +17,6 @@ constexpr std::size_t CHAIN_ROOM = 7;
 // A walked edge meets the other boundary a handful of times at most.
 constexpr std::size_t CROSSINGS_ROOM = 8;
 
-// Twice the signed area: its sign is the ring's turning sense.
-double RingTwiceSignedArea(const VertexRing& ring)
-{
-    double sum = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        sum += Cross(*ring[i], *ring[(i + 1) % ring.size()]);
-    return sum;
-}
-
 // A point of the walk along one edge: the edge's own vertex, or a crossing point,
 // which gets an object of its own only if a chain takes it.
 struct WalkPoint {
@@ -40,7 +31,7 @@ class StretchJudge {
 public:
     StretchJudge(const Polygon_2D& a, const Polygon_2D& b, SharedStretches shared)
         : m_outline(b), m_keepShared(shared == SharedStretches::Keep),
-          m_sameTurning((RingTwiceSignedArea(a.m_vertices) > 0.0) == (RingTwiceSignedArea(b.m_vertices) > 0.0))
+          m_sameTurning((TwiceSignedArea(a.m_vertices) > 0.0) == (TwiceSignedArea(b.m_vertices) > 0.0))
     {
         for (const VertexPtr& w : b.m_vertices) {
             m_min = Vector_2D(std::min(m_min.m_x, w->m_x), std::min(m_min.m_y, w->m_y));
