@@ -33,10 +33,7 @@ public:
         : m_outline(b), m_keepShared(shared == SharedStretches::Keep),
           m_sameTurning((TwiceSignedArea(a.m_vertices) > 0.0) == (TwiceSignedArea(b.m_vertices) > 0.0))
     {
-        for (const VertexPtr& w : b.m_vertices) {
-            m_min = Vector_2D(std::min(m_min.m_x, w->m_x), std::min(m_min.m_y, w->m_y));
-            m_max = Vector_2D(std::max(m_max.m_x, w->m_x), std::max(m_max.m_y, w->m_y));
-        }
+        WidenBoxByRing(b.m_vertices, m_min, m_max);
     }
 
     const BandedOutline& Outline() const { return m_outline; }

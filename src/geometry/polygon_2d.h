@@ -80,11 +80,7 @@ public:
     // Sets m_lineColor on this polygon and every descendant.
     void SetLineColorAll(COLORREF color);
 
-    // Twice the ring's signed area (shoelace); positive when the ring turns from +x
-// towards +y, which on screen, y growing downwards, is clockwise.
-double TwiceSignedArea(const VertexRing& ring);
-
-// Widens [minCorner, maxCorner] by the tree's vertices, children shifted by their
+    // Widens [minCorner, maxCorner] by the tree's vertices, children shifted by their
     // positions; rotation and scale are ignored, and the own position is not added.
     void GetBoundingBox(Vector_2D& minCorner, Vector_2D& maxCorner, Vector_2D offset) const;
     // 1 when the point (local frame) lies within TOLERANCE_2D of the ring's boundary
