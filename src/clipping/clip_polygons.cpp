@@ -12,19 +12,6 @@ namespace {
 // The drifting pieces cover their whole way out in this many steps.
 constexpr double DRIFT_STEPS = 30.0;
 
-// After the collinear pass no ring vertex lies on the line through its neighbours, by
-// the very test the redundant pass makes; where no two vertices coincide either, that
-// pass would find nothing in the ring itself, so only the children are left to it.
-void RemoveRedundantAfterCollinear(Polygon_2D& p)
-{
-    if (p.m_vertices.size() >= 3 && !HasDistinctVertices(p.m_vertices)) {
-        RemoveRedundantVertices(p);
-        return;
-    }
-    for (const auto& child : p.m_children)
-        RemoveRedundantVertices(*child);
-}
-
 // Fewer than three vertices enclose nothing: what is left of a sliver along a
 // boundary the two walks judged apart within the tolerance.
 void DropDegeneratePieces(Polygon_2D& result)
@@ -78,8 +65,8 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 {
     RemoveCollinearVertices(a);
     RemoveCollinearVertices(b);
-    RemoveRedundantAfterCollinear(a);
-    RemoveRedundantAfterCollinear(b);
+    RemoveRedundantVertices(a);
+    RemoveRedundantVertices(b);
 
     auto result = std::make_shared<Polygon_2D>();
     result->m_lineColor = COLOR_MAGENTA;

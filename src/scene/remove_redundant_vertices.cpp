@@ -71,7 +71,8 @@ void UnlinkMiddleVertices(VertexRing& ring, MiddleVertexTest redundant)
 
 void RemoveRedundantVertices(Polygon_2D& polygon)
 {
-    // Each removal restarts from the head; two vertices are the least a ring keeps.
+    // The resuming scan takes neighbours as adjacent entries, which holds only where no
+    // two vertices coincide; either way two vertices are the least a ring keeps.
     if (HasDistinctVertices(polygon.m_vertices)) {
         UnlinkMiddleVertices(polygon.m_vertices, IsRedundant);
     } else {
