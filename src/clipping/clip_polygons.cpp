@@ -2,6 +2,7 @@
 
 #include "clipping/inside_chains.h"
 #include "clipping/join_chains.h"
+#include "clipping/stray_outline_points.h"
 #include "scene/remove_redundant_vertices.h"
 #include "scene/scene_state.h"
 
@@ -14,11 +15,13 @@ constexpr double DRIFT_STEPS = 30.0;
 
 // Fewer than three vertices enclose nothing: what is left of a sliver along a
 // boundary the two walks judged apart within the tolerance.
-void DropDegeneratePieces(Polygon_2D& result)
+void DropDegeneratePieces(Polygon_2D& result, DroppedPoints& dropped)
 {
-    std::erase_if(result.m_children, [](const std::unique_ptr<Polygon_2D>& piece) {
+    std::erase_if(result.m_children, [&dropped](const std::unique_ptr<Polygon_2D>& piece) {
         if (piece->m_vertices.size() >= 3)
             return false;
+        for (const VertexPtr& vertex : piece->m_vertices)
+            dropped.push_back(*vertex);
         piece->Clear();
         return true;
     });
@@ -93,9 +96,12 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 
     // b's stretches inside a once more, now as part of the result, after a's.
     AppendChainCopies(*cyan, b, *result);
-    JoinChains(*result);
-    DropDegeneratePieces(*result);
+    DroppedPoints dropped;
+    JoinChains(*result, &dropped);
+    DropDegeneratePieces(*result, dropped);
     AdoptFirstPiece(*result);
+    MoveStrayPointsOntoResult(*magenta, dropped, *result);
+    MoveStrayPointsOntoResult(*cyan, dropped, *result);
     return result;
 }
 

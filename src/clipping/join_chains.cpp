@@ -65,7 +65,7 @@ std::unique_ptr<Polygon_2D> SplitOff(Polygon_2D& chain, std::size_t from)
 // touch there. The loop since that point is a piece of its own and leaves the chain.
 // Returning to the first vertex closes the chain, and a donor that goes on from there
 // starts it afresh.
-void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& owner)
+void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& owner, DroppedPoints* dropped)
 {
     int at = chain.IndexOfObject(vertex.get());
     if (at < 0)
@@ -81,6 +81,9 @@ void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& ow
     // A loop of fewer than three vertices encloses nothing: a spike within the
     // tolerance, dropped.
     if (end - index < 2) {
+        if (dropped != nullptr)
+            for (std::size_t k = index + 1; k <= end; ++k)
+                dropped->push_back(*chain.m_vertices[k]);
         chain.m_vertices.resize(index + 1);
         return;
     }
@@ -103,16 +106,18 @@ void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& ow
 }
 
 // Moves the donor's vertex references over: the donor is released right after.
-void AppendRing(Polygon_2D& target, VertexRing& ring, bool reversed, std::size_t skip, Polygon_2D& owner)
+void AppendRing(Polygon_2D& target, VertexRing& ring, bool reversed, std::size_t skip, Polygon_2D& owner,
+                DroppedPoints* dropped)
 {
     const std::size_t count = ring.size();
     for (std::size_t k = skip; k < count; ++k)
-        AppendJoined(target, std::move(ring[reversed ? count - 1 - k : k]), k + 1 == count, owner);
+        AppendJoined(target, std::move(ring[reversed ? count - 1 - k : k]), k + 1 == count, owner, dropped);
 }
 
 // Appends the first chain with an end within TOLERANCE_2D of `end`, after skipping that
 // many of its vertices from the matching end, and releases it. False if none matches.
-bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygon_2D& owner)
+bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygon_2D& owner,
+                   DroppedPoints* dropped)
 {
     for (auto it = owner.m_children.begin(); it != owner.m_children.end(); ++it) {
         if (it->get() == &p || (*it)->m_vertices.empty() || IsClosed(**it))
@@ -124,7 +129,7 @@ bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygo
         // Out of the list first: appending may split pieces off into it.
         const std::unique_ptr<Polygon_2D> donor = std::move(*it);
         owner.m_children.erase(it);
-        AppendRing(p, donor->m_vertices, !forwards, skip, owner);
+        AppendRing(p, donor->m_vertices, !forwards, skip, owner, dropped);
         donor->Clear();
         return true;
     }
@@ -133,7 +138,7 @@ bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygo
 
 }  // namespace
 
-int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner)
+int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner, DroppedPoints* dropped)
 {
     if (p.m_vertices.empty() || IsClosed(p))
         return 0;
@@ -141,17 +146,17 @@ int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner)
     // A chain whose ends already meet (in practice a single vertex) is not extended.
     if (Distance(*ring.front(), *ring.back()) < TOLERANCE_2D)
         return 0;
-    if (AppendChainAt(p, *ring.back(), 0, owner))
+    if (AppendChainAt(p, *ring.back(), 0, owner, dropped))
         return 1;
     // A last vertex that is the twin of the one before (one corner, seen by the two walks
     // a hair apart) may have the next chain start at that one instead.
     return ring.size() >= 3 && HasTwin(ring, ring.size() - 1) &&
-                   AppendChainAt(p, *ring[ring.size() - 2], 1, owner)
+                   AppendChainAt(p, *ring[ring.size() - 2], 1, owner, dropped)
                ? 1
                : 0;
 }
 
-void JoinChains(Polygon_2D& owner)
+void JoinChains(Polygon_2D& owner, DroppedPoints* dropped)
 {
     if (owner.m_children.empty())
         return;
@@ -163,9 +168,9 @@ void JoinChains(Polygon_2D& owner)
             Polygon_2D& p = *owner.m_children[i];
             p.m_fillStyle = FILL_SOLID;
             p.m_fillColor = COLOR_YELLOW;
-            if (AppendAdjoiningChain(p, owner) == 1) {
+            if (AppendAdjoiningChain(p, owner, dropped) == 1) {
                 // The chain's new last vertex may meet the next one at once.
-                AppendAdjoiningChain(p, owner);
+                AppendAdjoiningChain(p, owner, dropped);
                 joined = true;
             }
         }

@@ -6,15 +6,21 @@
 
 namespace clipora {
 
-// Distance from p to the closed segment a-b (to a when the segment has no length).
-inline double DistanceToSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b)
+// The point of the closed segment a-b nearest to p (a when the segment has no length).
+inline Vector_2D NearestPointOnSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b)
 {
     const Vector_2D d = b - a;
     const double length2 = Dot(d, d);
     if (length2 == 0.0)
-        return Distance(p, a);
+        return a;
     const double t = std::clamp(Dot(p - a, d) / length2, 0.0, 1.0);
-    return Distance(p, a + d * t);
+    return a + d * t;
+}
+
+// Distance from p to the closed segment a-b.
+inline double DistanceToSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b)
+{
+    return Distance(p, NearestPointOnSegment(p, a, b));
 }
 
 // The cheap rejections of NearSegment, with side = Cross(b - a, p - a): false for the

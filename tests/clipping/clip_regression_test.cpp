@@ -6,6 +6,7 @@
 
 #include "clip_test_rings.h"
 #include "clipping/edge_crossings.h"
+#include "geometry/segment_distance.h"
 
 namespace clipora {
 namespace {
@@ -136,6 +137,34 @@ TEST_F(ClipRegressionTest, CrossingBehindTheCornerMakesNoSpike)
     ASSERT_EQ(g_sceneList[1]->m_children.size(), 1u);
     for (const VertexPtr& vertex : g_sceneList[1]->m_children[0]->m_vertices)
         EXPECT_GT(vertex->m_x + vertex->m_y, 1e-5);
+}
+
+// A corner 2e-5 outside a long edge of the other polygon, with its next edge running
+// back to that edge at a tiny angle: the stretch's midpoint lies within the tolerance,
+// so one walk kept it as shared while the other did not. The join dropped the corner
+// as a spike, but the magenta copy, taken before joining, still showed it off the
+// result's boundary.
+TEST_F(ClipRegressionTest, CornerJustOutsideAnEdgeLeavesNoStrayOutlinePoint)
+{
+    const Points red{{20, -50}, {50, -50}, {50, -1.98e-5}, {100, 0}, {100, 50}, {20, 50}};
+    const auto result = Clip(red, {{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+    EXPECT_NEAR(TotalArea(*result), 4000.0, 1e-3);
+    const auto distanceToResult = [&result](const Vector_2D& p) {
+        double nearest = FAR_2D;
+        const auto widen = [&](const VertexRing& ring) {
+            for (std::size_t k = 0; k < ring.size(); ++k)
+                nearest = std::min(nearest, DistanceToSegment(p, *ring[k], *ring[(k + 1) % ring.size()]));
+        };
+        widen(result->m_vertices);
+        for (const auto& piece : result->m_children)
+            widen(piece->m_vertices);
+        return nearest;
+    };
+    for (const std::size_t outline : {1u, 2u})
+        for (const auto& chain : g_sceneList[outline]->m_children)
+            for (const VertexPtr& vertex : chain->m_vertices)
+                EXPECT_LT(distanceToResult(*vertex), TOLERANCE_2D)
+                    << "outline " << outline << " vertex (" << vertex->m_x << ", " << vertex->m_y << ")";
 }
 
 }  // namespace
