@@ -1,5 +1,6 @@
 #include "clipping/clip_polygons.h"
 
+#include "clipping/bridge_open_pieces.h"
 #include "clipping/inside_chains.h"
 #include "clipping/join_chains.h"
 #include "clipping/stray_outline_points.h"
@@ -98,6 +99,7 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     AppendChainCopies(*cyan, b, *result);
     DroppedPoints dropped;
     JoinChains(*result, &dropped);
+    BridgeOpenPieces(*result, a, b, *magenta, *cyan);
     DropDegeneratePieces(*result, dropped);
     AdoptFirstPiece(*result);
     MoveStrayPointsOntoResult(*magenta, dropped, *result);

@@ -10,7 +10,6 @@ namespace clipora {
 
 namespace {
 
-constexpr short CHAIN_LINE_WIDTH = 3;
 // Seven vertex references fill a 128-byte block, the largest size the allocator keeps
 // on its quick free lists; a usual chain fits, and longer ones grow as vectors do.
 constexpr std::size_t CHAIN_ROOM = 7;

@@ -4,6 +4,9 @@
 
 namespace clipora {
 
+// Chains are drawn as open polylines this wide.
+inline constexpr short CHAIN_LINE_WIDTH = 3;
+
 // Whether a walk keeps the stretches that run along the other polygon's boundary
 // with both interiors on the same side. Exactly one of the two walks of a clip may,
 // or the shared stretch would enter the result twice.

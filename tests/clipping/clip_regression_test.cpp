@@ -167,5 +167,20 @@ TEST_F(ClipRegressionTest, CornerJustOutsideAnEdgeLeavesNoStrayOutlinePoint)
                     << "outline " << outline << " vertex (" << vertex->m_x << ", " << vertex->m_y << ")";
 }
 
+// Two notches, one corner nested a hair inside the other's: the inner notch's edges
+// converge on the outer's from 2.75e-5 and 1.65e-5 to 5.5e-6. One walk judged its own
+// stretches outside, the other took the chord to the inner corner for a stretch along
+// the first's boundary, and neither kept the corner. The join left the piece open, and
+// its ring closed straight across the notch.
+TEST_F(ClipRegressionTest, ConvergingEdgesLeaveNoOpenPiece)
+{
+    const auto result =
+        Clip({{-50, -50}, {164, -50}, {164, 2.75e-5}, {1.65e-5, 5.49e-6}, {5.49e-6, 82}, {164, 82}, {164, 150}, {-50, 150}},
+             {{-100, -100}, {200, -100}, {200, 200}, {82, 200}, {82, 0}, {0, 0}, {0, 200}, {-100, 200}});
+    // The box less the notch, less the slot above it.
+    EXPECT_NEAR(TotalArea(*result), 214.0 * 200.0 - 164.0 * 82.0 - 82.0 * (150.0 - 82.0), 1e-2);
+    EXPECT_EQ(result->m_children.size(), 1u);
+}
+
 }  // namespace
 }  // namespace clipora
