@@ -4,6 +4,48 @@
 
 namespace clipora {
 
+namespace {
+
+// A vertex object and its shared counts fill one block.
+constexpr std::size_t VERTEX_BLOCK_SIZE = 32;
+constexpr std::size_t VERTEX_BLOCKS_PER_CHUNK = 128;
+
+constexpr std::size_t POLYGON_BLOCKS_PER_CHUNK = 32;
+
+constinit BlockPool g_vertexBlocks(VERTEX_BLOCK_SIZE, VERTEX_BLOCKS_PER_CHUNK);
+constinit BlockPool g_polygonBlocks(sizeof(Polygon_2D), POLYGON_BLOCKS_PER_CHUNK);
+
+// Scene polygons may be released after this in static destruction; the pools give
+// their chunks back once the last block has come home.
+struct ReleasePoolsAtExit {
+    ReleasePoolsAtExit() = default;
+    ReleasePoolsAtExit(const ReleasePoolsAtExit&) = delete;
+    ReleasePoolsAtExit& operator=(const ReleasePoolsAtExit&) = delete;
+    ~ReleasePoolsAtExit()
+    {
+        g_vertexBlocks.ReleaseWhenIdle();
+        g_polygonBlocks.ReleaseWhenIdle();
+    }
+};
+const ReleasePoolsAtExit g_releasePoolsAtExit;
+
+}  // namespace
+
+BlockPool& VertexBlocks() { return g_vertexBlocks; }
+
+void* Polygon_2D::operator new(std::size_t size)
+{
+    return size <= g_polygonBlocks.BlockSize() ? g_polygonBlocks.Allocate() : ::operator new(size);
+}
+
+void Polygon_2D::operator delete(void* block, std::size_t size) noexcept
+{
+    if (size <= g_polygonBlocks.BlockSize())
+        g_polygonBlocks.Deallocate(block);
+    else
+        ::operator delete(block);
+}
+
 int Polygon_2D::FindVertexIndex(const Vector_2D& position) const
 {
     for (std::size_t i = 0; i < m_vertices.size(); ++i)

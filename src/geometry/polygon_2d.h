@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/block_pool.h"
 #include "geometry/color.h"
 #include "geometry/vector_2d.h"
 
@@ -15,8 +16,13 @@ namespace clipora {
 using VertexPtr = std::shared_ptr<Vector_2D>;
 using VertexRing = std::vector<VertexPtr>;
 
-inline VertexPtr MakeVertex(double x, double y) { return std::make_shared<Vector_2D>(x, y); }
-inline VertexPtr MakeVertex(const Vector_2D& v) { return std::make_shared<Vector_2D>(v); }
+// Vertex objects, with their shared counts, come from one pool: a clip makes and a scene
+// reset releases them by the hundred.
+BlockPool& VertexBlocks();
+using VertexAllocator = PoolAllocator<Vector_2D, VertexBlocks>;
+
+inline VertexPtr MakeVertex(double x, double y) { return std::allocate_shared<Vector_2D>(VertexAllocator(), x, y); }
+inline VertexPtr MakeVertex(const Vector_2D& v) { return std::allocate_shared<Vector_2D>(VertexAllocator(), v); }
 
 // FAR_2D stands for a coordinate beyond any point of the scene: the starting
 // extreme of a bounding box that is to be widened.
@@ -54,6 +60,10 @@ public:
     Polygon_2D() = default;
     Polygon_2D(const Polygon_2D&) = delete;             // CopyFrom is the deep copy
     Polygon_2D& operator=(const Polygon_2D&) = delete;
+
+    // Chains and pieces come and go by the dozen in a clip: owned children live in pooled blocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // The first ring vertex strictly within TOLERANCE_2D of the position, or null.
     VertexPtr FindVertex(const Vector_2D& position) const;
