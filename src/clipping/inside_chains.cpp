@@ -143,7 +143,8 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
         return;
     const StretchJudge judge(a, b, shared);
     ChainBuilder chains(out);
-    std::vector<Vector_2D> crossings;
+    // Kept from walk to walk, so only the first one allocates it.
+    thread_local std::vector<Vector_2D> crossings;
     crossings.reserve(CROSSINGS_ROOM);
     for (std::size_t i = 0; i < count; ++i) {
         const VertexPtr& v = ring[i];

@@ -57,7 +57,9 @@ public:
     double m_angularVelocity = 0.0;     // added to m_angle on each animation step
     Vector_2D m_velocity;               // added to m_position on each animation step
 
-    Polygon_2D() = default;
+    // Provided, not defaulted: every member has its initializer, and a defaulted one would
+    // have `new Polygon_2D()` zero the whole object first.
+    Polygon_2D() {}
     Polygon_2D(const Polygon_2D&) = delete;             // CopyFrom is the deep copy
     Polygon_2D& operator=(const Polygon_2D&) = delete;
 
