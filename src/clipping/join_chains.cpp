@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace clipora {
@@ -16,9 +17,9 @@ constexpr double CORNER_SPREAD = 4.0;
 
 // A chain whose ring has come round to its start is a finished piece: it takes no
 // further chain and is taken by none, even where another piece touches its last vertex.
-constexpr const char* TAG_CLOSED = "Closed";
+constexpr std::string_view TAG_CLOSED = "Closed";
 
-// Compared with the text itself: the joins ask for every chain, again and again.
+// Compared with the text itself, length first: the joins ask for every chain, again and again.
 bool IsClosed(const Polygon_2D& chain)
 {
     return std::ranges::any_of(chain.m_tags, [](const std::string& tag) { return tag == TAG_CLOSED; });
