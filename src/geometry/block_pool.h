@@ -95,39 +95,39 @@ private:
 // point of the exit.
 static_assert(std::is_trivially_destructible_v<BlockPool>);
 
-// A standard allocator over the pool Pool() returns, for single objects such as the ones
-// std::allocate_shared makes; arrays come from the heap.
-template <typename T, BlockPool& (*Pool)()>
+// A standard allocator that takes each allocation of n objects from the pool
+// PoolFor(n * sizeof(T)) picks, or from the heap where it picks none.
+template <typename T, BlockPool* (*PoolFor)(std::size_t bytes)>
 class PoolAllocator {
 public:
     using value_type = T;
     template <typename U>
     struct rebind {
-        using other = PoolAllocator<U, Pool>;
+        using other = PoolAllocator<U, PoolFor>;
     };
 
     PoolAllocator() = default;
     template <typename U>
-    PoolAllocator(const PoolAllocator<U, Pool>&) noexcept
+    PoolAllocator(const PoolAllocator<U, PoolFor>&) noexcept
     {
     }
 
     T* allocate(std::size_t count)
     {
-        if (count != 1 || sizeof(T) > Pool().BlockSize())
-            return std::allocator<T>().allocate(count);
-        return static_cast<T*>(Pool().Allocate());
+        BlockPool* pool = PoolFor(count * sizeof(T));
+        return pool != nullptr ? static_cast<T*>(pool->Allocate()) : std::allocator<T>().allocate(count);
     }
-    void deallocate(T* object, std::size_t count) noexcept
+    void deallocate(T* objects, std::size_t count) noexcept
     {
-        if (count != 1 || sizeof(T) > Pool().BlockSize())
-            std::allocator<T>().deallocate(object, count);
+        BlockPool* pool = PoolFor(count * sizeof(T));
+        if (pool != nullptr)
+            pool->Deallocate(objects);
         else
-            Pool().Deallocate(object);
+            std::allocator<T>().deallocate(objects, count);
     }
 
     template <typename U>
-    bool operator==(const PoolAllocator<U, Pool>&) const noexcept
+    bool operator==(const PoolAllocator<U, PoolFor>&) const noexcept
     {
         return true;
     }

@@ -9,11 +9,13 @@ namespace {
 // A vertex object and its shared counts fill one block.
 constexpr std::size_t VERTEX_BLOCK_SIZE = 32;
 constexpr std::size_t VERTEX_BLOCKS_PER_CHUNK = 128;
-
 constexpr std::size_t POLYGON_BLOCKS_PER_CHUNK = 32;
 
 constinit BlockPool g_vertexBlocks(VERTEX_BLOCK_SIZE, VERTEX_BLOCKS_PER_CHUNK);
 constinit BlockPool g_polygonBlocks(sizeof(Polygon_2D), POLYGON_BLOCKS_PER_CHUNK);
+// Rings of up to 4, 8, 16 and 32 references, in chunks of about 8 kB; longer ones are rare.
+constinit BlockPool g_ringBlocks[] = {BlockPool(64, 128), BlockPool(128, 64), BlockPool(256, 32),
+                                      BlockPool(512, 16)};
 
 // Scene polygons may be released after this in static destruction; the pools give
 // their chunks back once the last block has come home.
@@ -25,13 +27,26 @@ struct ReleasePoolsAtExit {
     {
         g_vertexBlocks.ReleaseWhenIdle();
         g_polygonBlocks.ReleaseWhenIdle();
+        for (BlockPool& pool : g_ringBlocks)
+            pool.ReleaseWhenIdle();
     }
 };
 const ReleasePoolsAtExit g_releasePoolsAtExit;
 
 }  // namespace
 
-BlockPool& VertexBlocks() { return g_vertexBlocks; }
+BlockPool* VertexBlocksFor(std::size_t bytes)
+{
+    return bytes <= g_vertexBlocks.BlockSize() ? &g_vertexBlocks : nullptr;
+}
+
+BlockPool* RingBlocksFor(std::size_t bytes)
+{
+    for (BlockPool& pool : g_ringBlocks)
+        if (bytes <= pool.BlockSize())
+            return &pool;
+    return nullptr;
+}
 
 void* Polygon_2D::operator new(std::size_t size)
 {

@@ -14,15 +14,22 @@ namespace clipora {
 // and clipping links the inputs' own vertices into its chains. Identity (the same
 // object) is meaningful, and a vertex lives as long as any ring links it.
 using VertexPtr = std::shared_ptr<Vector_2D>;
-using VertexRing = std::vector<VertexPtr>;
 
-// Vertex objects, with their shared counts, come from one pool: a clip makes and a scene
-// reset releases them by the hundred.
-BlockPool& VertexBlocks();
-using VertexAllocator = PoolAllocator<Vector_2D, VertexBlocks>;
+// Vertex objects with their shared counts, and ring storage up to a usual length, come
+// from block pools: a clip makes and a scene reset releases them by the hundred.
+BlockPool* VertexBlocksFor(std::size_t bytes);
+BlockPool* RingBlocksFor(std::size_t bytes);
 
-inline VertexPtr MakeVertex(double x, double y) { return std::allocate_shared<Vector_2D>(VertexAllocator(), x, y); }
-inline VertexPtr MakeVertex(const Vector_2D& v) { return std::allocate_shared<Vector_2D>(VertexAllocator(), v); }
+using VertexRing = std::vector<VertexPtr, PoolAllocator<VertexPtr, RingBlocksFor>>;
+
+inline VertexPtr MakeVertex(double x, double y)
+{
+    return std::allocate_shared<Vector_2D>(PoolAllocator<Vector_2D, VertexBlocksFor>(), x, y);
+}
+inline VertexPtr MakeVertex(const Vector_2D& v)
+{
+    return std::allocate_shared<Vector_2D>(PoolAllocator<Vector_2D, VertexBlocksFor>(), v);
+}
 
 // FAR_2D stands for a coordinate beyond any point of the scene: the starting
 // extreme of a bounding box that is to be widened.

@@ -55,23 +55,38 @@ TEST(BlockPool, ChunksGoBackWhenTheLastBlockReturnsAfterTheRelease)
 
 TEST(BlockPool, VertexObjectsAndTheirCountsTakeOneBlock)
 {
-    const std::size_t before = VertexBlocks().BlocksOut();
+    const std::size_t before = VertexBlocksFor(sizeof(Vector_2D))->BlocksOut();
     {
         VertexPtr vertex = MakeVertex(1.5, -2.0);
         const VertexPtr shared = vertex;
-        EXPECT_EQ(VertexBlocks().BlocksOut(), before + 1);
+        EXPECT_EQ(VertexBlocksFor(sizeof(Vector_2D))->BlocksOut(), before + 1);
         EXPECT_EQ(vertex->m_x, 1.5);
         EXPECT_EQ(shared->m_y, -2.0);
         vertex.reset();
-        EXPECT_EQ(VertexBlocks().BlocksOut(), before + 1);
+        EXPECT_EQ(VertexBlocksFor(sizeof(Vector_2D))->BlocksOut(), before + 1);
     }
-    EXPECT_EQ(VertexBlocks().BlocksOut(), before);
+    EXPECT_EQ(VertexBlocksFor(sizeof(Vector_2D))->BlocksOut(), before);
 }
 
-TEST(BlockPool, PoolAllocatorServesArraysFromTheHeap)
+TEST(BlockPool, RingsTakeTheSmallestBlockThatHoldsThem)
 {
-    const std::size_t before = VertexBlocks().BlocksOut();
-    std::vector<double, PoolAllocator<double, VertexBlocks>> values(100, 3.0);
-    EXPECT_EQ(VertexBlocks().BlocksOut(), before);
-    EXPECT_EQ(values[99], 3.0);
+    BlockPool* const small = RingBlocksFor(4 * sizeof(VertexPtr));
+    BlockPool* const larger = RingBlocksFor(5 * sizeof(VertexPtr));
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(larger, nullptr);
+    EXPECT_NE(small, larger);
+    EXPECT_EQ(RingBlocksFor(1), small);
+    EXPECT_EQ(RingBlocksFor(100000), nullptr);
+    const std::size_t before = larger->BlocksOut();
+    {
+        VertexRing ring;
+        ring.reserve(5);
+        EXPECT_EQ(larger->BlocksOut(), before + 1);
+        // Far past the largest block the storage comes from the heap.
+        ring.reserve(10000);
+        EXPECT_EQ(larger->BlocksOut(), before);
+        ring.push_back(MakeVertex(1.0, 2.0));
+        EXPECT_EQ(ring.front()->m_y, 2.0);
+    }
+    EXPECT_EQ(larger->BlocksOut(), before);
 }
