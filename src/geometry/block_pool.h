@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
-#include <atomic>
 #include <type_traits>
 
 namespace clipora {
@@ -91,8 +91,8 @@ private:
     bool m_releaseWhenIdle = false;
 };
 
-// Pools live in static storage and are never destroyed, so a block may come back at any
-// point of the exit.
+// Nothing to destroy: a pool in static storage serves blocks that come back at any point
+// of the exit.
 static_assert(std::is_trivially_destructible_v<BlockPool>);
 
 // A standard allocator that takes each allocation of n objects from the pool
