@@ -147,7 +147,7 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
     crossings.reserve(CROSSINGS_ROOM);
     for (std::size_t i = 0; i < count; ++i) {
         const VertexPtr& v = ring[i];
-        const VertexPtr& n = ring[(i + 1) % count];
+        const VertexPtr& n = ring[i + 1 < count ? i + 1 : 0];
         // An edge shorter than the tolerance changes nothing; its ends come with their other edges.
         if (Coincide(*v, *n))
             continue;

@@ -67,9 +67,7 @@ std::unique_ptr<Polygon_2D> SplitOff(Polygon_2D& chain, std::size_t from)
 // starts it afresh.
 void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& owner, DroppedPoints* dropped)
 {
-    int at = chain.IndexOfObject(vertex.get());
-    if (at < 0)
-        at = chain.FindVertexIndex(*vertex);
+    const int at = chain.IndexOfVertex(*vertex);
     if (at < 0) {
         chain.m_vertices.push_back(std::move(vertex));
         return;

@@ -26,6 +26,18 @@ int Polygon_2D::IndexOfObject(const Vector_2D* vertex) const
     return -1;
 }
 
+int Polygon_2D::IndexOfVertex(const Vector_2D& vertex) const
+{
+    int nearest = -1;
+    for (std::size_t i = 0; i < m_vertices.size(); ++i) {
+        if (m_vertices[i].get() == &vertex)
+            return static_cast<int>(i);
+        if (nearest < 0 && Coincide(*m_vertices[i], vertex))
+            nearest = static_cast<int>(i);
+    }
+    return nearest;
+}
+
 namespace {
 
 // Steps from entry `start` by `direction` (+1 or -1) to the first entry that is
@@ -53,15 +65,13 @@ VertexPtr Polygon_2D::NextVertex(const Vector_2D& vertex) const
 
 VertexPtr Polygon_2D::PrevVertex(const Vector_2D& vertex) const
 {
-    int i = IndexOfObject(&vertex);
-    if (i < 0)
-        i = FindVertexIndex(vertex);
+    const int i = IndexOfVertex(vertex);
     return i < 0 ? nullptr : StepFrom(m_vertices, i, -1);
 }
 
 bool Polygon_2D::AppendDistinctVertex(const VertexPtr& vertex)
 {
-    if (LinksVertex(vertex.get()) || FindVertexIndex(*vertex) >= 0)
+    if (IndexOfVertex(*vertex) >= 0)
         return false;
     m_vertices.push_back(vertex);
     return true;

@@ -62,6 +62,9 @@ public:
     // Index of the entry that is this very object, or -1.
     int IndexOfObject(const Vector_2D* vertex) const;
     bool LinksVertex(const Vector_2D* vertex) const { return IndexOfObject(vertex) >= 0; }
+    // IndexOfObject(&vertex) where the ring links the object, else FindVertexIndex(vertex):
+    // both lookups in one scan.
+    int IndexOfVertex(const Vector_2D& vertex) const;
 
     // Cyclic neighbours of a ring vertex, or of a point at a ring vertex's position.
     // Null when no ring vertex matches; std::invalid_argument for a ring of one vertex.
