@@ -42,8 +42,8 @@ bool IsShortPath(const VertexRing& ring, std::size_t last)
 bool HasTwin(const VertexRing& ring, std::size_t index)
 {
     const double spread = CORNER_SPREAD * TOLERANCE_2D;
-    return (index > 0 && Distance(*ring[index - 1], *ring[index]) < spread) ||
-           (index + 1 < ring.size() && Distance(*ring[index + 1], *ring[index]) < spread);
+    return (index > 0 && Within(*ring[index - 1], *ring[index], spread)) ||
+           (index + 1 < ring.size() && Within(*ring[index + 1], *ring[index], spread));
 }
 
 // A new piece with the chain's style, holding the chain's vertices from index `from` on.
@@ -118,11 +118,17 @@ bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygo
                    DroppedPoints* dropped)
 {
     for (auto it = owner.m_children.begin(); it != owner.m_children.end(); ++it) {
-        if (it->get() == &p || (*it)->m_vertices.empty() || IsClosed(**it))
+        const VertexRing& ring = (*it)->m_vertices;
+        if (it->get() == &p || ring.empty())
+            continue;
+        // Both ends boxed out at once, so most chains cost one branch on two loads made side by side.
+        const Vector_2D& front = *ring.front();
+        const Vector_2D& back = *ring.back();
+        if (!(MayBeWithin(end, front, TOLERANCE_2D) | MayBeWithin(end, back, TOLERANCE_2D)) || IsClosed(**it))
             continue;
         // The two walks make separate objects for one crossing: ends match by position.
-        const bool forwards = Coincide(end, *(*it)->m_vertices.front());
-        if (!forwards && !Coincide(end, *(*it)->m_vertices.back()))
+        const bool forwards = Coincide(end, front);
+        if (!forwards && !Coincide(end, back))
             continue;
         // Out of the list first: appending may split pieces off into it.
         const std::unique_ptr<Polygon_2D> donor = std::move(*it);
@@ -142,7 +148,7 @@ int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner, DroppedPoints* droppe
         return 0;
     const VertexRing& ring = p.m_vertices;
     // A chain whose ends already meet (in practice a single vertex) is not extended.
-    if (Distance(*ring.front(), *ring.back()) < TOLERANCE_2D)
+    if (Coincide(*ring.front(), *ring.back()))
         return 0;
     if (AppendChainAt(p, *ring.back(), 0, owner, dropped))
         return 1;
