@@ -7,7 +7,9 @@ namespace clipora {
 
 namespace {
 
-// More bands than edges, or than one word of marks per edge can use, gain little.
+// Two bands per edge leave few edges visited away from the queried levels; more, or
+// more than one word of marks per edge can use, cost more to gather than they spare.
+constexpr std::size_t BANDS_PER_EDGE = 2;
 constexpr std::size_t MAX_BANDS = 64;
 
 // Wider than the walk's reach of two tolerances, plus far more than the rounding of
@@ -26,19 +28,25 @@ EdgeBands::EdgeBands(const std::vector<Vector_2D>& points, double Vector_2D::*co
     });
     const double extent = (*highest).*coordinate - (*lowest).*coordinate;
     if (std::isfinite(extent) && extent > 0.0) {
-        m_bandCount = std::min(edges, MAX_BANDS);
+        m_bandCount = std::min(BANDS_PER_EDGE * edges, MAX_BANDS);
         m_origin = (*lowest).*coordinate;
         m_bandsPerUnit = static_cast<double>(m_bandCount) / extent;
     }
     m_wordsPerBand = (edges + 63) / 64;
-    m_marks.assign(m_bandCount * m_wordsPerBand, 0);
+    // Each edge's bit is flipped in the first of its bands and in the one past its last
+    // (a spare row past the end takes those of the top band), so a running exclusive or
+    // up the bands sets it in its bands alone, at a cost that does not grow with their span.
+    m_marks.assign((m_bandCount + 1) * m_wordsPerBand, 0);
     for (std::size_t i = 0; i < edges; ++i) {
         const double low = std::min(points[i].*coordinate, points[i + 1].*coordinate);
         const double high = std::max(points[i].*coordinate, points[i + 1].*coordinate);
         const Range bands = BandsNear(low - BandMargin(low), high + BandMargin(high));
-        for (std::size_t band = bands.first; band <= bands.last; ++band)
-            m_marks[band * m_wordsPerBand + i / 64] |= std::uint64_t{1} << (i % 64);
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        m_marks[bands.first * m_wordsPerBand + i / 64] ^= bit;
+        m_marks[(bands.last + 1) * m_wordsPerBand + i / 64] ^= bit;
     }
+    for (std::size_t k = m_wordsPerBand; k < m_bandCount * m_wordsPerBand; ++k)
+        m_marks[k] ^= m_marks[k - m_wordsPerBand];
 }
 
 EdgeBands::Range EdgeBands::BandsNear(double low, double high) const

@@ -41,7 +41,7 @@ private:
     double m_bandsPerUnit = 0.0;
     std::size_t m_bandCount = 1;
     std::size_t m_wordsPerBand = 0;
-    std::vector<std::uint64_t> m_marks;  // m_wordsPerBand words per band, a bit per edge
+    std::vector<std::uint64_t> m_marks;  // m_wordsPerBand words per band and a spare row, a bit per edge
 };
 
 // A ring's outline as a walk of the other polygon reads it, made once per walk: the

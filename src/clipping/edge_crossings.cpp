@@ -15,9 +15,38 @@ namespace {
 // endpoint (so a vertical or level segment accepts its rounding), exact elsewhere.
 bool WithinRange(double value, double first, double second)
 {
-    if (std::fabs(value - first) <= TOLERANCE_2D)
-        return true;
-    return value >= std::min(first, second) && value <= std::max(first, second);
+    return (std::fabs(value - first) <= TOLERANCE_2D) |
+           ((value >= std::min(first, second)) & (value <= std::max(first, second)));
+}
+
+// A segment as the crossing test reads it: its endpoints and its line a x + b y = c.
+struct CrossingSegment {
+    CrossingSegment(double fromX, double fromY, double toX, double toY)
+        : x1(fromX), y1(fromY), x2(toX), y2(toY), a(y2 - y1), b(x1 - x2), c(x1 * y2 - y1 * x2)
+    {
+    }
+    CrossingSegment(const Vector_2D& from, const Vector_2D& to) : CrossingSegment(from.m_x, from.m_y, to.m_x, to.m_y) {}
+    double x1;
+    double y1;
+    double x2;
+    double y2;
+    double a;
+    double b;
+    double c;
+};
+
+// IntersectSegments on segments worked out beforehand. The four bounds tests are
+// combined without branching, as their outcome follows the data.
+bool MeetWithinBounds(const CrossingSegment& s, const CrossingSegment& t, double& x, double& y)
+{
+    // The raw cross product of the edge vectors, not normalised.
+    const double det = s.a * t.b - t.a * s.b;
+    if (std::fabs(det) < TOLERANCE_2D)
+        return false;
+    x = (t.b * s.c - s.b * t.c) / det;
+    y = (s.a * t.c - t.a * s.c) / det;
+    return WithinRange(x, s.x1, s.x2) & WithinRange(y, s.y1, s.y2) & WithinRange(x, t.x1, t.x2) &
+           WithinRange(y, t.y1, t.y2);
 }
 
 // Adds a point unless the list holds one within TOLERANCE_2D: the first found stays.
@@ -33,7 +62,7 @@ void AddDistinct(std::vector<Vector_2D>& points, const Vector_2D& p)
 struct WalkedEdge {
     WalkedEdge(const Vector_2D& from, const Vector_2D& to)
         : v(from), n(to), min(std::min(v.m_x, n.m_x), std::min(v.m_y, n.m_y)),
-          max(std::max(v.m_x, n.m_x), std::max(v.m_y, n.m_y)), direction((n - v).Normalized())
+          max(std::max(v.m_x, n.m_x), std::max(v.m_y, n.m_y)), direction((n - v).Normalized()), segment(v, n)
     {
     }
     const Vector_2D& v;
@@ -41,6 +70,7 @@ struct WalkedEdge {
     Vector_2D min;
     Vector_2D max;
     Vector_2D direction;
+    CrossingSegment segment;
 };
 
 // A vertex of the other ring on the edge, away from both ends, is where a shared
@@ -91,23 +121,7 @@ int SegmentsOverlapAlong(const Vector_2D& v, const Vector_2D& n, const Vector_2D
 int IntersectSegments(double x1, double y1, double x2, double y2,
                       double x3, double y3, double x4, double y4, double& x, double& y)
 {
-    const double a1 = y2 - y1;
-    const double b1 = x1 - x2;
-    const double c1 = x1 * y2 - y1 * x2;
-    const double a2 = y4 - y3;
-    const double b2 = x3 - x4;
-    const double c2 = x3 * y4 - y3 * x4;
-    // The raw cross product of the edge vectors, not normalised.
-    const double det = a1 * b2 - a2 * b1;
-    if (std::fabs(det) < TOLERANCE_2D)
-        return 0;
-    x = (b2 * c1 - b1 * c2) / det;
-    y = (a1 * c2 - a2 * c1) / det;
-    if (!WithinRange(x, x1, x2) || !WithinRange(y, y1, y2))
-        return 0;
-    if (!WithinRange(x, x3, x4) || !WithinRange(y, y3, y4))
-        return 0;
-    return 1;
+    return MeetWithinBounds(CrossingSegment(x1, y1, x2, y2), CrossingSegment(x3, y3, x4, y4), x, y) ? 1 : 0;
 }
 
 int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, const Vector_2D& w2)
@@ -137,7 +151,7 @@ void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_
             return true;
         double x = 0.0;
         double y = 0.0;
-        if (IntersectSegments(v.m_x, v.m_y, n.m_x, n.m_y, w.m_x, w.m_y, w2.m_x, w2.m_y, x, y) == 1)
+        if (MeetWithinBounds(edge.segment, CrossingSegment(w, w2), x, y))
             AddDistinct(out, Vector_2D(x, y));
         return true;
     });

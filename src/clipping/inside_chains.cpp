@@ -142,11 +142,12 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
         return;
     const StretchJudge judge(a, b, shared);
     ChainBuilder chains(out);
-    std::vector<Vector_2D> crossings;
+    // Kept from walk to walk, so only the first one allocates it.
+    thread_local std::vector<Vector_2D> crossings;
     crossings.reserve(CROSSINGS_ROOM);
     for (std::size_t i = 0; i < count; ++i) {
         const VertexPtr& v = ring[i];
-        const VertexPtr& n = ring[(i + 1) % count];
+        const VertexPtr& n = ring[i + 1 < count ? i + 1 : 0];
         // An edge shorter than the tolerance changes nothing; its ends come with their other edges.
         if (Coincide(*v, *n))
             continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace clipora {
@@ -16,9 +17,9 @@ constexpr double CORNER_SPREAD = 4.0;
 
 // A chain whose ring has come round to its start is a finished piece: it takes no
 // further chain and is taken by none, even where another piece touches its last vertex.
-constexpr const char* TAG_CLOSED = "Closed";
+constexpr std::string_view TAG_CLOSED = "Closed";
 
-// Compared with the text itself: the joins ask for every chain, again and again.
+// Compared with the text itself, length first: the joins ask for every chain, again and again.
 bool IsClosed(const Polygon_2D& chain)
 {
     return std::ranges::any_of(chain.m_tags, [](const std::string& tag) { return tag == TAG_CLOSED; });
@@ -42,8 +43,8 @@ bool IsShortPath(const VertexRing& ring, std::size_t last)
 bool HasTwin(const VertexRing& ring, std::size_t index)
 {
     const double spread = CORNER_SPREAD * TOLERANCE_2D;
-    return (index > 0 && Distance(*ring[index - 1], *ring[index]) < spread) ||
-           (index + 1 < ring.size() && Distance(*ring[index + 1], *ring[index]) < spread);
+    return (index > 0 && Within(*ring[index - 1], *ring[index], spread)) ||
+           (index + 1 < ring.size() && Within(*ring[index + 1], *ring[index], spread));
 }
 
 // A new piece with the chain's style, holding the chain's vertices from index `from` on.
@@ -67,9 +68,7 @@ std::unique_ptr<Polygon_2D> SplitOff(Polygon_2D& chain, std::size_t from)
 // starts it afresh.
 void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& owner, DroppedPoints* dropped)
 {
-    int at = chain.IndexOfObject(vertex.get());
-    if (at < 0)
-        at = chain.FindVertexIndex(*vertex);
+    const int at = chain.IndexOfVertex(*vertex);
     if (at < 0) {
         chain.m_vertices.push_back(std::move(vertex));
         return;
@@ -120,11 +119,17 @@ bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygo
                    DroppedPoints* dropped)
 {
     for (auto it = owner.m_children.begin(); it != owner.m_children.end(); ++it) {
-        if (it->get() == &p || (*it)->m_vertices.empty() || IsClosed(**it))
+        const VertexRing& ring = (*it)->m_vertices;
+        if (it->get() == &p || ring.empty())
+            continue;
+        // Both ends boxed out at once, so most chains cost one branch on two loads made side by side.
+        const Vector_2D& front = *ring.front();
+        const Vector_2D& back = *ring.back();
+        if (!(MayBeWithin(end, front, TOLERANCE_2D) | MayBeWithin(end, back, TOLERANCE_2D)) || IsClosed(**it))
             continue;
         // The two walks make separate objects for one crossing: ends match by position.
-        const bool forwards = Coincide(end, *(*it)->m_vertices.front());
-        if (!forwards && !Coincide(end, *(*it)->m_vertices.back()))
+        const bool forwards = Coincide(end, front);
+        if (!forwards && !Coincide(end, back))
             continue;
         // Out of the list first: appending may split pieces off into it.
         const std::unique_ptr<Polygon_2D> donor = std::move(*it);
@@ -144,7 +149,7 @@ int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner, DroppedPoints* droppe
         return 0;
     const VertexRing& ring = p.m_vertices;
     // A chain whose ends already meet (in practice a single vertex) is not extended.
-    if (Distance(*ring.front(), *ring.back()) < TOLERANCE_2D)
+    if (Coincide(*ring.front(), *ring.back()))
         return 0;
     if (AppendChainAt(p, *ring.back(), 0, owner, dropped))
         return 1;

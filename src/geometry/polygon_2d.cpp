@@ -4,6 +4,63 @@
 
 namespace clipora {
 
+namespace {
+
+// A vertex object and its shared counts fill one block.
+constexpr std::size_t VERTEX_BLOCK_SIZE = 32;
+constexpr std::size_t VERTEX_BLOCKS_PER_CHUNK = 128;
+constexpr std::size_t POLYGON_BLOCKS_PER_CHUNK = 32;
+
+constinit BlockPool g_vertexBlocks(VERTEX_BLOCK_SIZE, VERTEX_BLOCKS_PER_CHUNK);
+constinit BlockPool g_polygonBlocks(sizeof(Polygon_2D), POLYGON_BLOCKS_PER_CHUNK);
+// Rings of up to 4, 8, 16 and 32 references, in chunks of about 8 kB; longer ones are rare.
+constinit BlockPool g_ringBlocks[] = {BlockPool(64, 128), BlockPool(128, 64), BlockPool(256, 32),
+                                      BlockPool(512, 16)};
+
+// Scene polygons may be released after this in static destruction; the pools give
+// their chunks back once the last block has come home.
+struct ReleasePoolsAtExit {
+    ReleasePoolsAtExit() = default;
+    ReleasePoolsAtExit(const ReleasePoolsAtExit&) = delete;
+    ReleasePoolsAtExit& operator=(const ReleasePoolsAtExit&) = delete;
+    ~ReleasePoolsAtExit()
+    {
+        g_vertexBlocks.ReleaseWhenIdle();
+        g_polygonBlocks.ReleaseWhenIdle();
+        for (BlockPool& pool : g_ringBlocks)
+            pool.ReleaseWhenIdle();
+    }
+};
+const ReleasePoolsAtExit g_releasePoolsAtExit;
+
+}  // namespace
+
+BlockPool* VertexBlocksFor(std::size_t bytes)
+{
+    return bytes <= g_vertexBlocks.BlockSize() ? &g_vertexBlocks : nullptr;
+}
+
+BlockPool* RingBlocksFor(std::size_t bytes)
+{
+    for (BlockPool& pool : g_ringBlocks)
+        if (bytes <= pool.BlockSize())
+            return &pool;
+    return nullptr;
+}
+
+void* Polygon_2D::operator new(std::size_t size)
+{
+    return size <= g_polygonBlocks.BlockSize() ? g_polygonBlocks.Allocate() : ::operator new(size);
+}
+
+void Polygon_2D::operator delete(void* block, std::size_t size) noexcept
+{
+    if (size <= g_polygonBlocks.BlockSize())
+        g_polygonBlocks.Deallocate(block);
+    else
+        ::operator delete(block);
+}
+
 int Polygon_2D::FindVertexIndex(const Vector_2D& position) const
 {
     for (std::size_t i = 0; i < m_vertices.size(); ++i)
@@ -24,6 +81,18 @@ int Polygon_2D::IndexOfObject(const Vector_2D* vertex) const
         if (m_vertices[i].get() == vertex)
             return static_cast<int>(i);
     return -1;
+}
+
+int Polygon_2D::IndexOfVertex(const Vector_2D& vertex) const
+{
+    int nearest = -1;
+    for (std::size_t i = 0; i < m_vertices.size(); ++i) {
+        if (m_vertices[i].get() == &vertex)
+            return static_cast<int>(i);
+        if (nearest < 0 && Coincide(*m_vertices[i], vertex))
+            nearest = static_cast<int>(i);
+    }
+    return nearest;
 }
 
 namespace {
@@ -53,15 +122,13 @@ VertexPtr Polygon_2D::NextVertex(const Vector_2D& vertex) const
 
 VertexPtr Polygon_2D::PrevVertex(const Vector_2D& vertex) const
 {
-    int i = IndexOfObject(&vertex);
-    if (i < 0)
-        i = FindVertexIndex(vertex);
+    const int i = IndexOfVertex(vertex);
     return i < 0 ? nullptr : StepFrom(m_vertices, i, -1);
 }
 
 bool Polygon_2D::AppendDistinctVertex(const VertexPtr& vertex)
 {
-    if (LinksVertex(vertex.get()) || FindVertexIndex(*vertex) >= 0)
+    if (IndexOfVertex(*vertex) >= 0)
         return false;
     m_vertices.push_back(vertex);
     return true;

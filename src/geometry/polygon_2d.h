@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/block_pool.h"
 #include "geometry/color.h"
 #include "geometry/vector_2d.h"
 
@@ -13,10 +14,22 @@ namespace clipora {
 // and clipping links the inputs' own vertices into its chains. Identity (the same
 // object) is meaningful, and a vertex lives as long as any ring links it.
 using VertexPtr = std::shared_ptr<Vector_2D>;
-using VertexRing = std::vector<VertexPtr>;
 
-inline VertexPtr MakeVertex(double x, double y) { return std::make_shared<Vector_2D>(x, y); }
-inline VertexPtr MakeVertex(const Vector_2D& v) { return std::make_shared<Vector_2D>(v); }
+// Vertex objects with their shared counts, and ring storage up to a usual length, come
+// from block pools: a clip makes and a scene reset releases them by the hundred.
+BlockPool* VertexBlocksFor(std::size_t bytes);
+BlockPool* RingBlocksFor(std::size_t bytes);
+
+using VertexRing = std::vector<VertexPtr, PoolAllocator<VertexPtr, RingBlocksFor>>;
+
+inline VertexPtr MakeVertex(double x, double y)
+{
+    return std::allocate_shared<Vector_2D>(PoolAllocator<Vector_2D, VertexBlocksFor>(), x, y);
+}
+inline VertexPtr MakeVertex(const Vector_2D& v)
+{
+    return std::allocate_shared<Vector_2D>(PoolAllocator<Vector_2D, VertexBlocksFor>(), v);
+}
 
 // FAR_2D stands for a coordinate beyond any point of the scene: the starting
 // extreme of a bounding box that is to be widened.
@@ -51,9 +64,15 @@ public:
     double m_angularVelocity = 0.0;     // added to m_angle on each animation step
     Vector_2D m_velocity;               // added to m_position on each animation step
 
-    Polygon_2D() = default;
+    // Provided, not defaulted: every member has its initializer, and a defaulted one would
+    // have `new Polygon_2D()` zero the whole object first.
+    Polygon_2D() {}
     Polygon_2D(const Polygon_2D&) = delete;             // CopyFrom is the deep copy
     Polygon_2D& operator=(const Polygon_2D&) = delete;
+
+    // Chains and pieces come and go by the dozen in a clip: owned children live in pooled blocks.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // The first ring vertex strictly within TOLERANCE_2D of the position, or null.
     VertexPtr FindVertex(const Vector_2D& position) const;
@@ -62,6 +81,9 @@ public:
     // Index of the entry that is this very object, or -1.
     int IndexOfObject(const Vector_2D* vertex) const;
     bool LinksVertex(const Vector_2D* vertex) const { return IndexOfObject(vertex) >= 0; }
+    // IndexOfObject(&vertex) where the ring links the object, else FindVertexIndex(vertex):
+    // both lookups in one scan.
+    int IndexOfVertex(const Vector_2D& vertex) const;
 
     // Cyclic neighbours of a ring vertex, or of a point at a ring vertex's position.
     // Null when no ring vertex matches; std::invalid_argument for a ring of one vertex.

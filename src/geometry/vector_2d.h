@@ -41,13 +41,22 @@ inline double Distance(const Vector_2D& a, const Vector_2D& b)
     return std::sqrt(d.m_x * d.m_x + d.m_y * d.m_y);
 }
 
-// Distance(a, b) < TOLERANCE_2D, with a box test sparing the square root for points
-// that cannot be that close (within the tolerance, each coordinate differs by less).
-inline bool Coincide(const Vector_2D& a, const Vector_2D& b)
+// False for points that cannot lie within `reach` of each other: within it, each
+// coordinate differs by less, and the box of twice that is far beyond any rounding.
+inline bool MayBeWithin(const Vector_2D& a, const Vector_2D& b, double reach)
 {
-    constexpr double box = 2.0 * TOLERANCE_2D;
-    return ((std::fabs(a.m_x - b.m_x) < box) & (std::fabs(a.m_y - b.m_y) < box)) && Distance(a, b) < TOLERANCE_2D;
+    const double box = 2.0 * reach;
+    return (std::fabs(a.m_x - b.m_x) < box) & (std::fabs(a.m_y - b.m_y) < box);
 }
+
+// Distance(a, b) < reach, with the box test sparing the square root for most points.
+inline bool Within(const Vector_2D& a, const Vector_2D& b, double reach)
+{
+    return MayBeWithin(a, b, reach) && Distance(a, b) < reach;
+}
+
+// Distance(a, b) < TOLERANCE_2D.
+inline bool Coincide(const Vector_2D& a, const Vector_2D& b) { return Within(a, b, TOLERANCE_2D); }
 
 inline Vector_2D Vector_2D::Normalized() const
 {

@@ -10,7 +10,7 @@ namespace {
 // through v and z.
 bool IsRedundant(const Vector_2D& v, const Vector_2D& w, const Vector_2D& z)
 {
-    return Distance(v, w) < TOLERANCE_2D || Distance(w, z) < TOLERANCE_2D || LiesOnLine(v, w, z);
+    return Coincide(v, w) || Coincide(w, z) || LiesOnLine(v, w, z);
 }
 
 // Unlinks the first redundant vertex found scanning from the head, stepping with the
@@ -34,6 +34,17 @@ bool RemoveFirstRedundant(Polygon_2D& polygon)
 
 bool LiesOnLine(const Vector_2D& v, const Vector_2D& w, const Vector_2D& z)
 {
+    // Spares the square roots and divisions where the answer is plainly no: both
+    // directions longer than twice the tolerance and the sine above twice it, a margin
+    // far beyond the rounding of either way of working it out.
+    const Vector_2D p = w - v;
+    const Vector_2D q = z - v;
+    const double pp = Dot(p, p);
+    const double qq = Dot(q, q);
+    const double cross = Cross(p, q);
+    constexpr double twice2 = 4.0 * TOLERANCE_2D * TOLERANCE_2D;
+    if ((pp > twice2) & (qq > twice2) & (cross * cross > twice2 * pp * qq))
+        return false;
     const Vector_2D u = (w - v).Normalized();
     const Vector_2D t = (z - v).Normalized();
     // Both directions start at v, so spikes doubling back along the line go too; a zero
@@ -57,9 +68,11 @@ void UnlinkMiddleVertices(VertexRing& ring, MiddleVertexTest redundant)
     // scan resumes at the first of those two instead, with the same outcome.
     std::size_t i = 0;
     while (ring.size() > 2 && i < ring.size()) {
+        // Wrapped by comparison: a division per step would cost more than the test.
         const std::size_t count = ring.size();
-        const std::size_t middle = (i + 1) % count;
-        if (!redundant(*ring[i], *ring[middle], *ring[(i + 2) % count])) {
+        const std::size_t middle = i + 1 < count ? i + 1 : i + 1 - count;
+        const std::size_t last = middle + 1 < count ? middle + 1 : middle + 1 - count;
+        if (!redundant(*ring[i], *ring[middle], *ring[last])) {
             ++i;
             continue;
         }
