@@ -37,11 +37,13 @@ const ReleasePoolsAtExit g_releasePoolsAtExit;
 
 BlockPool* VertexBlocksFor(std::size_t bytes)
 {
-    return bytes <= g_vertexBlocks.BlockSize() ? &g_vertexBlocks : nullptr;
+    return POOLED_OBJECTS && bytes <= g_vertexBlocks.BlockSize() ? &g_vertexBlocks : nullptr;
 }
 
 BlockPool* RingBlocksFor(std::size_t bytes)
 {
+    if (!POOLED_OBJECTS)
+        return nullptr;
     for (BlockPool& pool : g_ringBlocks)
         if (bytes <= pool.BlockSize())
             return &pool;
@@ -50,12 +52,12 @@ BlockPool* RingBlocksFor(std::size_t bytes)
 
 void* Polygon_2D::operator new(std::size_t size)
 {
-    return size <= g_polygonBlocks.BlockSize() ? g_polygonBlocks.Allocate() : ::operator new(size);
+    return POOLED_OBJECTS && size <= g_polygonBlocks.BlockSize() ? g_polygonBlocks.Allocate() : ::operator new(size);
 }
 
 void Polygon_2D::operator delete(void* block, std::size_t size) noexcept
 {
-    if (size <= g_polygonBlocks.BlockSize())
+    if (POOLED_OBJECTS && size <= g_polygonBlocks.BlockSize())
         g_polygonBlocks.Deallocate(block);
     else
         ::operator delete(block);

@@ -15,6 +15,14 @@ namespace clipora {
 // object) is meaningful, and a vertex lives as long as any ring links it.
 using VertexPtr = std::shared_ptr<Vector_2D>;
 
+// Under AddressSanitizer every object is a heap block of its own, so that a use after
+// release or a leak shows there as it would without the pools.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool POOLED_OBJECTS = false;
+#else
+inline constexpr bool POOLED_OBJECTS = true;
+#endif
+
 // Vertex objects with their shared counts, and ring storage up to a usual length, come
 // from block pools: a clip makes and a scene reset releases them by the hundred.
 BlockPool* VertexBlocksFor(std::size_t bytes);

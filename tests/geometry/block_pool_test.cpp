@@ -55,6 +55,8 @@ TEST(BlockPool, ChunksGoBackWhenTheLastBlockReturnsAfterTheRelease)
 
 TEST(BlockPool, VertexObjectsAndTheirCountsTakeOneBlock)
 {
+    if (!POOLED_OBJECTS)
+        GTEST_SKIP() << "scene objects come from the heap in this build";
     const std::size_t before = VertexBlocksFor(sizeof(Vector_2D))->BlocksOut();
     {
         VertexPtr vertex = MakeVertex(1.5, -2.0);
@@ -70,6 +72,8 @@ TEST(BlockPool, VertexObjectsAndTheirCountsTakeOneBlock)
 
 TEST(BlockPool, RingsTakeTheSmallestBlockThatHoldsThem)
 {
+    if (!POOLED_OBJECTS)
+        GTEST_SKIP() << "scene objects come from the heap in this build";
     BlockPool* const small = RingBlocksFor(4 * sizeof(VertexPtr));
     BlockPool* const larger = RingBlocksFor(5 * sizeof(VertexPtr));
     ASSERT_NE(small, nullptr);
