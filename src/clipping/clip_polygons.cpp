@@ -45,16 +45,16 @@ void AppendChainCopies(const Polygon_2D& chains, const Polygon_2D& b, Polygon_2D
     }
 }
 
-// The first joined piece becomes the result's own ring.
+// The first joined piece becomes the result's own ring. The walks' chains hold the ring
+// invariants, and the join and the bridges append only vertices apart from the piece's,
+// so the ring moves over whole.
 void AdoptFirstPiece(Polygon_2D& result)
 {
     if (!result.m_vertices.empty() || result.m_children.empty())
         return;
     std::unique_ptr<Polygon_2D> first = std::move(result.m_children.front());
     result.m_children.erase(result.m_children.begin());
-    result.m_vertices.reserve(first->m_vertices.size());
-    for (const VertexPtr& vertex : first->m_vertices)
-        result.AppendDistinctVertex(vertex);
+    result.m_vertices = std::move(first->m_vertices);
     first->Clear();
 }
 
@@ -78,7 +78,8 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     CollectInsideChains(a, b, *result, SharedStretches::Keep);
 
     auto magenta = std::make_shared<Polygon_2D>();
-    magenta->CopyFrom(result.get());
+    // The walks' chains hold the ring invariants: no vertex needs the position check.
+    magenta->CopyFrom(result.get(), Polygon_2D::RingCheck::Skip);
     magenta->m_fillStyle = FILL_OUTLINE_ONLY;
     magenta->m_lineColor = COLOR_MAGENTA;
     g_sceneList.push_back(magenta);

@@ -146,14 +146,14 @@ void Polygon_2D::Clear()
     m_vertices.clear();
 }
 
-void Polygon_2D::CopyFrom(const Polygon_2D* source)
+void Polygon_2D::CopyFrom(const Polygon_2D* source, RingCheck check)
 {
     Clear();
     if (source == nullptr)
         return;
     m_vertices.reserve(source->m_vertices.size());
     for (const VertexPtr& s : source->m_vertices)
-        if (FindVertexIndex(*s) < 0)
+        if (check == RingCheck::Skip || FindVertexIndex(*s) < 0)
             m_vertices.push_back(MakeVertex(*s));
     m_position = source->m_position;
     m_fillColor = source->m_fillColor;
@@ -168,7 +168,7 @@ void Polygon_2D::CopyFrom(const Polygon_2D* source)
     m_children.reserve(source->m_children.size());
     for (const auto& child : source->m_children) {
         auto copy = std::make_unique<Polygon_2D>();
-        copy->CopyFrom(child.get());
+        copy->CopyFrom(child.get(), check);
         m_children.push_back(std::move(copy));
     }
 }

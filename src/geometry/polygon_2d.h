@@ -105,8 +105,11 @@ public:
     // Releases all descendants and empties the ring; style, placement, name and tags stay.
     void Clear();
     // Replaces ring, style, placement and children by deep copies of the source's
-    // (new vertex objects); name, tags and motion keep this polygon's values.
-    void CopyFrom(const Polygon_2D* source);
+    // (new vertex objects); name, tags and motion keep this polygon's values. A vertex
+    // within TOLERANCE_2D of one copied before is left out, unless the caller vouches
+    // (RingCheck::Skip) that the source's rings hold the invariants already.
+    enum class RingCheck { Positions, Skip };
+    void CopyFrom(const Polygon_2D* source, RingCheck check = RingCheck::Positions);
     // Sets m_lineColor on this polygon and every descendant.
     void SetLineColorAll(COLORREF color);
 
