@@ -28,6 +28,13 @@ void DropDegeneratePieces(Polygon_2D& result, DroppedPoints& dropped)
     });
 }
 
+// A vertex that only the chain holds cannot be one of b's: the walk's crossing points
+// need no scan of b's ring.
+bool LinkedBy(const Polygon_2D& b, const VertexPtr& vertex)
+{
+    return vertex.use_count() > 1 && b.LinksVertex(vertex.get());
+}
+
 // The second walk of b against a would give the same chains again: copies of the cyan
 // chains in the owner's line colour, linking b's own vertex objects and new objects
 // for the crossing points.
@@ -40,7 +47,7 @@ void AppendChainCopies(const Polygon_2D& chains, const Polygon_2D& b, Polygon_2D
         copy->m_lineColor = owner.m_lineColor;
         copy->m_vertices.reserve(chain->m_vertices.size());
         for (const VertexPtr& vertex : chain->m_vertices)
-            copy->m_vertices.push_back(b.LinksVertex(vertex.get()) ? vertex : MakeVertex(*vertex));
+            copy->m_vertices.push_back(LinkedBy(b, vertex) ? vertex : MakeVertex(*vertex));
         owner.m_children.push_back(std::move(copy));
     }
 }
