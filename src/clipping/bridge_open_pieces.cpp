@@ -26,6 +26,20 @@ bool OnBoundary(const Vector_2D& p, const VertexRing& ring)
     return false;
 }
 
+// Whether p lies on either edge at the ring vertex that is this very object, where the
+// polygon links it; an object that only the piece holds needs no look.
+bool OnEdgeAtVertex(const Vector_2D& p, const Polygon_2D& polygon, const VertexPtr& vertex)
+{
+    if (vertex.use_count() < 2)
+        return false;
+    const int at = polygon.IndexOfObject(vertex.get());
+    if (at < 0)
+        return false;
+    const VertexRing& ring = polygon.m_vertices;
+    const auto k = static_cast<std::size_t>(at);
+    return OnEdge(p, ring, k) || OnEdge(p, ring, (k + ring.size() - 1) % ring.size());
+}
+
 // A piece is closed when its ends meet, or when the edge that closes it runs along
 // either input's boundary (a whole ring taken in one chain closes that way).
 bool IsOpen(const VertexRing& piece, const Polygon_2D& a, const Polygon_2D& b)
@@ -33,6 +47,11 @@ bool IsOpen(const VertexRing& piece, const Polygon_2D& a, const Polygon_2D& b)
     if (piece.size() < 2 || Coincide(*piece.front(), *piece.back()))
         return false;
     const Vector_2D mid = (*piece.front() + *piece.back()) * 0.5;
+    // The closing edge mostly runs along an input edge at one of the piece's ends: those
+    // edges are tried before the whole boundaries.
+    for (const VertexPtr* end : {&piece.back(), &piece.front()})
+        if (OnEdgeAtVertex(mid, a, *end) || OnEdgeAtVertex(mid, b, *end))
+            return false;
     return !OnBoundary(mid, a.m_vertices) && !OnBoundary(mid, b.m_vertices);
 }
 
