@@ -20,6 +20,16 @@ double BandMargin(double value) { return 3.0 * TOLERANCE_2D + std::fabs(value) *
 
 EdgeBands::EdgeBands(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate)
 {
+    Assign(points, coordinate);
+}
+
+void EdgeBands::Assign(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate)
+{
+    m_origin = 0.0;
+    m_bandsPerUnit = 0.0;
+    m_bandCount = 1;
+    m_wordsPerBand = 0;
+    m_marks.clear();
     if (points.empty())
         return;
     const std::size_t edges = points.size() - 1;
@@ -67,17 +77,20 @@ std::size_t EdgeBands::BandOf(double value) const
     return static_cast<std::size_t>(t);
 }
 
-BandedOutline::BandedOutline(const Polygon_2D& polygon)
+BandedOutline::BandedOutline(const Polygon_2D& polygon) { Assign(polygon); }
+
+void BandedOutline::Assign(const Polygon_2D& polygon)
 {
     const VertexRing& ring = polygon.m_vertices;
-    if (ring.empty())
-        return;
-    m_points.reserve(ring.size() + 1);
-    for (const VertexPtr& vertex : ring)
-        m_points.push_back(*vertex);
-    m_points.push_back(m_points.front());
-    m_levels = EdgeBands(m_points, &Vector_2D::m_y);
-    m_columns = EdgeBands(m_points, &Vector_2D::m_x);
+    m_points.clear();
+    if (!ring.empty()) {
+        m_points.reserve(ring.size() + 1);
+        for (const VertexPtr& vertex : ring)
+            m_points.push_back(*vertex);
+        m_points.push_back(m_points.front());
+    }
+    m_levels.Assign(m_points, &Vector_2D::m_y);
+    m_columns.Assign(m_points, &Vector_2D::m_x);
 }
 
 }  // namespace clipora

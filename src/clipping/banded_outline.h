@@ -20,6 +20,8 @@ public:
 
     EdgeBands() = default;
     EdgeBands(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate);
+    // The same in place, keeping the storage.
+    void Assign(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate);
 
     // The bands that the values from low to high meet; all of them where the values
     // do not order (one is not a number).
@@ -51,7 +53,11 @@ private:
 // the edges marked there, in ring order, sees every edge they can accept.
 class BandedOutline {
 public:
+    BandedOutline() = default;
     explicit BandedOutline(const Polygon_2D& polygon);
+    // Takes the polygon's outline in place of the one held, keeping the storage: a walk
+    // after walk reuses it.
+    void Assign(const Polygon_2D& polygon);
 
     std::size_t EdgeCount() const { return m_points.empty() ? 0 : m_points.size() - 1; }
     const Vector_2D& Point(std::size_t i) const { return m_points[i]; }

@@ -37,7 +37,7 @@ struct CrossingSegment {
 
 // IntersectSegments on segments worked out beforehand. The four bounds tests are
 // combined without branching, as their outcome follows the data.
-bool MeetWithinBounds(const CrossingSegment& s, const CrossingSegment& t, double& x, double& y)
+[[gnu::always_inline]] inline bool MeetWithinBounds(const CrossingSegment& s, const CrossingSegment& t, double& x, double& y)
 {
     // The raw cross product of the edge vectors, not normalised.
     const double det = s.a * t.b - t.a * s.b;

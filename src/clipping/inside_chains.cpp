@@ -29,7 +29,7 @@ struct WalkPoint {
 class StretchJudge {
 public:
     StretchJudge(const Polygon_2D& a, const Polygon_2D& b, SharedStretches shared)
-        : m_a(a), m_b(b), m_outline(b), m_keepShared(shared == SharedStretches::Keep)
+        : m_a(a), m_b(b), m_outline(ReusedOutline(b)), m_keepShared(shared == SharedStretches::Keep)
     {
         WidenBoxByRing(b.m_vertices, m_min, m_max);
     }
@@ -92,9 +92,17 @@ private:
         return m_sameTurning == 1;
     }
 
+    // Kept from walk to walk, so only the first one allocates its storage.
+    static const BandedOutline& ReusedOutline(const Polygon_2D& b)
+    {
+        thread_local BandedOutline outline;
+        outline.Assign(b);
+        return outline;
+    }
+
     const Polygon_2D& m_a;
     const Polygon_2D& m_b;
-    BandedOutline m_outline;
+    const BandedOutline& m_outline;
     bool m_keepShared;
     mutable int m_sameTurning = -1;
     Vector_2D m_min{FAR_2D, FAR_2D};
