@@ -59,24 +59,6 @@ void EdgeBands::Assign(const std::vector<Vector_2D>& points, double Vector_2D::*
         m_marks[k] ^= m_marks[k - m_wordsPerBand];
 }
 
-EdgeBands::Range EdgeBands::BandsNear(double low, double high) const
-{
-    if (!(low <= high))
-        return {0, m_bandCount - 1};
-    return {BandOf(low), BandOf(high)};
-}
-
-std::size_t EdgeBands::BandOf(double value) const
-{
-    // Monotonic in the value, so overlapping ranges meet in at least one band.
-    const double t = (value - m_origin) * m_bandsPerUnit;
-    if (!(t > 0.0))
-        return 0;
-    if (t >= static_cast<double>(m_bandCount - 1))
-        return m_bandCount - 1;
-    return static_cast<std::size_t>(t);
-}
-
 BandedOutline::BandedOutline(const Polygon_2D& polygon) { Assign(polygon); }
 
 void BandedOutline::Assign(const Polygon_2D& polygon)

@@ -25,7 +25,13 @@ public:
 
     // The bands that the values from low to high meet; all of them where the values
     // do not order (one is not a number).
-    Range BandsNear(double low, double high) const;
+    // Inline, as the walks ask for every edge and stretch.
+    Range BandsNear(double low, double high) const
+    {
+        if (!(low <= high))
+            return {0, m_bandCount - 1};
+        return {BandOf(low), BandOf(high)};
+    }
     // The marks of those bands for the edges from 64 * word on.
     std::uint64_t Marks(const Range& bands, std::size_t word) const
     {
@@ -37,7 +43,15 @@ public:
     std::size_t WordsPerBand() const { return m_wordsPerBand; }
 
 private:
-    std::size_t BandOf(double value) const;
+    // Monotonic in the value, so overlapping ranges meet in at least one band. The clamps
+    // take no branches: which end a value falls beyond follows the data.
+    std::size_t BandOf(double value) const
+    {
+        const double t = (value - m_origin) * m_bandsPerUnit;
+        const double above = t > 0.0 ? t : 0.0;
+        const double top = static_cast<double>(m_bandCount - 1);
+        return static_cast<std::size_t>(above < top ? above : top);
+    }
 
     double m_origin = 0.0;
     double m_bandsPerUnit = 0.0;
