@@ -55,8 +55,15 @@ void EdgeBands::Assign(const std::vector<Vector_2D>& points, double Vector_2D::*
         m_marks[bands.first * m_wordsPerBand + i / 64] ^= bit;
         m_marks[(bands.last + 1) * m_wordsPerBand + i / 64] ^= bit;
     }
-    for (std::size_t k = m_wordsPerBand; k < m_bandCount * m_wordsPerBand; ++k)
-        m_marks[k] ^= m_marks[k - m_wordsPerBand];
+    // The running value of each word stays in a register rather than waiting on the
+    // store of the band below.
+    for (std::size_t word = 0; word < m_wordsPerBand; ++word) {
+        std::uint64_t running = 0;
+        for (std::size_t k = word; k < m_bandCount * m_wordsPerBand; k += m_wordsPerBand) {
+            running ^= m_marks[k];
+            m_marks[k] = running;
+        }
+    }
 }
 
 BandedOutline::BandedOutline(const Polygon_2D& polygon) { Assign(polygon); }

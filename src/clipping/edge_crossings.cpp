@@ -147,11 +147,12 @@ void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_
             return true;
         if (LiesInsideEdge(w, edge))
             AddDistinct(out, w);
-        if (SegmentsOverlapAlong(v, n, edge.direction, w, w2) == 1)
-            return true;
+        // An overlapping edge gives no crossing of its own; asked only of the edges that
+        // meet v->n, as most do not.
         double x = 0.0;
         double y = 0.0;
-        if (MeetWithinBounds(edge.segment, CrossingSegment(w, w2), x, y))
+        if (MeetWithinBounds(edge.segment, CrossingSegment(w, w2), x, y) &&
+            SegmentsOverlapAlong(v, n, edge.direction, w, w2) != 1)
             AddDistinct(out, Vector_2D(x, y));
         return true;
     });
