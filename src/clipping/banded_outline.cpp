@@ -20,6 +20,16 @@ double BandMargin(double value) { return 3.0 * TOLERANCE_2D + std::fabs(value) *
 
 EdgeBands::EdgeBands(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate)
 {
+    Assign(points, coordinate);
+}
+
+void EdgeBands::Assign(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate)
+{
+    m_origin = 0.0;
+    m_bandsPerUnit = 0.0;
+    m_bandCount = 1;
+    m_wordsPerBand = 0;
+    m_marks.clear();
     if (points.empty())
         return;
     const std::size_t edges = points.size() - 1;
@@ -45,39 +55,31 @@ EdgeBands::EdgeBands(const std::vector<Vector_2D>& points, double Vector_2D::*co
         m_marks[bands.first * m_wordsPerBand + i / 64] ^= bit;
         m_marks[(bands.last + 1) * m_wordsPerBand + i / 64] ^= bit;
     }
-    for (std::size_t k = m_wordsPerBand; k < m_bandCount * m_wordsPerBand; ++k)
-        m_marks[k] ^= m_marks[k - m_wordsPerBand];
+    // The running value of each word stays in a register rather than waiting on the
+    // store of the band below.
+    for (std::size_t word = 0; word < m_wordsPerBand; ++word) {
+        std::uint64_t running = 0;
+        for (std::size_t k = word; k < m_bandCount * m_wordsPerBand; k += m_wordsPerBand) {
+            running ^= m_marks[k];
+            m_marks[k] = running;
+        }
+    }
 }
 
-EdgeBands::Range EdgeBands::BandsNear(double low, double high) const
-{
-    if (!(low <= high))
-        return {0, m_bandCount - 1};
-    return {BandOf(low), BandOf(high)};
-}
+BandedOutline::BandedOutline(const Polygon_2D& polygon) { Assign(polygon); }
 
-std::size_t EdgeBands::BandOf(double value) const
-{
-    // Monotonic in the value, so overlapping ranges meet in at least one band.
-    const double t = (value - m_origin) * m_bandsPerUnit;
-    if (!(t > 0.0))
-        return 0;
-    if (t >= static_cast<double>(m_bandCount - 1))
-        return m_bandCount - 1;
-    return static_cast<std::size_t>(t);
-}
-
-BandedOutline::BandedOutline(const Polygon_2D& polygon)
+void BandedOutline::Assign(const Polygon_2D& polygon)
 {
     const VertexRing& ring = polygon.m_vertices;
-    if (ring.empty())
-        return;
-    m_points.reserve(ring.size() + 1);
-    for (const VertexPtr& vertex : ring)
-        m_points.push_back(*vertex);
-    m_points.push_back(m_points.front());
-    m_levels = EdgeBands(m_points, &Vector_2D::m_y);
-    m_columns = EdgeBands(m_points, &Vector_2D::m_x);
+    m_points.clear();
+    if (!ring.empty()) {
+        m_points.reserve(ring.size() + 1);
+        for (const VertexPtr& vertex : ring)
+            m_points.push_back(*vertex);
+        m_points.push_back(m_points.front());
+    }
+    m_levels.Assign(m_points, &Vector_2D::m_y);
+    m_columns.Assign(m_points, &Vector_2D::m_x);
 }
 
 }  // namespace clipora

@@ -20,10 +20,18 @@ public:
 
     EdgeBands() = default;
     EdgeBands(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate);
+    // The same in place, keeping the storage.
+    void Assign(const std::vector<Vector_2D>& points, double Vector_2D::*coordinate);
 
     // The bands that the values from low to high meet; all of them where the values
     // do not order (one is not a number).
-    Range BandsNear(double low, double high) const;
+    // Inline, as the walks ask for every edge and stretch.
+    Range BandsNear(double low, double high) const
+    {
+        if (!(low <= high))
+            return {0, m_bandCount - 1};
+        return {BandOf(low), BandOf(high)};
+    }
     // The marks of those bands for the edges from 64 * word on.
     std::uint64_t Marks(const Range& bands, std::size_t word) const
     {
@@ -35,7 +43,15 @@ public:
     std::size_t WordsPerBand() const { return m_wordsPerBand; }
 
 private:
-    std::size_t BandOf(double value) const;
+    // Monotonic in the value, so overlapping ranges meet in at least one band. The clamps
+    // take no branches: which end a value falls beyond follows the data.
+    std::size_t BandOf(double value) const
+    {
+        const double t = (value - m_origin) * m_bandsPerUnit;
+        const double above = t > 0.0 ? t : 0.0;
+        const double top = static_cast<double>(m_bandCount - 1);
+        return static_cast<std::size_t>(above < top ? above : top);
+    }
 
     double m_origin = 0.0;
     double m_bandsPerUnit = 0.0;
@@ -51,7 +67,11 @@ private:
 // the edges marked there, in ring order, sees every edge they can accept.
 class BandedOutline {
 public:
+    BandedOutline() = default;
     explicit BandedOutline(const Polygon_2D& polygon);
+    // Takes the polygon's outline in place of the one held, keeping the storage: a walk
+    // after walk reuses it.
+    void Assign(const Polygon_2D& polygon);
 
     std::size_t EdgeCount() const { return m_points.empty() ? 0 : m_points.size() - 1; }
     const Vector_2D& Point(std::size_t i) const { return m_points[i]; }

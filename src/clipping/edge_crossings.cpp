@@ -37,7 +37,7 @@ struct CrossingSegment {
 
 // IntersectSegments on segments worked out beforehand. The four bounds tests are
 // combined without branching, as their outcome follows the data.
-bool MeetWithinBounds(const CrossingSegment& s, const CrossingSegment& t, double& x, double& y)
+[[gnu::always_inline]] inline bool MeetWithinBounds(const CrossingSegment& s, const CrossingSegment& t, double& x, double& y)
 {
     // The raw cross product of the edge vectors, not normalised.
     const double det = s.a * t.b - t.a * s.b;
@@ -147,11 +147,12 @@ void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_
             return true;
         if (LiesInsideEdge(w, edge))
             AddDistinct(out, w);
-        if (SegmentsOverlapAlong(v, n, edge.direction, w, w2) == 1)
-            return true;
+        // An overlapping edge gives no crossing of its own; asked only of the edges that
+        // meet v->n, as most do not.
         double x = 0.0;
         double y = 0.0;
-        if (MeetWithinBounds(edge.segment, CrossingSegment(w, w2), x, y))
+        if (MeetWithinBounds(edge.segment, CrossingSegment(w, w2), x, y) &&
+            SegmentsOverlapAlong(v, n, edge.direction, w, w2) != 1)
             AddDistinct(out, Vector_2D(x, y));
         return true;
     });

@@ -29,8 +29,7 @@ struct WalkPoint {
 class StretchJudge {
 public:
     StretchJudge(const Polygon_2D& a, const Polygon_2D& b, SharedStretches shared)
-        : m_outline(b), m_keepShared(shared == SharedStretches::Keep),
-          m_sameTurning((TwiceSignedArea(a.m_vertices) > 0.0) == (TwiceSignedArea(b.m_vertices) > 0.0))
+        : m_a(a), m_b(b), m_outline(ReusedOutline(b)), m_keepShared(shared == SharedStretches::Keep)
     {
         WidenBoxByRing(b.m_vertices, m_min, m_max);
     }
@@ -70,7 +69,7 @@ public:
                 // Both interiors lie on the same side when the edges run alike in
                 // rings of one turning sense, or against each other in opposite ones.
                 onBoundary = true;
-                keep = m_keepShared && (Dot(direction, d) > 0.0) == m_sameTurning;
+                keep = m_keepShared && (Dot(direction, d) > 0.0) == SameTurning();
                 return false;
             }
             // The level through the midpoint crosses the edge, from below or from above.
@@ -84,9 +83,28 @@ public:
     }
 
 private:
-    BandedOutline m_outline;
+    // Worked out on first need: most walks meet no shared stretch, and one of the two
+    // walks of a clip keeps none.
+    bool SameTurning() const
+    {
+        if (m_sameTurning < 0)
+            m_sameTurning = (TwiceSignedArea(m_a.m_vertices) > 0.0) == (TwiceSignedArea(m_b.m_vertices) > 0.0) ? 1 : 0;
+        return m_sameTurning == 1;
+    }
+
+    // Kept from walk to walk, so only the first one allocates its storage.
+    static const BandedOutline& ReusedOutline(const Polygon_2D& b)
+    {
+        thread_local BandedOutline outline;
+        outline.Assign(b);
+        return outline;
+    }
+
+    const Polygon_2D& m_a;
+    const Polygon_2D& m_b;
+    const BandedOutline& m_outline;
     bool m_keepShared;
-    bool m_sameTurning;
+    mutable int m_sameTurning = -1;
     Vector_2D m_min{FAR_2D, FAR_2D};
     Vector_2D m_max{-FAR_2D, -FAR_2D};
 };
@@ -116,20 +134,35 @@ private:
         chain->m_vertices.reserve(CHAIN_ROOM);
         m_current = chain.get();
         m_out.m_children.push_back(std::move(chain));
+        m_min = Vector_2D(FAR_2D, FAR_2D);
+        m_max = Vector_2D(-FAR_2D, -FAR_2D);
     }
 
-    // The guarded append of the ring invariants.
+    // The guarded append of the ring invariants. A point twice the tolerance outside the
+    // chain's box neither is one of its vertices nor coincides with one, so needs no scan.
     void Append(const WalkPoint& point)
     {
         VertexRing& ring = m_current->m_vertices;
-        if (point.vertex != nullptr && m_current->LinksVertex(point.vertex->get()))
-            return;
-        if (m_current->FindVertexIndex(point.position) < 0)
-            ring.push_back(point.vertex != nullptr ? *point.vertex : MakeVertex(point.position));
+        const Vector_2D& p = point.position;
+        constexpr double reach = 2.0 * TOLERANCE_2D;
+        const bool outsideBox = (p.m_x + reach < m_min.m_x) | (p.m_x - reach > m_max.m_x) |
+                                (p.m_y + reach < m_min.m_y) | (p.m_y - reach > m_max.m_y);
+        if (!outsideBox) {
+            if (point.vertex != nullptr && m_current->LinksVertex(point.vertex->get()))
+                return;
+            if (m_current->FindVertexIndex(p) >= 0)
+                return;
+        }
+        ring.push_back(point.vertex != nullptr ? *point.vertex : MakeVertex(p));
+        m_min = Vector_2D(std::min(m_min.m_x, p.m_x), std::min(m_min.m_y, p.m_y));
+        m_max = Vector_2D(std::max(m_max.m_x, p.m_x), std::max(m_max.m_y, p.m_y));
     }
 
     Polygon_2D& m_out;
     Polygon_2D* m_current = nullptr;
+    // The current chain's box.
+    Vector_2D m_min;
+    Vector_2D m_max;
 };
 
 }  // namespace

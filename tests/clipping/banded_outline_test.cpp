@@ -129,5 +129,29 @@ TEST(BandedOutlineTest, EmptyRingHasNoEdges)
     EXPECT_TRUE(VisitedEdges(outline, 0.0, 1.0).empty());
 }
 
+// An outline refilled in place, from a ring of more words of marks to one of fewer and
+// to none, visits what one made afresh visits.
+TEST(BandedOutlineTest, RefilledOutlineVisitsAsAFreshOne)
+{
+    std::vector<Vector_2D> many;
+    for (int k = 0; k < 100; ++k)
+        many.emplace_back(std::cos(k * 0.7) * 300.0, std::sin(k * 1.3) * 200.0 + k);
+    const auto large = Ring(many);
+    const auto small = Ring({{0, 0}, {40, 5}, {20, 30}});
+    const Polygon_2D empty;
+    BandedOutline outline;
+    for (const Polygon_2D* polygon : std::vector<const Polygon_2D*>{large.get(), small.get(), &empty, large.get()}) {
+        outline.Assign(*polygon);
+        const BandedOutline fresh(*polygon);
+        ASSERT_EQ(outline.EdgeCount(), fresh.EdgeCount());
+        for (double level = -250.0; level < 350.0; level += 7.5) {
+            ASSERT_EQ(VisitedEdges(outline, level, level), VisitedEdges(fresh, level, level)) << level;
+            const Vector_2D minCorner(level / 2.0, level);
+            const Vector_2D maxCorner(level / 2.0 + 30.0, level + 12.0);
+            ASSERT_EQ(VisitedEdges(outline, minCorner, maxCorner), VisitedEdges(fresh, minCorner, maxCorner)) << level;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace clipora
