@@ -129,10 +129,7 @@ std::optional<Bridge> FindBridge(const Vector_2D& from, const Vector_2D& to, con
 
 void AddOutlineChain(Polygon_2D& outline, const Vector_2D& from, const VertexRing& via, const Vector_2D& to)
 {
-    auto chain = std::make_unique<Polygon_2D>();
-    chain->m_lineWidth = CHAIN_LINE_WIDTH;
-    chain->m_fillStyle = FILL_OUTLINE_ONLY;
-    chain->m_lineColor = outline.m_lineColor;
+    std::unique_ptr<Polygon_2D> chain = MakeChain(outline.m_lineColor);
     chain->AppendDistinctVertex(MakeVertex(from));
     for (const VertexPtr& vertex : via)
         chain->AppendDistinctVertex(MakeVertex(*vertex));

@@ -41,10 +41,7 @@ bool LinkedBy(const Polygon_2D& b, const VertexPtr& vertex)
 void AppendChainCopies(const Polygon_2D& chains, const Polygon_2D& b, Polygon_2D& owner)
 {
     for (const auto& chain : chains.m_children) {
-        auto copy = std::make_unique<Polygon_2D>();
-        copy->m_lineWidth = chain->m_lineWidth;
-        copy->m_fillStyle = chain->m_fillStyle;
-        copy->m_lineColor = owner.m_lineColor;
+        std::unique_ptr<Polygon_2D> copy = MakeChain(owner.m_lineColor);
         copy->m_vertices.reserve(chain->m_vertices.size());
         for (const VertexPtr& vertex : chain->m_vertices)
             copy->m_vertices.push_back(LinkedBy(b, vertex) ? vertex : MakeVertex(*vertex));

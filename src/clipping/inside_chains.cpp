@@ -13,8 +13,19 @@ namespace {
 // Seven vertex references fill a 128-byte block, the largest size the allocator keeps
 // on its quick free lists; a usual chain fits, and longer ones grow as vectors do.
 constexpr std::size_t CHAIN_ROOM = 7;
+constexpr short CHAIN_LINE_WIDTH = 3;
 // A walked edge meets the other boundary a handful of times at most.
 constexpr std::size_t CROSSINGS_ROOM = 8;
+
+// Whether the box [lo, hi] comes within twice the tolerance of the box [min, max]: what
+// lies farther off is not within the tolerance of anything inside it. Combined without
+// branching, as which way the tests go follows the data.
+bool BoxesMeet(const Vector_2D& lo, const Vector_2D& hi, const Vector_2D& min, const Vector_2D& max)
+{
+    constexpr double reach = 2.0 * TOLERANCE_2D;
+    return (hi.m_x + reach >= min.m_x) & (lo.m_x - reach <= max.m_x) & (hi.m_y + reach >= min.m_y) &
+           (lo.m_y - reach <= max.m_y);
+}
 
 // A point of the walk along one edge: the edge's own vertex, or a crossing point,
 // which gets an object of its own only if a chain takes it.
@@ -40,9 +51,8 @@ public:
     // farther off meets nothing of b.
     bool MayMeet(const Vector_2D& p, const Vector_2D& q) const
     {
-        constexpr double reach = 2.0 * TOLERANCE_2D;
-        return (std::max(p.m_x, q.m_x) + reach >= m_min.m_x) & (std::min(p.m_x, q.m_x) - reach <= m_max.m_x) &
-               (std::max(p.m_y, q.m_y) + reach >= m_min.m_y) & (std::min(p.m_y, q.m_y) - reach <= m_max.m_y);
+        return BoxesMeet(Vector_2D(std::min(p.m_x, q.m_x), std::min(p.m_y, q.m_y)),
+                         Vector_2D(std::max(p.m_x, q.m_x), std::max(p.m_y, q.m_y)), m_min, m_max);
     }
 
     // A stretch of the edge along `direction`: a stretch a tolerance long may point
@@ -127,10 +137,7 @@ public:
 private:
     void StartChain()
     {
-        auto chain = std::make_unique<Polygon_2D>();
-        chain->m_lineWidth = CHAIN_LINE_WIDTH;
-        chain->m_fillStyle = FILL_OUTLINE_ONLY;
-        chain->m_lineColor = m_out.m_lineColor;
+        std::unique_ptr<Polygon_2D> chain = MakeChain(m_out.m_lineColor);
         chain->m_vertices.reserve(CHAIN_ROOM);
         m_current = chain.get();
         m_out.m_children.push_back(std::move(chain));
@@ -144,10 +151,7 @@ private:
     {
         VertexRing& ring = m_current->m_vertices;
         const Vector_2D& p = point.position;
-        constexpr double reach = 2.0 * TOLERANCE_2D;
-        const bool outsideBox = (p.m_x + reach < m_min.m_x) | (p.m_x - reach > m_max.m_x) |
-                                (p.m_y + reach < m_min.m_y) | (p.m_y - reach > m_max.m_y);
-        if (!outsideBox) {
+        if (BoxesMeet(p, p, m_min, m_max)) {
             if (point.vertex != nullptr && m_current->LinksVertex(point.vertex->get()))
                 return;
             if (m_current->FindVertexIndex(p) >= 0)
@@ -166,6 +170,15 @@ private:
 };
 
 }  // namespace
+
+std::unique_ptr<Polygon_2D> MakeChain(COLORREF lineColor)
+{
+    auto chain = std::make_unique<Polygon_2D>();
+    chain->m_lineWidth = CHAIN_LINE_WIDTH;
+    chain->m_fillStyle = FILL_OUTLINE_ONLY;
+    chain->m_lineColor = lineColor;
+    return chain;
+}
 
 void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& out, SharedStretches shared)
 {
