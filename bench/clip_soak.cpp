@@ -9,8 +9,8 @@
 
 #include "scene/random_sequence.h"
 #include "scene/scene_state.h"
-#include "view/recording_scene_host.h"
-#include "view/scene_controller.h"
+#include "control/recording_scene_host.h"
+#include "control/scene_controller.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "scene/scene_state.h"
 #include "view/device_context.h"
 #include "view/qt_color.h"
-#include "view/recording_scene_host.h"
+#include "control/recording_scene_host.h"
 #include "view/render_scene.h"
-#include "view/scene_controller.h"
+#include "control/scene_controller.h"
 
 namespace {
 

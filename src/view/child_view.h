@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "view/scene_controller.h"
-#include "view/scene_host.h"
+#include "control/scene_controller.h"
+#include "control/scene_host.h"
 
 namespace clipora {
 

@@ -15,7 +15,7 @@
 #include "scene_dump.h"
 #include "scene_families.h"
 #include "scene_verdict.h"
-#include "view/recording_scene_host.h"
+#include "control/recording_scene_host.h"
 
 namespace clipora::clip_check {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "view/scene_controller.h"
+#include "control/scene_controller.h"
 
 namespace clipora::clip_check {
 

@@ -1,7 +1,7 @@
 #include "clipping/clip_polygons.h"
 #include "scene/bake_transform.h"
 #include "scene/scene_state.h"
-#include "view/scene_controller.h"
+#include "control/scene_controller.h"
 
 namespace clipora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/polygon_2d.h"
-#include "view/scene_host.h"
+#include "control/scene_host.h"
 
 namespace clipora {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "geometry/rect.h"
-#include "view/scene_host.h"
+#include "control/scene_host.h"
 
 namespace clipora {
 

@@ -1,4 +1,4 @@
-#include "view/scene_controller.h"
+#include "control/scene_controller.h"
 
 #include <cmath>
 #include <memory>

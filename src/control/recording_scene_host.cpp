@@ -1,4 +1,4 @@
-#include "view/recording_scene_host.h"
+#include "control/recording_scene_host.h"
 
 #include <algorithm>
 
