@@ -21,7 +21,8 @@ constexpr std::uint32_t DEMO_SEED = 1234;
 
 // The clip cleans and links its inputs, so each run gets fresh copies; only the clip
 // and the release of its output are timed.
-double TimedClip(const ClipInputs& inputs, double& area) {
+double TimedClip(const ClipInputs& inputs, double& area)
+{
     Polygon_2D a;
     a.CopyFrom(&inputs.red);
     Polygon_2D b;
@@ -33,18 +34,21 @@ double TimedClip(const ClipInputs& inputs, double& area) {
     return std::chrono::duration<double>(stop - start).count();
 }
 
-void SetScenesPerIteration(benchmark::State& state, std::size_t scenes, double area) {
+void SetScenesPerIteration(benchmark::State& state, std::size_t scenes, double area)
+{
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * scenes));
     state.counters["area"] = area / static_cast<double>(state.iterations());
 }
 
 using SceneSet = std::vector<const ClipInputs*>;
 
-void TimeClipPolygons(benchmark::State& state, const SceneSet& scenes) {
+void TimeClipPolygons(benchmark::State& state, const SceneSet& scenes)
+{
     double area = 0.0;
     for (auto _ : state) {
         double seconds = 0.0;
-        for (const ClipInputs* s : scenes) seconds += TimedClip(*s, area);
+        for (const ClipInputs* s : scenes)
+            seconds += TimedClip(*s, area);
         state.SetIterationTime(seconds);
     }
     SetScenesPerIteration(state, scenes.size(), area);
@@ -52,29 +56,38 @@ void TimeClipPolygons(benchmark::State& state, const SceneSet& scenes) {
 
 // The reference libraries get their inputs converted once, outside the timing.
 template <typename Convert, typename Intersect>
-void TimeReference(benchmark::State& state, const SceneSet& scenes, Convert convert, Intersect intersect) {
+void TimeReference(benchmark::State& state, const SceneSet& scenes, Convert convert, Intersect intersect)
+{
     using Input = decltype(convert(scenes.front()->red));
     std::vector<std::pair<Input, Input>> inputs;
-    for (const ClipInputs* s : scenes) inputs.emplace_back(convert(s->red), convert(s->blue));
+    for (const ClipInputs* s : scenes)
+        inputs.emplace_back(convert(s->red), convert(s->blue));
     double area = 0.0;
     for (auto _ : state)
-        for (const auto& [a, b] : inputs) area += AreaOf(intersect(a, b));
+        for (const auto& [a, b] : inputs)
+            area += AreaOf(intersect(a, b));
     SetScenesPerIteration(state, inputs.size(), area);
 }
 
-const SceneSet& DemoScenes() {
+const SceneSet& DemoScenes()
+{
     static const auto owned = MakeDemoScenes(DEMO_SCENE_COUNT, DEMO_SEED);
     static const SceneSet scenes = [] {
         SceneSet set;
-        for (const auto& s : owned) set.push_back(s.get());
+        for (const auto& s : owned)
+            set.push_back(s.get());
         return set;
     }();
     return scenes;
 }
 
 void BM_Demo_ClipPolygons(benchmark::State& state) { TimeClipPolygons(state, DemoScenes()); }
-void BM_Demo_Boost(benchmark::State& state) { TimeReference(state, DemoScenes(), ToBoost, BoostIntersection); }
-void BM_Demo_Clipper(benchmark::State& state) {
+void BM_Demo_Boost(benchmark::State& state)
+{
+    TimeReference(state, DemoScenes(), ToBoost, BoostIntersection);
+}
+void BM_Demo_Clipper(benchmark::State& state)
+{
     TimeReference(state, DemoScenes(), ToClipper, ClipperIntersection);
 }
 BENCHMARK(BM_Demo_ClipPolygons)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -83,7 +96,8 @@ BENCHMARK(BM_Demo_Clipper)->Unit(benchmark::kMicrosecond);
 
 // Two staircases on one circle, one turned against the other, so their boundaries
 // cross all the way round.
-std::unique_ptr<ClipInputs> StaircasePair(benchmark::State& state) {
+std::unique_ptr<ClipInputs> StaircasePair(benchmark::State& state)
+{
     auto inputs = std::make_unique<ClipInputs>();
     const int vertexCount = static_cast<int>(state.range(0));
     const Vector_2D centre(640.0, 512.0);
@@ -92,21 +106,26 @@ std::unique_ptr<ClipInputs> StaircasePair(benchmark::State& state) {
     return inputs;
 }
 
-void BM_Ring_ClipPolygons(benchmark::State& state) {
+void BM_Ring_ClipPolygons(benchmark::State& state)
+{
     const auto inputs = StaircasePair(state);
     TimeClipPolygons(state, {inputs.get()});
 }
-void BM_Ring_Boost(benchmark::State& state) {
+void BM_Ring_Boost(benchmark::State& state)
+{
     const auto inputs = StaircasePair(state);
     TimeReference(state, {inputs.get()}, ToBoost, BoostIntersection);
 }
-void BM_Ring_Clipper(benchmark::State& state) {
+void BM_Ring_Clipper(benchmark::State& state)
+{
     const auto inputs = StaircasePair(state);
     TimeReference(state, {inputs.get()}, ToClipper, ClipperIntersection);
 }
 
-void RingSizes(benchmark::internal::Benchmark* b) {
-    for (int n : {16, 32, 64, 128, 256, 512, 1000}) b->Arg(n);
+void RingSizes(benchmark::internal::Benchmark* b)
+{
+    for (int n : {16, 32, 64, 128, 256, 512, 1000})
+        b->Arg(n);
 }
 BENCHMARK(BM_Ring_ClipPolygons)->Apply(RingSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ring_Boost)->Apply(RingSizes)->Unit(benchmark::kMicrosecond);

@@ -7,30 +7,34 @@
 #include <fstream>
 #include <string>
 
-#include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
+#include "scene/random_sequence.h"
+#include "scene/scene_state.h"
 
 namespace {
 
 // VmHWM from /proc/self/status, in kB; 0 where the file lacks it.
-long PeakResidentKb() {
+long PeakResidentKb()
+{
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
     return 0;
 }
 
-long MaxRssKb() {
+long MaxRssKb()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
 
 // Reads first and prints second, so the printing's own buffers land in the next figure.
-long Report(int cycles) {
+long Report(int cycles)
+{
     const long peak = PeakResidentKb();
     const long maxRss = MaxRssKb();
     std::printf("after %5d cycles: VmHWM %ld kB, ru_maxrss %ld kB\n", cycles, peak, maxRss);
@@ -39,7 +43,8 @@ long Report(int cycles) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const int cycles = argc > 1 ? std::atoi(argv[1]) : 10000;
     constexpr int EARLY = 100;
 
@@ -57,7 +62,8 @@ int main(int argc, char** argv) {
         const clipora::Polygon_2D& result = *clipora::g_sceneList[2];
         pieces += static_cast<int>(result.m_children.size()) + (result.m_vertices.empty() ? 0 : 1);
         host.ClearRecords();  // the log would otherwise grow with every cycle
-        if (i == EARLY) early = Report(i);
+        if (i == EARLY)
+            early = Report(i);
     }
     const long end = Report(cycles);
     std::printf("growth after the first %d cycles: %ld kB (%d pieces clipped)\n", EARLY, end - early, pieces);

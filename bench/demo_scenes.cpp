@@ -1,13 +1,14 @@
 #include "demo_scenes.h"
 
-#include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
+#include "scene/random_sequence.h"
+#include "scene/scene_state.h"
 
 namespace clipora::bench {
 
-std::vector<std::unique_ptr<ClipInputs>> MakeDemoScenes(int count, std::uint32_t seed) {
+std::vector<std::unique_ptr<ClipInputs>> MakeDemoScenes(int count, std::uint32_t seed)
+{
     RecordingSceneHost host;
     host.m_bPlaying = 0;  // so Next Scene steps
     SceneController controller(host);
@@ -17,7 +18,8 @@ std::vector<std::unique_ptr<ClipInputs>> MakeDemoScenes(int count, std::uint32_t
         controller.ResetScene();
         // Scenes clipped right after a reset and at every later moment of the turn.
         const int steps = (i * 37) % 120;
-        for (int s = 0; s < steps; ++s) controller.NextScene();
+        for (int s = 0; s < steps; ++s)
+            controller.NextScene();
         auto inputs = std::make_unique<ClipInputs>();
         CopyBaked(*g_sceneList.back(), inputs->blue);
         CopyBaked(*g_sceneList.front(), inputs->red);

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "control/recording_scene_host.h"
+#include "control/scene_controller.h"
 #include "scene/random_sequence.h"
 #include "scene/scene_state.h"
 #include "view/device_context.h"
 #include "view/qt_color.h"
-#include "control/recording_scene_host.h"
 #include "view/render_scene.h"
-#include "control/scene_controller.h"
 
 namespace {
 
@@ -27,13 +27,15 @@ using namespace clipora;
 constexpr RECT AREA{0, 0, 1920, 1080};
 constexpr std::uint32_t SEED = 20241;
 
-QImage& BackBuffer() {
+QImage& BackBuffer()
+{
     static QImage image(AREA.right, AREA.bottom, QImage::Format_RGB32);
     return image;
 }
 
 // The six entries: two polygons, the clip result, the two drifting pieces, the result again.
-void BuildClippedScene() {
+void BuildClippedScene()
+{
     static RecordingSceneHost host;
     host.SetViewRect(AREA);
     SeedRandom(SEED);
@@ -42,7 +44,8 @@ void BuildClippedScene() {
     controller.StartClipping();
 }
 
-void BareFill(benchmark::State& state) {
+void BareFill(benchmark::State& state)
+{
     QImage& buffer = BackBuffer();
     for (auto _ : state) {
         DeviceContext dc(buffer);
@@ -52,9 +55,11 @@ void BareFill(benchmark::State& state) {
 }
 BENCHMARK(BareFill)->Unit(benchmark::kMicrosecond);
 
-void FullFrame(benchmark::State& state) {
+void FullFrame(benchmark::State& state)
+{
     BuildClippedScene();
-    if (g_sceneList.size() != 6) state.SkipWithError("the clipped scene did not build");
+    if (g_sceneList.size() != 6)
+        state.SkipWithError("the clipped scene did not build");
     QImage& buffer = BackBuffer();
     QImage window(AREA.right, AREA.bottom, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -71,7 +76,8 @@ BENCHMARK(FullFrame)->Unit(benchmark::kMicrosecond);
 
 // The frame as the view paints it while animating: the background restored and the
 // window updated only where the last frame or this one draws.
-void ViewFrame(benchmark::State& state) {
+void ViewFrame(benchmark::State& state)
+{
     BuildClippedScene();
     QImage& buffer = BackBuffer();
     buffer.fill(ToQColor(BACKGROUND_COLOR));
@@ -92,7 +98,8 @@ BENCHMARK(ViewFrame)->Unit(benchmark::kMicrosecond);
 // Keeps the real time per iteration of each run, to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 times[run.benchmark_name()] = run.GetAdjustedRealTime();
@@ -105,7 +112,8 @@ public:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -5,7 +5,8 @@
 
 namespace clipora::bench {
 
-void MakeStaircase(Polygon_2D& polygon, int vertexCount, Vector_2D centre, double radius, double angle) {
+void MakeStaircase(Polygon_2D& polygon, int vertexCount, Vector_2D centre, double radius, double angle)
+{
     polygon.Clear();
     const int steps = vertexCount / 2;
     const double cosA = std::cos(angle);

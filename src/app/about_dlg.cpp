@@ -44,10 +44,12 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     icon->setGeometry(QRect(units.X(14), units.Y(14), 32, 32));
     icon->setPixmap(AppIcon().pixmap(QSize(32, 32), devicePixelRatio()));
 
-    AddText(*this, QStringLiteral("Clipora: Weiler\u2013Atherton clipping\nVersion 1.0"), units.Rect(42, 14, 140, 17),
-            Qt::AlignCenter);
-    AddText(*this, QStringLiteral("Two random polygons, their intersection\nand the boundary pieces inside each other."),
-            units.Rect(36, 38, 150, 17), Qt::AlignCenter);
+    AddText(*this, QStringLiteral("Clipora: Weiler\u2013Atherton clipping\nVersion 1.0"),
+            units.Rect(42, 14, 140, 17), Qt::AlignCenter);
+    AddText(
+        *this,
+        QStringLiteral("Two random polygons, their intersection\nand the boundary pieces inside each other."),
+        units.Rect(36, 38, 150, 17), Qt::AlignCenter);
 
     AddLink(*this, units, 66, QStringLiteral("Algorithm:"),
             QStringLiteral("https://en.wikipedia.org/wiki/Weiler%E2%80%93Atherton_clipping_algorithm"),

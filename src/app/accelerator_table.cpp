@@ -31,7 +31,8 @@ std::span<const Accelerator> AcceleratorTable()
 
 bool IsAcceleratorKey(const QKeyEvent& event)
 {
-    const QKeySequence pressed(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    const QKeySequence pressed(
+        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
     for (const Accelerator& accelerator : AcceleratorTable()) {
         if (accelerator.key == pressed) {
             return true;

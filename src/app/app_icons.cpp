@@ -11,16 +11,14 @@ namespace clipora {
 
 namespace {
 
-QPolygonF Outline(std::initializer_list<QPointF> corners)
-{
-    return QPolygonF(QList<QPointF>(corners));
-}
+QPolygonF Outline(std::initializer_list<QPointF> corners) { return QPolygonF(QList<QPointF>(corners)); }
 
 void DrawAppPicture(QPainter& painter)
 {
     const QPolygonF red = Outline({{3, 5}, {20, 5}, {20, 13}, {24, 13}, {24, 24}, {3, 24}});
     const QPolygonF blue = Outline({{12, 10}, {29, 10}, {29, 28}, {8, 28}, {8, 18}, {12, 18}});
-    const QPolygonF both = Outline({{12, 10}, {20, 10}, {20, 13}, {24, 13}, {24, 24}, {8, 24}, {8, 18}, {12, 18}});
+    const QPolygonF both =
+        Outline({{12, 10}, {20, 10}, {20, 13}, {24, 13}, {24, 24}, {8, 24}, {8, 18}, {12, 18}});
 
     painter.setPen(QPen(QColor(0xD0, 0x10, 0x10), 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(QColor(0xF4, 0x9A, 0x9A));
@@ -65,19 +63,10 @@ void DrawHelpPicture(QPainter& painter)
 
 }  // namespace
 
-QIcon AppIcon()
-{
-    return QIcon(new PaintedIconEngine(32.0, DrawAppPicture));
-}
+QIcon AppIcon() { return QIcon(new PaintedIconEngine(32.0, DrawAppPicture)); }
 
-QIcon PlayIcon()
-{
-    return QIcon(new PaintedIconEngine(16.0, DrawPlayPicture));
-}
+QIcon PlayIcon() { return QIcon(new PaintedIconEngine(16.0, DrawPlayPicture)); }
 
-QIcon HelpIcon()
-{
-    return QIcon(new PaintedIconEngine(16.0, DrawHelpPicture));
-}
+QIcon HelpIcon() { return QIcon(new PaintedIconEngine(16.0, DrawHelpPicture)); }
 
 }  // namespace clipora

@@ -16,10 +16,7 @@ CCliporaApp::CCliporaApp(int& argc, char** argv) : QApplication(argc, argv)
     setWindowIcon(AppIcon());
 }
 
-CCliporaApp::~CCliporaApp()
-{
-    ExitInstance();
-}
+CCliporaApp::~CCliporaApp() { ExitInstance(); }
 
 void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed)
 {
@@ -28,10 +25,7 @@ void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed)
     m_frame->ShowMaximizedOnScreen();
 }
 
-void CCliporaApp::ExitInstance()
-{
-    m_frame.reset();
-}
+void CCliporaApp::ExitInstance() { m_frame.reset(); }
 
 void CCliporaApp::OnAbout()
 {

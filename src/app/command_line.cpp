@@ -37,14 +37,16 @@ CommandLine Malformed(const QString& program, const QString& error)
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
-    const QString program = arguments.isEmpty() ? QStringLiteral("clipora") : QFileInfo(arguments.front()).fileName();
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("clipora") : QFileInfo(arguments.front()).fileName();
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Clipora: a demonstration of Weiler-Atherton polygon clipping."));
-    const QCommandLineOption seedOption(
-        QStringLiteral("seed"),
-        QStringLiteral("Seed the random scenes with N (0 to 4294967295) instead of the time, so the same scenes come again."),
-        QStringLiteral("N"));
+    parser.setApplicationDescription(
+        QStringLiteral("Clipora: a demonstration of Weiler-Atherton polygon clipping."));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+                                        QStringLiteral("Seed the random scenes with N (0 to 4294967295) "
+                                                       "instead of the time, so the same scenes come again."),
+                                        QStringLiteral("N"));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help and exit."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
@@ -55,7 +57,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return Malformed(program, parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return Malformed(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+        return Malformed(
+            program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
     }
 
     CommandLine result;
@@ -78,15 +81,15 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         const QString value = parser.value(seedOption);
         result.seed = ParseSeed(value);
         if (!result.seed) {
-            return Malformed(program, QStringLiteral("Invalid value '%1' for --seed: expected a whole number from 0 to 4294967295.").arg(value));
+            return Malformed(
+                program,
+                QStringLiteral("Invalid value '%1' for --seed: expected a whole number from 0 to 4294967295.")
+                    .arg(value));
         }
     }
     return result;
 }
 
-int ExitStatusOf(CommandLine::Outcome outcome)
-{
-    return outcome == CommandLine::Outcome::Malformed ? 2 : 0;
-}
+int ExitStatusOf(CommandLine::Outcome outcome) { return outcome == CommandLine::Outcome::Malformed ? 2 : 0; }
 
 }  // namespace clipora

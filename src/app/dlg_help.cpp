@@ -47,7 +47,8 @@ void RunHelpCommand(const QString& key)
 }  // namespace
 
 CDlgHelp::CDlgHelp(QWidget* owner)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_btnOK(new QPushButton(QStringLiteral("\u041E\u041A"), this)),
       m_list(new QTableWidget(this)),
       m_btnCancel(new QPushButton(QStringLiteral("\u041E\u0442\u043C\u0435\u043D\u0430"), this)),
@@ -132,10 +133,7 @@ void CDlgHelp::OnItemChanged(int row)
     m_btnOK->setEnabled(row >= 0);
 }
 
-void CDlgHelp::OnItemDblClk()
-{
-    OnRunItem();
-}
+void CDlgHelp::OnItemDblClk() { OnRunItem(); }
 
 void CDlgHelp::OnRunItem()
 {

@@ -10,7 +10,8 @@ namespace clipora {
 
 std::optional<LockIndicators> ReadLockIndicators()
 {
-    const auto* x11 = qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const auto* x11 =
+        qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* display = x11 == nullptr ? nullptr : x11->display();
     if (display == nullptr) {
         return std::nullopt;

@@ -149,7 +149,8 @@ void CMainFrame::createAccelerators()
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
-        static_cast<QWidget*>(watched)->window() != this || !IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
+        static_cast<QWidget*>(watched)->window() != this ||
+        !IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
         return QMainWindow::eventFilter(watched, event);
     }
     // The menu bar, while Alt has given it the keyboard, moves and opens with these keys;
@@ -211,10 +212,7 @@ void CMainFrame::OnCommand(CommandId command)
     }
 }
 
-void CMainFrame::OnUpdatePlay()
-{
-    Action(CommandId::Play)->setChecked(m_view->IsPlaying());
-}
+void CMainFrame::OnUpdatePlay() { Action(CommandId::Play)->setChecked(m_view->IsPlaying()); }
 
 void CMainFrame::ShowMaximizedOnScreen()
 {

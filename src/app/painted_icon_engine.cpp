@@ -45,9 +45,6 @@ QPixmap PaintedIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIc
     return result;
 }
 
-QIconEngine* PaintedIconEngine::clone() const
-{
-    return new PaintedIconEngine(m_designSize, m_picture);
-}
+QIconEngine* PaintedIconEngine::clone() const { return new PaintedIconEngine(m_designSize, m_picture); }
 
 }  // namespace clipora

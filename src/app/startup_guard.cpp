@@ -29,7 +29,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
     // The most telling line is usually the first warning ("could not connect to
     // display"), not the fatal one that follows it.
     const QString reason = g_heldMessages->empty() ? text : g_heldMessages->front().text;
-    std::fprintf(stderr, "clipora: cannot open the window: %s\n", reason.simplified().toLocal8Bit().constData());
+    std::fprintf(stderr, "clipora: cannot open the window: %s\n",
+                 reason.simplified().toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }

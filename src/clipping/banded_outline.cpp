@@ -33,9 +33,9 @@ void EdgeBands::Assign(const std::vector<Vector_2D>& points, double Vector_2D::*
     if (points.empty())
         return;
     const std::size_t edges = points.size() - 1;
-    const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(), [&](const auto& p, const auto& q) {
-        return p.*coordinate < q.*coordinate;
-    });
+    const auto [lowest, highest] =
+        std::minmax_element(points.begin(), points.end(),
+                            [&](const auto& p, const auto& q) { return p.*coordinate < q.*coordinate; });
     const double extent = (*highest).*coordinate - (*lowest).*coordinate;
     if (std::isfinite(extent) && extent > 0.0) {
         m_bandCount = std::min(BANDS_PER_EDGE * edges, MAX_BANDS);

@@ -164,7 +164,8 @@ void BridgeOpenPieces(Polygon_2D& result, const Polygon_2D& a, const Polygon_2D&
         }
         Polygon_2D& taken = *open[target];
         if (!best->via.empty())
-            AddOutlineChain(best->along == &a ? aOutline : bOutline, last, best->via, *taken.m_vertices.front());
+            AddOutlineChain(best->along == &a ? aOutline : bOutline, last, best->via,
+                            *taken.m_vertices.front());
         for (const VertexPtr& vertex : best->via)
             piece.AppendDistinctVertex(vertex);
         if (&taken == &piece) {

@@ -64,10 +64,7 @@ void AdoptFirstPiece(Polygon_2D& result)
 
 }  // namespace
 
-void RemoveCollinearVertices(Polygon_2D& p)
-{
-    UnlinkMiddleVertices(p.m_vertices, LiesOnLine);
-}
+void RemoveCollinearVertices(Polygon_2D& p) { UnlinkMiddleVertices(p.m_vertices, LiesOnLine); }
 
 std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 {

@@ -6,7 +6,6 @@
 
 #include "geometry/segment_distance.h"
 
-
 namespace clipora {
 
 namespace {
@@ -25,7 +24,10 @@ struct CrossingSegment {
         : x1(fromX), y1(fromY), x2(toX), y2(toY), a(y2 - y1), b(x1 - x2), c(x1 * y2 - y1 * x2)
     {
     }
-    CrossingSegment(const Vector_2D& from, const Vector_2D& to) : CrossingSegment(from.m_x, from.m_y, to.m_x, to.m_y) {}
+    CrossingSegment(const Vector_2D& from, const Vector_2D& to)
+        : CrossingSegment(from.m_x, from.m_y, to.m_x, to.m_y)
+    {
+    }
     double x1;
     double y1;
     double x2;
@@ -37,7 +39,8 @@ struct CrossingSegment {
 
 // IntersectSegments on segments worked out beforehand. The four bounds tests are
 // combined without branching, as their outcome follows the data.
-[[gnu::always_inline]] inline bool MeetWithinBounds(const CrossingSegment& s, const CrossingSegment& t, double& x, double& y)
+[[gnu::always_inline]] inline bool MeetWithinBounds(const CrossingSegment& s, const CrossingSegment& t,
+                                                    double& x, double& y)
 {
     // The raw cross product of the edge vectors, not normalised.
     const double det = s.a * t.b - t.a * s.b;
@@ -61,8 +64,12 @@ void AddDistinct(std::vector<Vector_2D>& points, const Vector_2D& p)
 // The walked edge v->n with what the scan of the other ring needs of it, worked out once.
 struct WalkedEdge {
     WalkedEdge(const Vector_2D& from, const Vector_2D& to)
-        : v(from), n(to), min(std::min(v.m_x, n.m_x), std::min(v.m_y, n.m_y)),
-          max(std::max(v.m_x, n.m_x), std::max(v.m_y, n.m_y)), direction((n - v).Normalized()), segment(v, n)
+        : v(from),
+          n(to),
+          min(std::min(v.m_x, n.m_x), std::min(v.m_y, n.m_y)),
+          max(std::max(v.m_x, n.m_x), std::max(v.m_y, n.m_y)),
+          direction((n - v).Normalized()),
+          segment(v, n)
     {
     }
     const Vector_2D& v;
@@ -86,8 +93,10 @@ bool LiesInsideEdge(const Vector_2D& w, const WalkedEdge& edge)
 bool BoxesNear(const WalkedEdge& edge, const Vector_2D& w, const Vector_2D& w2)
 {
     constexpr double reach = 2.0 * TOLERANCE_2D;
-    return (edge.max.m_x + reach >= std::min(w.m_x, w2.m_x)) & (std::max(w.m_x, w2.m_x) + reach >= edge.min.m_x) &
-           (edge.max.m_y + reach >= std::min(w.m_y, w2.m_y)) & (std::max(w.m_y, w2.m_y) + reach >= edge.min.m_y);
+    return (edge.max.m_x + reach >= std::min(w.m_x, w2.m_x)) &
+           (std::max(w.m_x, w2.m_x) + reach >= edge.min.m_x) &
+           (edge.max.m_y + reach >= std::min(w.m_y, w2.m_y)) &
+           (std::max(w.m_y, w2.m_y) + reach >= edge.min.m_y);
 }
 
 // SegmentsOverlap with the unit direction d1 of v->n given.
@@ -118,8 +127,8 @@ int SegmentsOverlapAlong(const Vector_2D& v, const Vector_2D& n, const Vector_2D
 
 }  // namespace
 
-int IntersectSegments(double x1, double y1, double x2, double y2,
-                      double x3, double y3, double x4, double y4, double& x, double& y)
+int IntersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                      double& x, double& y)
 {
     return MeetWithinBounds(CrossingSegment(x1, y1, x2, y2), CrossingSegment(x3, y3, x4, y4), x, y) ? 1 : 0;
 }
@@ -135,7 +144,8 @@ void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D&
     EdgeCrossings(BandedOutline(other), v, n, out);
 }
 
-void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_2D& n, std::vector<Vector_2D>& out)
+void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_2D& n,
+                   std::vector<Vector_2D>& out)
 {
     out.clear();
     const WalkedEdge edge(v, n);

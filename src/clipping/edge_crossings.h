@@ -10,8 +10,8 @@ namespace clipora {
 // The meeting point (x, y) of the segments (x1, y1)-(x2, y2) and (x3, y3)-(x4, y4).
 // Each segment's bounds are tolerant only near its first endpoint. Returns 1 when
 // they meet; x and y are written whenever the lines are not parallel.
-int IntersectSegments(double x1, double y1, double x2, double y2,
-                      double x3, double y3, double x4, double y4, double& x, double& y);
+int IntersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                      double& x, double& y);
 
 // 1 when the segments v-n and w-w2 share a stretch at least TOLERANCE_2D long and both
 // ends of w-w2 lie within TOLERANCE_2D of the line of v-n, else 0.
@@ -24,6 +24,7 @@ int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, 
 void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D& n,
                    std::vector<Vector_2D>& out);
 // The same against an outline taken out beforehand, as a walk does for every edge.
-void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_2D& n, std::vector<Vector_2D>& out);
+void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_2D& n,
+                   std::vector<Vector_2D>& out);
 
 }  // namespace clipora

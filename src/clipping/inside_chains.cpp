@@ -98,7 +98,8 @@ private:
     bool SameTurning() const
     {
         if (m_sameTurning < 0)
-            m_sameTurning = (TwiceSignedArea(m_a.m_vertices) > 0.0) == (TwiceSignedArea(m_b.m_vertices) > 0.0) ? 1 : 0;
+            m_sameTurning =
+                (TwiceSignedArea(m_a.m_vertices) > 0.0) == (TwiceSignedArea(m_b.m_vertices) > 0.0) ? 1 : 0;
         return m_sameTurning == 1;
     }
 

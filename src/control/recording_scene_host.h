@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "geometry/rect.h"
 #include "control/scene_host.h"
+#include "geometry/rect.h"
 
 namespace clipora {
 

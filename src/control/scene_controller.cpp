@@ -13,14 +13,16 @@ namespace {
 constexpr int PAUSE_COUNT = 5;
 constexpr int PAUSE_MS = 500;
 
-void ReverseMotion(Polygon_2D& polygon) {
+void ReverseMotion(Polygon_2D& polygon)
+{
     polygon.m_velocity = polygon.m_velocity * -1.0;
     polygon.m_angularVelocity = -polygon.m_angularVelocity;
 }
 
 }  // namespace
 
-void SceneController::TogglePlay() {
+void SceneController::TogglePlay()
+{
     if (g_sceneList.empty()) {
         ResetScene();
         m_host.RepaintNow();
@@ -34,12 +36,14 @@ void SceneController::TogglePlay() {
 
 // A clipping or a pause sequence run while stopped leaves the timer stopped, so
 // setting the flag alone would not bring the animation back.
-void SceneController::StartPlaying() {
+void SceneController::StartPlaying()
+{
     m_host.m_bPlaying = 1;
     m_host.StartAnimationTimer();
 }
 
-void SceneController::ResetScene() {
+void SceneController::ResetScene()
+{
     ClearScene();
     AddRandomPolygon();
     g_sceneList.back()->m_name = "RED_INIT";
@@ -49,39 +53,47 @@ void SceneController::ResetScene() {
     g_sceneList.back()->m_fillColor = COLOR_BLUE;
 }
 
-void SceneController::AddRandomPolygon() {
+void SceneController::AddRandomPolygon()
+{
     auto polygon = std::make_shared<Polygon_2D>();
     GenerateRandomPolygon(polygon.get(), GENERATION_AREA);
     g_sceneList.push_back(polygon);
     const RECT r = m_host.GetViewRect();
     // Int division first, as the pixel centre of the view.
-    polygon->m_position = Vector_2D(static_cast<double>((r.left + r.right) / 2),
-                                    static_cast<double>((r.top + r.bottom) / 2));
+    polygon->m_position =
+        Vector_2D(static_cast<double>((r.left + r.right) / 2), static_cast<double>((r.top + r.bottom) / 2));
 }
 
-void SceneController::NextScene() {
-    if (m_host.m_bPlaying != 0) return;
+void SceneController::NextScene()
+{
+    if (m_host.m_bPlaying != 0)
+        return;
     AnimationStep();
     m_host.RepaintNow();
 }
 
-void SceneController::Tick(int timerId) {
-    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0) return;
+void SceneController::Tick(int timerId)
+{
+    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0)
+        return;
     AnimationStep();
     m_host.RepaintNow();
 }
 
-void SceneController::AnimationStep() {
+void SceneController::AnimationStep()
+{
     if (g_pDriftMagenta != nullptr && Distance(g_pDriftMagenta->m_position, g_vecTurnPoint) < TOLERANCE_2D) {
         if (std::fabs(g_vecTurnPoint.m_x) > TOLERANCE_2D) {  // the far point: head back
             g_vecTurnPoint = Vector_2D(0.0, 0.0);
         } else {
             RunReunionPause();
             g_vecTurnPoint = g_vecDriftMagenta;
-            if (m_host.m_bPlaying != 0) m_host.StartAnimationTimer();
+            if (m_host.m_bPlaying != 0)
+                m_host.StartAnimationTimer();
         }
         ReverseMotion(*g_pDriftMagenta);
-        if (g_pDriftCyan != nullptr) ReverseMotion(*g_pDriftCyan);
+        if (g_pDriftCyan != nullptr)
+            ReverseMotion(*g_pDriftCyan);
     }
     // A polygon listed twice advances twice; only the clip result is, and it stands still.
     for (const auto& polygon : g_sceneList) {
@@ -92,10 +104,12 @@ void SceneController::AnimationStep() {
 
 // Holds the reunited pieces still; the repaints go straight to the screen because
 // the blocked thread handles no paint requests meanwhile.
-void SceneController::RunReunionPause() {
+void SceneController::RunReunionPause()
+{
     m_host.StopAnimationTimer();
     for (int i = 0; i < PAUSE_COUNT; ++i) {
-        if (i > 0) m_host.RepaintNow();
+        if (i > 0)
+            m_host.RepaintNow();
         m_host.PauseMs(PAUSE_MS);
     }
 }

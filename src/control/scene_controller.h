@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry/polygon_2d.h"
 #include "control/scene_host.h"
+#include "geometry/polygon_2d.h"
 
 namespace clipora {
 

@@ -1,17 +1,20 @@
 #include "clipping/clip_polygons.h"
+#include "control/scene_controller.h"
 #include "scene/bake_transform.h"
 #include "scene/scene_state.h"
-#include "control/scene_controller.h"
 
 namespace clipora {
 
-void CopyBaked(const Polygon_2D& source, Polygon_2D& copy) {
+void CopyBaked(const Polygon_2D& source, Polygon_2D& copy)
+{
     copy.CopyFrom(&source);
     BakeTransform(copy, Vector_2D(0.0, 0.0), 0.0, 1.0, 1.0);
 }
 
-void SceneController::StartClipping() {
-    if (g_sceneList.size() != 2) return;
+void SceneController::StartClipping()
+{
+    if (g_sceneList.size() != 2)
+        return;
     m_host.StopAnimationTimer();
 
     Polygon_2D& first = *g_sceneList.front();
@@ -30,7 +33,8 @@ void SceneController::StartClipping() {
     result->m_fillColor = COLOR_YELLOW;
 
     // Restarted only once the output is complete, so no step sees it half built.
-    if (m_host.m_bPlaying != 0) m_host.StartAnimationTimer();
+    if (m_host.m_bPlaying != 0)
+        m_host.StartAnimationTimer();
     g_sceneList.push_back(result);
     m_host.RepaintNow();
 }

@@ -52,7 +52,8 @@ BlockPool* RingBlocksFor(std::size_t bytes)
 
 void* Polygon_2D::operator new(std::size_t size)
 {
-    return POOLED_OBJECTS && size <= g_polygonBlocks.BlockSize() ? g_polygonBlocks.Allocate() : ::operator new(size);
+    return POOLED_OBJECTS && size <= g_polygonBlocks.BlockSize() ? g_polygonBlocks.Allocate()
+                                                                 : ::operator new(size);
 }
 
 void Polygon_2D::operator delete(void* block, std::size_t size) noexcept

@@ -55,27 +55,27 @@ inline constexpr short PS_SOLID = 0;
 // within TOLERANCE_2D of each other, and no object is linked twice into a ring.
 class Polygon_2D {
 public:
-    Vector_2D m_position;               // origin of the local frame, in the parent's frame
+    Vector_2D m_position;  // origin of the local frame, in the parent's frame
     COLORREF m_fillColor = COLOR_WHITE;
     COLORREF m_lineColor = COLOR_BLUE;  // outline pen and hatch colour
-    double m_angle = 0.0;               // radians; y grows downwards, so positive turns counter-clockwise on screen
+    double m_angle = 0.0;  // radians; y grows downwards, so positive turns counter-clockwise on screen
     double m_scaleX = 1.0;
     double m_scaleY = 1.0;
     short m_drawMode = R2_COPYPEN;
-    short m_fillStyle = FILL_SOLID;     // 8 outline only, 7 solid, 0..5 solid plus that hatch
+    short m_fillStyle = FILL_SOLID;  // 8 outline only, 7 solid, 0..5 solid plus that hatch
     short m_lineWidth = 1;
     short m_lineStyle = PS_SOLID;
     std::string m_name = "polyName";
     VertexRing m_vertices;
     std::vector<std::unique_ptr<Polygon_2D>> m_children;
     std::vector<std::string> m_tags;
-    double m_angularVelocity = 0.0;     // added to m_angle on each animation step
-    Vector_2D m_velocity;               // added to m_position on each animation step
+    double m_angularVelocity = 0.0;  // added to m_angle on each animation step
+    Vector_2D m_velocity;            // added to m_position on each animation step
 
     // Provided, not defaulted: every member has its initializer, and a defaulted one would
     // have `new Polygon_2D()` zero the whole object first.
     Polygon_2D() {}
-    Polygon_2D(const Polygon_2D&) = delete;             // CopyFrom is the deep copy
+    Polygon_2D(const Polygon_2D&) = delete;  // CopyFrom is the deep copy
     Polygon_2D& operator=(const Polygon_2D&) = delete;
 
     // Chains and pieces come and go by the dozen in a clip: owned children live in pooled blocks.

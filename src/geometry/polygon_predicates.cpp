@@ -15,10 +15,14 @@ void WidenBoxByRing(const VertexRing& ring, Vector_2D& minCorner, Vector_2D& max
 {
     for (const VertexPtr& v : ring) {
         const Vector_2D p = *v + offset;
-        if (p.m_x < minCorner.m_x) minCorner.m_x = p.m_x;
-        if (p.m_y < minCorner.m_y) minCorner.m_y = p.m_y;
-        if (p.m_x > maxCorner.m_x) maxCorner.m_x = p.m_x;
-        if (p.m_y > maxCorner.m_y) maxCorner.m_y = p.m_y;
+        if (p.m_x < minCorner.m_x)
+            minCorner.m_x = p.m_x;
+        if (p.m_y < minCorner.m_y)
+            minCorner.m_y = p.m_y;
+        if (p.m_x > maxCorner.m_x)
+            maxCorner.m_x = p.m_x;
+        if (p.m_y > maxCorner.m_y)
+            maxCorner.m_y = p.m_y;
     }
 }
 
@@ -35,8 +39,8 @@ int Polygon_2D::ContainsPoint(const Vector_2D& point) const
     Vector_2D minCorner(FAR_2D, FAR_2D);
     Vector_2D maxCorner(-FAR_2D, -FAR_2D);
     GetBoundingBox(minCorner, maxCorner, Vector_2D(0.0, 0.0));
-    if (point.m_x > maxCorner.m_x || point.m_x < minCorner.m_x ||
-        point.m_y > maxCorner.m_y || point.m_y < minCorner.m_y)
+    if (point.m_x > maxCorner.m_x || point.m_x < minCorner.m_x || point.m_y > maxCorner.m_y ||
+        point.m_y < minCorner.m_y)
         return 0;
 
     const std::size_t n = m_vertices.size();

@@ -30,10 +30,9 @@ inline double DistanceToSegment(const Vector_2D& p, const Vector_2D& a, const Ve
 inline bool MayBeNearSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b, double side)
 {
     const Vector_2D d = b - a;
-    const bool outsideBox = (p.m_x + TOLERANCE_2D < std::min(a.m_x, b.m_x)) |
-                            (p.m_x - TOLERANCE_2D > std::max(a.m_x, b.m_x)) |
-                            (p.m_y + TOLERANCE_2D < std::min(a.m_y, b.m_y)) |
-                            (p.m_y - TOLERANCE_2D > std::max(a.m_y, b.m_y));
+    const bool outsideBox =
+        (p.m_x + TOLERANCE_2D < std::min(a.m_x, b.m_x)) | (p.m_x - TOLERANCE_2D > std::max(a.m_x, b.m_x)) |
+        (p.m_y + TOLERANCE_2D < std::min(a.m_y, b.m_y)) | (p.m_y - TOLERANCE_2D > std::max(a.m_y, b.m_y));
     const bool farFromLine = side * side > 4.0 * TOLERANCE_2D * TOLERANCE_2D * Dot(d, d);
     return !(outsideBox | farFromLine);
 }

@@ -24,8 +24,14 @@ struct Vector_2D {
     Vector_2D Normalized() const;
 };
 
-constexpr Vector_2D operator+(const Vector_2D& a, const Vector_2D& b) { return {a.m_x + b.m_x, a.m_y + b.m_y}; }
-constexpr Vector_2D operator-(const Vector_2D& a, const Vector_2D& b) { return {a.m_x - b.m_x, a.m_y - b.m_y}; }
+constexpr Vector_2D operator+(const Vector_2D& a, const Vector_2D& b)
+{
+    return {a.m_x + b.m_x, a.m_y + b.m_y};
+}
+constexpr Vector_2D operator-(const Vector_2D& a, const Vector_2D& b)
+{
+    return {a.m_x - b.m_x, a.m_y - b.m_y};
+}
 constexpr Vector_2D operator*(const Vector_2D& v, double s) { return {v.m_x * s, v.m_y * s}; }
 // A zero divisor is not guarded: IEEE arithmetic decides the result.
 constexpr Vector_2D operator/(const Vector_2D& v, double s) { return {v.m_x / s, v.m_y / s}; }

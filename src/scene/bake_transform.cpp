@@ -15,8 +15,8 @@ Vector_2D Rotate(double a, double b, double cosTheta, double sinTheta)
 
 }  // namespace
 
-void BakeTransform(Polygon_2D& polygon, Vector_2D offset, double parentAngle,
-                   double parentScaleX, double parentScaleY)
+void BakeTransform(Polygon_2D& polygon, Vector_2D offset, double parentAngle, double parentScaleX,
+                   double parentScaleY)
 {
     const Vector_2D translation = offset + polygon.m_position;
     const double theta = polygon.m_angle + parentAngle;
@@ -36,8 +36,8 @@ void BakeTransform(Polygon_2D& polygon, Vector_2D offset, double parentAngle,
     // The child's position enters here and once more in its own translation.
     for (const auto& child : polygon.m_children) {
         const Vector_2D childOffset =
-            translation + Rotate(child->m_position.m_x * scaleX, child->m_position.m_y * scaleY,
-                                 cosTheta, sinTheta);
+            translation +
+            Rotate(child->m_position.m_x * scaleX, child->m_position.m_y * scaleY, cosTheta, sinTheta);
         BakeTransform(*child, childOffset, theta, scaleX, scaleY);
     }
 }

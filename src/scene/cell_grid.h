@@ -11,8 +11,14 @@ namespace clipora {
 inline constexpr int GRID_SIDE = 6;
 using CellGrid = std::array<int, GRID_SIDE * GRID_SIDE>;
 
-constexpr int& Cell(CellGrid& grid, int column, int row) { return grid[static_cast<std::size_t>(column + GRID_SIDE * row)]; }
-constexpr int Cell(const CellGrid& grid, int column, int row) { return grid[static_cast<std::size_t>(column + GRID_SIDE * row)]; }
+constexpr int& Cell(CellGrid& grid, int column, int row)
+{
+    return grid[static_cast<std::size_t>(column + GRID_SIDE * row)];
+}
+constexpr int Cell(const CellGrid& grid, int column, int row)
+{
+    return grid[static_cast<std::size_t>(column + GRID_SIDE * row)];
+}
 
 // The smallest and largest column and row of the set cells; with none set, the
 // minima stay 10000 and the maxima -10000.

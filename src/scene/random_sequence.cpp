@@ -9,10 +9,7 @@ std::uint32_t g_randomState = 1;
 
 }  // namespace
 
-void SeedRandom(std::uint32_t seed)
-{
-    g_randomState = seed;
-}
+void SeedRandom(std::uint32_t seed) { g_randomState = seed; }
 
 int DrawRandom()
 {

@@ -17,9 +17,10 @@ extern std::vector<std::shared_ptr<Polygon_2D>> g_sceneList;
 extern Polygon_2D* g_pDriftMagenta;
 extern Polygon_2D* g_pDriftCyan;
 
-extern const Vector_2D g_vecDriftCyan;     // (100, -100): total drift of the cyan chains
-extern const Vector_2D g_vecDriftMagenta;  // (-100, 100): total drift of the magenta copy, its far turning point
-extern Vector_2D g_vecTurnPoint;           // alternates between g_vecDriftMagenta and (0, 0)
+extern const Vector_2D g_vecDriftCyan;  // (100, -100): total drift of the cyan chains
+extern const Vector_2D
+    g_vecDriftMagenta;            // (-100, 100): total drift of the magenta copy, its far turning point
+extern Vector_2D g_vecTurnPoint;  // alternates between g_vecDriftMagenta and (0, 0)
 
 // Empties the scene, releasing each distinct polygon once, and nulls the drift
 // references. g_vecTurnPoint is left for the next clipping to set.

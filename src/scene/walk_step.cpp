@@ -23,8 +23,7 @@ bool IsStuck(const CellGrid& grid, int column, int row)
 {
     return (column > 2 || Cell(grid, column + 2, row) != 0) &&
            (column < 2 || Cell(grid, column - 2, row) != 0) &&
-           (row > 2 || Cell(grid, column, row + 2) != 0) &&
-           (row < 2 || Cell(grid, column, row - 2) != 0);
+           (row > 2 || Cell(grid, column, row + 2) != 0) && (row < 2 || Cell(grid, column, row - 2) != 0);
 }
 
 // Moves by (dc, dr) rooms when that room exists and is unset, setting the connector.

@@ -7,12 +7,14 @@
 
 namespace clipora {
 
-QSize DevicePixelsOf(QSize logicalSize, qreal ratio) {
+QSize DevicePixelsOf(QSize logicalSize, qreal ratio)
+{
     return QSize(static_cast<int>(std::ceil(logicalSize.width() * ratio)),
                  static_cast<int>(std::ceil(logicalSize.height() * ratio)));
 }
 
-void BackBuffer::Allocate(QSize devicePixels, qreal ratio) {
+void BackBuffer::Allocate(QSize devicePixels, qreal ratio)
+{
     if (devicePixels.isEmpty()) {
         Release();
         return;
@@ -20,7 +22,8 @@ void BackBuffer::Allocate(QSize devicePixels, qreal ratio) {
     Reallocate(devicePixels, ratio);
 }
 
-bool BackBuffer::Cover(QSize logicalSize, qreal ratio) {
+bool BackBuffer::Cover(QSize logicalSize, qreal ratio)
+{
     const QSize needed = DevicePixelsOf(logicalSize, ratio);
     const QSize current = m_image.size();
     if (needed.width() > current.width() || needed.height() > current.height()) {
@@ -36,7 +39,8 @@ bool BackBuffer::Cover(QSize logicalSize, qreal ratio) {
     return false;
 }
 
-void BackBuffer::Reallocate(QSize devicePixels, qreal ratio) {
+void BackBuffer::Reallocate(QSize devicePixels, qreal ratio)
+{
     m_image = QImage(devicePixels, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(ratio);
     // Never shows garbage, even where a frame has not rendered yet.

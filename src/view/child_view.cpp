@@ -35,7 +35,8 @@ struct CChildView::Impl {
 };
 
 CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
-    : QWidget(parent), m_impl(std::make_unique<Impl>(*this)) {
+    : QWidget(parent), m_impl(std::make_unique<Impl>(*this))
+{
     // Every paint covers all it is asked to from the back buffer, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -48,43 +49,59 @@ CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
 }
 
 // The scene goes first, then the buffer, then the dialog that could still command it.
-CChildView::~CChildView() {
+CChildView::~CChildView()
+{
     m_impl->animationTimer.stop();
     ClearScene();
     m_impl->backBuffer.Release();
     delete m_impl->helpDialog.data();
-    if (g_pView == this) g_pView = nullptr;
+    if (g_pView == this)
+        g_pView = nullptr;
 }
 
-void CChildView::OnPlay() { RunCommand([this] { m_impl->controller.TogglePlay(); }); }
+void CChildView::OnPlay()
+{
+    RunCommand([this] { m_impl->controller.TogglePlay(); });
+}
 
-void CChildView::OnResetScene() {
+void CChildView::OnResetScene()
+{
     RunCommand([this] {
         m_impl->controller.ResetScene();
         RepaintNow();
     });
 }
 
-void CChildView::OnStartClipping() { RunCommand([this] { m_impl->controller.StartClipping(); }); }
+void CChildView::OnStartClipping()
+{
+    RunCommand([this] { m_impl->controller.StartClipping(); });
+}
 
-void CChildView::OnNextScene() { RunCommand([this] { m_impl->controller.NextScene(); }); }
+void CChildView::OnNextScene()
+{
+    RunCommand([this] { m_impl->controller.NextScene(); });
+}
 
-void CChildView::OnHelp() {
+void CChildView::OnHelp()
+{
     QWidget* dialog = m_impl->helpDialog.data();
-    if (dialog == nullptr) return;
+    if (dialog == nullptr)
+        return;
     dialog->showNormal();
     dialog->raise();
     dialog->activateWindow();
 }
 
-void CChildView::SetHelpDialog(std::unique_ptr<QWidget> dialog) {
+void CChildView::SetHelpDialog(std::unique_ptr<QWidget> dialog)
+{
     delete m_impl->helpDialog.data();
     m_impl->helpDialog = dialog.release();
 }
 
 QWidget* CChildView::HelpDialog() const { return m_impl->helpDialog.data(); }
 
-void CChildView::StartAnimationTimer() {
+void CChildView::StartAnimationTimer()
+{
     // QBasicTimer::start restarts a running timer, as the controller expects.
     m_impl->animationTimer.start(ANIMATION_PERIOD_MS, Qt::PreciseTimer, this);
 }
@@ -97,7 +114,8 @@ bool CChildView::IsAnimationTimerActive() const { return m_impl->animationTimer.
 // never reach the screen before the sleep ends. Only where the last frame or this one
 // draws can the window change, so only that is repainted; an empty scene repaints the
 // whole client area with the background.
-void CChildView::RepaintNow() {
+void CChildView::RepaintNow()
+{
     if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
         repaint();
     } else {
@@ -113,20 +131,24 @@ const QImage& CChildView::BackBufferImage() const { return m_impl->backBuffer.Im
 
 // The whole scene is drawn every frame; the background is restored only where the last
 // frame drew, and the window receives the rectangles it asked for.
-void CChildView::paintEvent(QPaintEvent* event) {
+void CChildView::paintEvent(QPaintEvent* event)
+{
     const qreal ratio = devicePixelRatioF();
-    if (m_impl->backBuffer.Cover(size(), ratio)) m_impl->drawnExtent = QRect();
+    if (m_impl->backBuffer.Cover(size(), ratio))
+        m_impl->drawnExtent = QRect();
     QImage& buffer = m_impl->backBuffer.Image();
     RenderFrame(buffer, m_impl->drawnExtent);
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& target : event->region()) {
-        painter.drawImage(target, buffer, QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
+        painter.drawImage(target, buffer,
+                          QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
     }
 }
 
-void CChildView::timerEvent(QTimerEvent* event) {
+void CChildView::timerEvent(QTimerEvent* event)
+{
     if (event->timerId() != m_impl->animationTimer.timerId()) {
         QWidget::timerEvent(event);
         return;
@@ -134,7 +156,8 @@ void CChildView::timerEvent(QTimerEvent* event) {
     m_impl->guard.RunTick([this] { m_impl->controller.Tick(ANIMATION_TIMER_ID); });
 }
 
-void CChildView::RunCommand(const std::function<void()>& command) {
+void CChildView::RunCommand(const std::function<void()>& command)
+{
     m_impl->guard.RunCommand(command);
     emit playingChanged(IsPlaying());
 }

@@ -22,20 +22,28 @@ namespace clipora {
 
 namespace {
 
-Qt::PenStyle QtPenStyleOf(short style) {
+Qt::PenStyle QtPenStyleOf(short style)
+{
     switch (style) {
-        case PS_DASH: return Qt::DashLine;
-        case PS_DOT: return Qt::DotLine;
-        case PS_DASHDOT: return Qt::DashDotLine;
-        case PS_DASHDOTDOT: return Qt::DashDotDotLine;
-        case PS_NULL: return Qt::NoPen;
-        default: return Qt::SolidLine;  // PS_SOLID, PS_INSIDEFRAME and unknown styles
+    case PS_DASH:
+        return Qt::DashLine;
+    case PS_DOT:
+        return Qt::DotLine;
+    case PS_DASHDOT:
+        return Qt::DashDotLine;
+    case PS_DASHDOTDOT:
+        return Qt::DashDotDotLine;
+    case PS_NULL:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;  // PS_SOLID, PS_INSIDEFRAME and unknown styles
     }
 }
 
 int PenWidthOf(const Pen& pen) { return pen.width < 1 ? 1 : pen.width; }  // width 0 is one pixel
 
-QPen QtPenOf(const Pen& pen, const QColor& colour) {
+QPen QtPenOf(const Pen& pen, const QColor& colour)
+{
     // A thin pen leaves out a path's last pixel; a wide one is round at ends and joins.
     const int width = PenWidthOf(pen);
     const bool thin = width == 1;
@@ -49,7 +57,8 @@ QRgb PixelOf(COLORREF colour) { return qRgb(RedOf(colour), GreenOf(colour), Blue
 // clears what it read); one for the whole program, grown to the largest stroke so a
 // frame allocates nothing. RGB32, because Qt rasterises into it several times faster
 // than into 8-bit formats. Drawing runs on the UI thread only.
-QImage& CoverageMask(QSize atLeast) {
+QImage& CoverageMask(QSize atLeast)
+{
     static QImage mask;
     if (mask.width() < atLeast.width() || mask.height() < atLeast.height()) {
         mask = QImage(mask.size().expandedTo(atLeast), QImage::Format_RGB32);
@@ -61,23 +70,54 @@ QImage& CoverageMask(QSize atLeast) {
 // Runs `body` with the mix code as a compile-time constant, so the pixel loops have
 // no switch in them.
 template <typename Body>
-void WithMixCode(int rop2, Body&& body) {
+void WithMixCode(int rop2, Body&& body)
+{
     switch (rop2) {
-        case 1: body(std::integral_constant<int, 1>{}); break;
-        case 2: body(std::integral_constant<int, 2>{}); break;
-        case 3: body(std::integral_constant<int, 3>{}); break;
-        case 4: body(std::integral_constant<int, 4>{}); break;
-        case 5: body(std::integral_constant<int, 5>{}); break;
-        case 6: body(std::integral_constant<int, 6>{}); break;
-        case 7: body(std::integral_constant<int, 7>{}); break;
-        case 8: body(std::integral_constant<int, 8>{}); break;
-        case 9: body(std::integral_constant<int, 9>{}); break;
-        case 10: body(std::integral_constant<int, 10>{}); break;
-        case 12: body(std::integral_constant<int, 12>{}); break;
-        case 14: body(std::integral_constant<int, 14>{}); break;
-        case 15: body(std::integral_constant<int, 15>{}); break;
-        case 16: body(std::integral_constant<int, 16>{}); break;
-        default: body(std::integral_constant<int, R2_COPYPEN>{}); break;
+    case 1:
+        body(std::integral_constant<int, 1>{});
+        break;
+    case 2:
+        body(std::integral_constant<int, 2>{});
+        break;
+    case 3:
+        body(std::integral_constant<int, 3>{});
+        break;
+    case 4:
+        body(std::integral_constant<int, 4>{});
+        break;
+    case 5:
+        body(std::integral_constant<int, 5>{});
+        break;
+    case 6:
+        body(std::integral_constant<int, 6>{});
+        break;
+    case 7:
+        body(std::integral_constant<int, 7>{});
+        break;
+    case 8:
+        body(std::integral_constant<int, 8>{});
+        break;
+    case 9:
+        body(std::integral_constant<int, 9>{});
+        break;
+    case 10:
+        body(std::integral_constant<int, 10>{});
+        break;
+    case 12:
+        body(std::integral_constant<int, 12>{});
+        break;
+    case 14:
+        body(std::integral_constant<int, 14>{});
+        break;
+    case 15:
+        body(std::integral_constant<int, 15>{});
+        break;
+    case 16:
+        body(std::integral_constant<int, 16>{});
+        break;
+    default:
+        body(std::integral_constant<int, R2_COPYPEN>{});
+        break;
     }
 }
 
@@ -87,27 +127,33 @@ constexpr int NEAR_SURFACE = 4096;
 constexpr int MIX_CHUNK = 8;
 
 template <int Code>
-void MixSpan(QRgb* target, int count, QRgb pen) {
+void MixSpan(QRgb* target, int count, QRgb pen)
+{
     if constexpr (Code == R2_COPYPEN) {
         std::fill_n(target, count, pen);
     } else {
         int x = 0;
         for (; x + MIX_CHUNK <= count; x += MIX_CHUNK) {
-            for (int k = 0; k < MIX_CHUNK; ++k) target[x + k] = MixPixel(Code, pen, target[x + k]);
+            for (int k = 0; k < MIX_CHUNK; ++k)
+                target[x + k] = MixPixel(Code, pen, target[x + k]);
         }
-        for (; x < count; ++x) target[x] = MixPixel(Code, pen, target[x]);
+        for (; x < count; ++x)
+            target[x] = MixPixel(Code, pen, target[x]);
     }
 }
 
 // Mixes the covered pixels of a row and clears their coverage; a chunk the stroke
 // misses, as most are, is skipped.
 template <int Code>
-void MixCoveredRow(QRgb* target, QRgb* covered, int count, QRgb pen) {
+void MixCoveredRow(QRgb* target, QRgb* covered, int count, QRgb pen)
+{
     int x = 0;
     for (; x + MIX_CHUNK <= count; x += MIX_CHUNK) {
         QRgb any = 0;
-        for (int k = 0; k < MIX_CHUNK; ++k) any |= covered[x + k];
-        if (any == 0) continue;
+        for (int k = 0; k < MIX_CHUNK; ++k)
+            any |= covered[x + k];
+        if (any == 0)
+            continue;
         for (int k = 0; k < MIX_CHUNK; ++k) {
             const QRgb keep = 0u - static_cast<QRgb>(covered[x + k] == 0);
             target[x + k] = (target[x + k] & keep) | (MixPixel(Code, pen, target[x + k]) & ~keep);
@@ -115,14 +161,16 @@ void MixCoveredRow(QRgb* target, QRgb* covered, int count, QRgb pen) {
         }
     }
     for (; x < count; ++x) {
-        if (covered[x] != 0) target[x] = MixPixel(Code, pen, target[x]);
+        if (covered[x] != 0)
+            target[x] = MixPixel(Code, pen, target[x]);
         covered[x] = 0;
     }
 }
 
 }  // namespace
 
-DeviceContext::DeviceContext(QImage& surface) : m_surface(surface), m_painter(&surface), m_rop2(R2_COPYPEN) {
+DeviceContext::DeviceContext(QImage& surface) : m_surface(surface), m_painter(&surface), m_rop2(R2_COPYPEN)
+{
     m_painter.setRenderHint(QPainter::Antialiasing, false);
     m_painter.setCompositionMode(QPainter::CompositionMode_Source);
 }
@@ -137,28 +185,37 @@ int DeviceContext::SetBkMode(int mode) { return std::exchange(m_bkMode, mode); }
 
 COLORREF DeviceContext::SetBkColor(COLORREF color) { return std::exchange(m_bkColor, color); }
 
-void DeviceContext::Polygon(std::span<const QPoint> points) {
-    if (points.empty() || m_rop2 == R2_NOP) return;
-    if (m_brush.kind != BrushKind::Null) Fill(points);
+void DeviceContext::Polygon(std::span<const QPoint> points)
+{
+    if (points.empty() || m_rop2 == R2_NOP)
+        return;
+    if (m_brush.kind != BrushKind::Null)
+        Fill(points);
     Stroke(points, true);
 }
 
-void DeviceContext::Polyline(std::span<const QPoint> points) {
-    if (points.empty() || m_rop2 == R2_NOP) return;
+void DeviceContext::Polyline(std::span<const QPoint> points)
+{
+    if (points.empty() || m_rop2 == R2_NOP)
+        return;
     Stroke(points, false);
 }
 
-void DeviceContext::FillRect(const RECT& rect, COLORREF color) {
-    m_painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), ToQColor(color));
+void DeviceContext::FillRect(const RECT& rect, COLORREF color)
+{
+    m_painter.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                       ToQColor(color));
 }
 
 // The interior is scan-converted here rather than by Qt: Qt's raster composition modes
 // run many times slower than a copy, and its pattern brushes mix their gaps as black.
-void DeviceContext::Fill(std::span<const QPoint> points) {
+void DeviceContext::Fill(std::span<const QPoint> points)
+{
     const qreal ratio = m_surface.devicePixelRatio();
     std::vector<QPointF> device;
     device.reserve(points.size());
-    for (const QPoint& p : points) device.push_back(QPointF(p) * ratio);
+    for (const QPoint& p : points)
+        device.push_back(QPointF(p) * ratio);
 
     const QRgb colour = PixelOf(m_brush.color);
     const QRgb gap = PixelOf(m_bkColor);
@@ -187,8 +244,10 @@ void DeviceContext::Fill(std::span<const QPoint> points) {
     });
 }
 
-void DeviceContext::Stroke(std::span<const QPoint> points, bool closed) {
-    if (m_pen.style == PS_NULL) return;
+void DeviceContext::Stroke(std::span<const QPoint> points, bool closed)
+{
+    if (m_pen.style == PS_NULL)
+        return;
     const auto stroke = [&](QPainter& painter, const QColor& colour) {
         painter.setPen(QtPenOf(m_pen, colour));
         painter.setBrush(Qt::NoBrush);
@@ -202,7 +261,8 @@ void DeviceContext::Stroke(std::span<const QPoint> points, bool closed) {
                        m_pen.style != PS_DASHDOTDOT;
     if (m_rop2 == R2_COPYPEN) {
         stroke(m_painter, ToQColor(m_pen.color));
-    } else if (solid && PenWidthOf(m_pen) == 1 && m_surface.devicePixelRatio() == 1.0 && NearSurface(points)) {
+    } else if (solid && PenWidthOf(m_pen) == 1 && m_surface.devicePixelRatio() == 1.0 &&
+               NearSurface(points)) {
         MixThinStroke(points, closed);
     } else {
         MixStroke(points, stroke);
@@ -211,14 +271,16 @@ void DeviceContext::Stroke(std::span<const QPoint> points, bool closed) {
 
 // Lines are walked pixel by pixel, so one reaching far beyond the surface is left to Qt,
 // which clips it first.
-bool DeviceContext::NearSurface(std::span<const QPoint> points) const {
+bool DeviceContext::NearSurface(std::span<const QPoint> points) const
+{
     const QRect near = m_surface.rect().adjusted(-NEAR_SURFACE, -NEAR_SURFACE, NEAR_SURFACE, NEAR_SURFACE);
     return std::all_of(points.begin(), points.end(), [&](const QPoint& p) { return near.contains(p); });
 }
 
 // Each segment leaves out its end, so every pixel of the path is mixed once: the
 // joins too, and with the closing segment the first vertex.
-void DeviceContext::MixThinStroke(std::span<const QPoint> points, bool closed) {
+void DeviceContext::MixThinStroke(std::span<const QPoint> points, bool closed)
+{
     const QRgb pen = PixelOf(m_pen.color);
     const auto width = static_cast<unsigned>(m_surface.width());
     const auto height = static_cast<unsigned>(m_surface.height());
@@ -228,7 +290,8 @@ void DeviceContext::MixThinStroke(std::span<const QPoint> points, bool closed) {
     WithMixCode(m_rop2, [&](auto code) {
         for (std::size_t i = 0; i < segments; ++i) {
             ForEachLinePixel(points[i], points[(i + 1) % points.size()], [&](int x, int y) {
-                if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height) return;  // negatives wrap
+                if (static_cast<unsigned>(x) >= width || static_cast<unsigned>(y) >= height)
+                    return;  // negatives wrap
                 auto* target = reinterpret_cast<QRgb*>(bits + y * stride) + x;
                 *target = MixPixel(code, pen, *target);
             });
@@ -239,15 +302,20 @@ void DeviceContext::MixThinStroke(std::span<const QPoint> points, bool closed) {
 // Qt rasterises the stroke into the coverage mask, with the surface's transform up to
 // whole device pixels, and the mix is applied here.
 void DeviceContext::MixStroke(std::span<const QPoint> points,
-                              const std::function<void(QPainter&, const QColor&)>& stroke) {
+                              const std::function<void(QPainter&, const QColor&)>& stroke)
+{
     const qreal ratio = m_surface.devicePixelRatio();
     QPolygonF outline;
     outline.reserve(static_cast<qsizetype>(points.size()));
-    for (const QPoint& p : points) outline << QPointF(p) * ratio;
+    for (const QPoint& p : points)
+        outline << QPointF(p) * ratio;
     const int margin = static_cast<int>(std::ceil(PenWidthOf(m_pen) * ratio)) + 2;
-    const QRect area =
-        outline.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin).intersected(m_surface.rect());
-    if (area.isEmpty()) return;
+    const QRect area = outline.boundingRect()
+                           .toAlignedRect()
+                           .adjusted(-margin, -margin, margin, margin)
+                           .intersected(m_surface.rect());
+    if (area.isEmpty())
+        return;
 
     QImage& mask = CoverageMask(area.size());
     {

@@ -46,7 +46,8 @@ private:
     void Fill(std::span<const QPoint> points);
     bool NearSurface(std::span<const QPoint> points) const;
     void MixThinStroke(std::span<const QPoint> points, bool closed);
-    void MixStroke(std::span<const QPoint> points, const std::function<void(QPainter&, const QColor&)>& stroke);
+    void MixStroke(std::span<const QPoint> points,
+                   const std::function<void(QPainter&, const QColor&)>& stroke);
 
     QImage& m_surface;
     QPainter m_painter;

@@ -18,13 +18,15 @@ constexpr double SCREEN_COORDINATE_LIMIT = 134217727.0;  // 2^27 - 1
 // The screen points of the polygon being drawn. One buffer for every call: a parent's
 // points are done with before its children are drawn, and it grows to the longest
 // ring once instead of allocating each frame. Drawing runs on the UI thread only.
-std::vector<QPoint>& ScreenPoints() {
+std::vector<QPoint>& ScreenPoints()
+{
     static std::vector<QPoint> points;
     return points;
 }
 
 void PlaceVertices(const Polygon_2D& polygon, Vector_2D viewScale, Vector_2D offset, double angle,
-                   double scaleX, double scaleY, std::vector<QPoint>& points) {
+                   double scaleX, double scaleY, std::vector<QPoint>& points)
+{
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     points.clear();
@@ -38,15 +40,18 @@ void PlaceVertices(const Polygon_2D& polygon, Vector_2D viewScale, Vector_2D off
     }
 }
 
-void PaintOpenOutline(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& points) {
+void PaintOpenOutline(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& points)
+{
     const Pen previousPen = dc.SelectPen({polygon.m_lineStyle, polygon.m_lineWidth, polygon.m_lineColor});
-    if (polygon.m_lineWidth != 0) dc.Polyline(points);
+    if (polygon.m_lineWidth != 0)
+        dc.Polyline(points);
     dc.SelectPen(previousPen);
 }
 
 // The hatch pass draws with the pen the caller had selected, so the polygon gets
 // that outline over its own.
-void PaintFilled(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& points) {
+void PaintFilled(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& points)
+{
     const Brush previousBrush = dc.SelectBrush(Brush::Solid(polygon.m_fillColor));
     const Pen previousPen = dc.SelectPen({polygon.m_lineStyle, polygon.m_lineWidth, polygon.m_lineColor});
     dc.Polygon(points);
@@ -66,15 +71,20 @@ int PenMargin(const Polygon_2D& polygon) { return std::max<int>(polygon.m_lineWi
 
 }  // namespace
 
-int ToScreenCoordinate(double value) {
-    if (std::isnan(value)) return 0;
-    if (value > SCREEN_COORDINATE_LIMIT) return static_cast<int>(SCREEN_COORDINATE_LIMIT);
-    if (value < -SCREEN_COORDINATE_LIMIT) return -static_cast<int>(SCREEN_COORDINATE_LIMIT);
+int ToScreenCoordinate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value > SCREEN_COORDINATE_LIMIT)
+        return static_cast<int>(SCREEN_COORDINATE_LIMIT);
+    if (value < -SCREEN_COORDINATE_LIMIT)
+        return -static_cast<int>(SCREEN_COORDINATE_LIMIT);
     return static_cast<int>(value);  // truncates toward zero
 }
 
 void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vector_2D offset,
-          double parentAngle, double parentScaleX, double parentScaleY) {
+          double parentAngle, double parentScaleX, double parentScaleY)
+{
     const double angle = polygon.m_angle + parentAngle;
     const double scaleX = polygon.m_scaleX * parentScaleX;
     const double scaleY = polygon.m_scaleY * parentScaleY;
@@ -96,9 +106,9 @@ void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vec
     }
 }
 
-
 QRect DrawnExtent(const Polygon_2D& polygon, Vector_2D viewScale, Vector_2D offset, double parentAngle,
-                  double parentScaleX, double parentScaleY) {
+                  double parentScaleX, double parentScaleY)
+{
     const double angle = polygon.m_angle + parentAngle;
     const double scaleX = polygon.m_scaleX * parentScaleX;
     const double scaleY = polygon.m_scaleY * parentScaleY;

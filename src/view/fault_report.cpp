@@ -1,7 +1,7 @@
 #include "view/fault_report.h"
 
-#include <QGuiApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QtGlobal>
 
@@ -12,7 +12,8 @@ namespace clipora {
 
 namespace {
 
-void ReportByDefault(QWidget* parent, const QString& message) {
+void ReportByDefault(QWidget* parent, const QString& message)
+{
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         qWarning("%s", qUtf8Printable(message));
         return;
@@ -20,18 +21,21 @@ void ReportByDefault(QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), message);
 }
 
-FaultReporter& InstalledReporter() {
+FaultReporter& InstalledReporter()
+{
     static FaultReporter reporter;
     return reporter;
 }
 
 }  // namespace
 
-FaultReporter SetFaultReporter(FaultReporter reporter) {
+FaultReporter SetFaultReporter(FaultReporter reporter)
+{
     return std::exchange(InstalledReporter(), std::move(reporter));
 }
 
-void ReportFault(QWidget* parent, const QString& message) {
+void ReportFault(QWidget* parent, const QString& message)
+{
     const FaultReporter& reporter = InstalledReporter();
     if (reporter) {
         reporter(parent, message);
@@ -40,8 +44,8 @@ void ReportFault(QWidget* parent, const QString& message) {
     }
 }
 
-
-void FaultGuard::RunCommand(const std::function<void()>& command) {
+void FaultGuard::RunCommand(const std::function<void()>& command)
+{
     m_tickFaultReported = false;
     try {
         command();
@@ -50,19 +54,24 @@ void FaultGuard::RunCommand(const std::function<void()>& command) {
     }
 }
 
-void FaultGuard::RunTick(const std::function<void()>& step) {
+void FaultGuard::RunTick(const std::function<void()>& step)
+{
     try {
         step();
     } catch (const std::invalid_argument& fault) {
-        if (!m_tickFaultReported) m_tickFaultReported = Report(fault.what());
+        if (!m_tickFaultReported)
+            m_tickFaultReported = Report(fault.what());
     }
 }
 
-bool FaultGuard::Report(const char* what) {
-    if (m_reportOpen) return false;
+bool FaultGuard::Report(const char* what)
+{
+    if (m_reportOpen)
+        return false;
     m_reportOpen = true;
-    ReportFault(m_parent, QCoreApplication::translate("clipora::FaultGuard", "The command could not be completed:\n%1")
-                              .arg(QString::fromUtf8(what)));
+    ReportFault(m_parent,
+                QCoreApplication::translate("clipora::FaultGuard", "The command could not be completed:\n%1")
+                    .arg(QString::fromUtf8(what)));
     m_reportOpen = false;
     return true;
 }

@@ -22,8 +22,10 @@ constexpr std::array<HatchCell, 6> CELLS{{
 
 }  // namespace
 
-bool HatchCovers(short style, int x, int y) {
-    if (style < HS_HORIZONTAL || style > HS_DIAGCROSS) return false;
+bool HatchCovers(short style, int x, int y)
+{
+    if (style < HS_HORIZONTAL || style > HS_DIAGCROSS)
+        return false;
     // & 7 keeps the cells aligned on negative coordinates too.
     const std::uint8_t row = CELLS[static_cast<std::size_t>(style)][static_cast<std::size_t>(y & 7)];
     return ((row >> (7 - (x & 7))) & 1) != 0;

@@ -4,7 +4,8 @@
 
 namespace clipora {
 
-void ForEachLinePixel(QPoint from, QPoint to, const std::function<void(int x, int y)>& pixel) {
+void ForEachLinePixel(QPoint from, QPoint to, const std::function<void(int x, int y)>& pixel)
+{
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;

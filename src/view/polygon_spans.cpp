@@ -8,8 +8,10 @@
 namespace clipora {
 
 void ForEachSpan(std::span<const QPointF> points, const QRect& bounds,
-                 const std::function<void(int y, int x0, int x1)>& span) {
-    if (points.size() < 3 || bounds.isEmpty()) return;
+                 const std::function<void(int y, int x0, int x1)>& span)
+{
+    if (points.size() < 3 || bounds.isEmpty())
+        return;
     double top = points.front().y();
     double bottom = top;
     for (const QPointF& p : points) {
@@ -32,7 +34,8 @@ void ForEachSpan(std::span<const QPointF> points, const QRect& bounds,
     for (const QPointF& p : points) {
         const QPointF& a = *previous;
         previous = &p;
-        if (a.y() == p.y()) continue;  // a horizontal edge crosses no row centre
+        if (a.y() == p.y())
+            continue;  // a horizontal edge crosses no row centre
         const QPointF& upper = a.y() < p.y() ? a : p;
         const QPointF& lower = a.y() < p.y() ? p : a;
         edges.push_back({upper.y(), lower.y(), upper.x(), (lower.x() - upper.x()) / (lower.y() - upper.y())});
@@ -45,7 +48,8 @@ void ForEachSpan(std::span<const QPointF> points, const QRect& bounds,
         crossings.clear();
         // Half-open in y, so a vertex between two edges counts once.
         for (const Edge& e : edges) {
-            if (centre < e.yFrom || centre >= e.yTo) continue;
+            if (centre < e.yFrom || centre >= e.yTo)
+                continue;
             // Insertion keeps the few crossings of a row sorted as they come.
             const double x = e.xAtFrom + (centre - e.yFrom) * e.slope;
             crossings.push_back(x);
@@ -57,7 +61,8 @@ void ForEachSpan(std::span<const QPointF> points, const QRect& bounds,
             // Pixels whose centre x + 0.5 lies in [left, right).
             const int x0 = std::max(bounds.left(), static_cast<int>(std::ceil(crossings[i] - 0.5)));
             const int x1 = std::min(bounds.right() + 1, static_cast<int>(std::ceil(crossings[i + 1] - 0.5)));
-            if (x0 < x1) span(y, x0, x1);
+            if (x0 < x1)
+                span(y, x0, x1);
         }
     }
 }

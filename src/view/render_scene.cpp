@@ -6,7 +6,8 @@
 
 namespace clipora {
 
-void RenderScene(QImage& backBuffer, const RECT& area) {
+void RenderScene(QImage& backBuffer, const RECT& area)
+{
     DeviceContext dc(backBuffer);
     dc.FillRect(area, BACKGROUND_COLOR);
     for (const auto& polygon : g_sceneList) {
@@ -14,7 +15,8 @@ void RenderScene(QImage& backBuffer, const RECT& area) {
     }
 }
 
-QRect SceneExtent() {
+QRect SceneExtent()
+{
     QRect extent;
     for (const auto& polygon : g_sceneList) {
         extent |= DrawnExtent(*polygon, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
@@ -22,7 +24,8 @@ QRect SceneExtent() {
     return extent;
 }
 
-QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent) {
+QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent)
+{
     const QRect stale = drawnExtent;
     RenderScene(backBuffer, RECT{stale.left(), stale.top(), stale.right() + 1, stale.bottom() + 1});
     drawnExtent = SceneExtent();

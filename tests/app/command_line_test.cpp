@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(Shell, SeedTest,
                                            SeedCase{"Zero", {"--seed", "0"}, 0U},
                                            SeedCase{"Largest", {"--seed", "4294967295"}, 4294967295U},
                                            SeedCase{"LastOneCounts", {"--seed", "1", "--seed", "2"}, 2U}),
-                         [](const ::testing::TestParamInfo<SeedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<SeedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct MalformedCase {
     const char* name;
@@ -79,19 +81,20 @@ TEST_P(MalformedTest, ReportsOneLineThenTheUsageAndFails)
     EXPECT_EQ(rest.find('\n'), rest.size() - 1) << "the usage is one line";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shell, MalformedTest,
-    ::testing::Values(MalformedCase{"UnknownOption", {"--bogus"}, "bogus"},
-                      MalformedCase{"MissingValue", {"--seed"}, "--seed"},
-                      MalformedCase{"NotANumber", {"--seed", "abc"}, "abc"},
-                      MalformedCase{"Negative", {"--seed", "-1"}, "-1"},
-                      MalformedCase{"Signed", {"--seed", "+5"}, "+5"},
-                      MalformedCase{"TooLarge", {"--seed", "4294967296"}, "4294967296"},
-                      MalformedCase{"TrailingText", {"--seed", "12x"}, "12x"},
-                      MalformedCase{"Hexadecimal", {"--seed", "0x10"}, "0x10"},
-                      MalformedCase{"EmptyValue", {"--seed="}, "--seed"},
-                      MalformedCase{"PositionalArgument", {"scene.txt"}, "scene.txt"}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shell, MalformedTest,
+                         ::testing::Values(MalformedCase{"UnknownOption", {"--bogus"}, "bogus"},
+                                           MalformedCase{"MissingValue", {"--seed"}, "--seed"},
+                                           MalformedCase{"NotANumber", {"--seed", "abc"}, "abc"},
+                                           MalformedCase{"Negative", {"--seed", "-1"}, "-1"},
+                                           MalformedCase{"Signed", {"--seed", "+5"}, "+5"},
+                                           MalformedCase{"TooLarge", {"--seed", "4294967296"}, "4294967296"},
+                                           MalformedCase{"TrailingText", {"--seed", "12x"}, "12x"},
+                                           MalformedCase{"Hexadecimal", {"--seed", "0x10"}, "0x10"},
+                                           MalformedCase{"EmptyValue", {"--seed="}, "--seed"},
+                                           MalformedCase{"PositionalArgument", {"scene.txt"}, "scene.txt"}),
+                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(CommandLine, VersionIsTheFourPartNumber)
 {

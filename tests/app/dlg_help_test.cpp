@@ -20,10 +20,7 @@ namespace {
 enum class Effect { BuildsScene, Plays, NewScene, Clips, Nothing, Steps };
 enum class Trigger { OkButton, DoubleClick, EnterKey };
 
-CDlgHelp& HelpOf(CMainFrame& frame)
-{
-    return *qobject_cast<CDlgHelp*>(frame.View()->HelpDialog());
-}
+CDlgHelp& HelpOf(CMainFrame& frame) { return *qobject_cast<CDlgHelp*>(frame.View()->HelpDialog()); }
 
 QPoint RowCentre(const QTableWidget& list, int row)
 {
@@ -44,7 +41,8 @@ void Run(CDlgHelp& help, Trigger trigger, int row)
         break;
     case Trigger::DoubleClick:
         ClickRow(help, row);
-        QTest::mouseDClick(help.List()->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(*help.List(), row));
+        QTest::mouseDClick(help.List()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           RowCentre(*help.List(), row));
         break;
     case Trigger::EnterKey:
         ClickRow(help, row);
@@ -166,7 +164,8 @@ private slots:
             {"OK", Trigger::OkButton}, {"double-click", Trigger::DoubleClick}, {"Enter", Trigger::EnterKey}};
         for (const auto& [name, trigger] : triggers) {
             const QByteArray how(name);
-            QTest::newRow(how + ": Ctrl + P builds the scene") << trigger << 0 << false << Effect::BuildsScene;
+            QTest::newRow(how + ": Ctrl + P builds the scene")
+                << trigger << 0 << false << Effect::BuildsScene;
             QTest::newRow(how + ": Ctrl + P plays again") << trigger << 0 << true << Effect::Plays;
             QTest::newRow(how + ": Space Bar resets") << trigger << 2 << true << Effect::NewScene;
             QTest::newRow(how + ": Enter clips") << trigger << 3 << true << Effect::Clips;
@@ -229,7 +228,8 @@ private slots:
         CDlgHelp& help = HelpOf(*m_frame);
         ClickRow(help, 5);
         const QTableWidget& list = *help.List();
-        const QPoint below(20, list.visualRect(list.model()->index(5, 0)).bottom() + list.rowHeight(0) / 2 + 1);
+        const QPoint below(20,
+                           list.visualRect(list.model()->index(5, 0)).bottom() + list.rowHeight(0) / 2 + 1);
         QVERIFY(!list.indexAt(below).isValid());
         const SceneSnapshot before = TakeSnapshot();
         QTest::mouseDClick(help.List()->viewport(), Qt::LeftButton, Qt::NoModifier, below);

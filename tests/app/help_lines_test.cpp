@@ -12,9 +12,8 @@ namespace {
 TEST(HelpLines, TableGivesTheSixRowsInOrder)
 {
     const std::vector<HelpRow> expected{
-        {"Ctrl + P", "Play / Stop"},     {"Alt + F4", "Exit"},
-        {"Space Bar", "Reset Scene"},    {"Enter", "Start Clipping"},
-        {"F1", "This Help"},             {"-->", "Next Scene(if Stopped)"},
+        {"Ctrl + P", "Play / Stop"}, {"Alt + F4", "Exit"}, {"Space Bar", "Reset Scene"},
+        {"Enter", "Start Clipping"}, {"F1", "This Help"},  {"-->", "Next Scene(if Stopped)"},
     };
     std::vector<HelpRow> rows;
     for (int i = 0; g_helpLines[i][0] != '\0'; ++i) {

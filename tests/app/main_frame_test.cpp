@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QStyle>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>

@@ -110,7 +110,8 @@ TEST(BandedOutlineTest, EdgeEndingJustShortOfABandIsVisitedFromIt)
     const double level = 11.0 + 0.4 * TOLERANCE_2D;
     const std::vector<std::size_t> visited = VisitedEdges(outline, level, level);
     EXPECT_TRUE(std::binary_search(visited.begin(), visited.end(), 2U));
-    const std::vector<std::size_t> inBox = VisitedEdges(outline, Vector_2D(50.0, level), Vector_2D(50.0, level));
+    const std::vector<std::size_t> inBox =
+        VisitedEdges(outline, Vector_2D(50.0, level), Vector_2D(50.0, level));
     EXPECT_TRUE(std::binary_search(inBox.begin(), inBox.end(), 2U));
 }
 
@@ -140,7 +141,8 @@ TEST(BandedOutlineTest, RefilledOutlineVisitsAsAFreshOne)
     const auto small = Ring({{0, 0}, {40, 5}, {20, 30}});
     const Polygon_2D empty;
     BandedOutline outline;
-    for (const Polygon_2D* polygon : std::vector<const Polygon_2D*>{large.get(), small.get(), &empty, large.get()}) {
+    for (const Polygon_2D* polygon :
+         std::vector<const Polygon_2D*>{large.get(), small.get(), &empty, large.get()}) {
         outline.Assign(*polygon);
         const BandedOutline fresh(*polygon);
         ASSERT_EQ(outline.EdgeCount(), fresh.EdgeCount());
@@ -148,7 +150,8 @@ TEST(BandedOutlineTest, RefilledOutlineVisitsAsAFreshOne)
             ASSERT_EQ(VisitedEdges(outline, level, level), VisitedEdges(fresh, level, level)) << level;
             const Vector_2D minCorner(level / 2.0, level);
             const Vector_2D maxCorner(level / 2.0 + 30.0, level + 12.0);
-            ASSERT_EQ(VisitedEdges(outline, minCorner, maxCorner), VisitedEdges(fresh, minCorner, maxCorner)) << level;
+            ASSERT_EQ(VisitedEdges(outline, minCorner, maxCorner), VisitedEdges(fresh, minCorner, maxCorner))
+                << level;
         }
     }
 }

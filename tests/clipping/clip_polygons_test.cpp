@@ -29,12 +29,18 @@ TEST_P(RemoveCollinearVerticesTest, ThinsTheRing)
     EXPECT_TRUE(SameRing(polygon->m_vertices, GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RemoveCollinearVerticesTest, ::testing::Values(
-    CollinearCase{"Square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-    CollinearCase{"MidEdgeVertex", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-    CollinearCase{"SpikeTip", {{0, 0}, {10, 0}, {10, 10}, {10, 20}, {10, 5}, {0, 10}}, {{0, 0}, {10, 0}, {10, 5}, {0, 10}}},
-    CollinearCase{"AllCollinearStopsAtTwo", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {3, 0}}},
-    CollinearCase{"TwoVerticesUntouched", {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, RemoveCollinearVerticesTest,
+    ::testing::Values(
+        CollinearCase{"Square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        CollinearCase{"MidEdgeVertex",
+                      {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}},
+                      {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+        CollinearCase{"SpikeTip",
+                      {{0, 0}, {10, 0}, {10, 10}, {10, 20}, {10, 5}, {0, 10}},
+                      {{0, 0}, {10, 0}, {10, 5}, {0, 10}}},
+        CollinearCase{"AllCollinearStopsAtTwo", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {3, 0}}},
+        CollinearCase{"TwoVerticesUntouched", {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The pass as first written: after each removal the scan starts again at the head.

@@ -25,8 +25,8 @@ TEST_P(IntersectSegmentsTest, MeetsWhereExpected)
     const SegmentCase& c = GetParam();
     double x = 0.0;
     double y = 0.0;
-    const int meets = IntersectSegments(c.p1.m_x, c.p1.m_y, c.p2.m_x, c.p2.m_y,
-                                        c.p3.m_x, c.p3.m_y, c.p4.m_x, c.p4.m_y, x, y);
+    const int meets = IntersectSegments(c.p1.m_x, c.p1.m_y, c.p2.m_x, c.p2.m_y, c.p3.m_x, c.p3.m_y, c.p4.m_x,
+                                        c.p4.m_y, x, y);
     ASSERT_EQ(meets, c.meets);
     if (meets == 1) {
         EXPECT_TRUE(SamePoints({Vector_2D(x, y)}, {c.at}));
@@ -35,15 +35,17 @@ TEST_P(IntersectSegmentsTest, MeetsWhereExpected)
 
 constexpr double TINY = 1e-9;
 
-INSTANTIATE_TEST_SUITE_P(Table, IntersectSegmentsTest, ::testing::Values(
-    SegmentCase{"Diagonals", {0, 0}, {2, 2}, {0, 2}, {2, 0}, 1, {1, 1}},
-    SegmentCase{"Parallel", {0, 0}, {10, 0}, {0, 1}, {10, 1}, 0, {}},
-    SegmentCase{"VerticalMeetsLevel", {5, 0}, {5, 10}, {0, 4}, {10, 4}, 1, {5, 4}},
-    // The second endpoint has no tolerance once the coordinate is far from the first.
-    SegmentCase{"BeyondSecondEndpoint", {0, 0}, {10, 10}, {10 + TINY, 0}, {10 + TINY, 20}, 0, {}},
-    // Near the first endpoint no range test is made at all.
-    SegmentCase{"BeyondFirstEndpoint", {0, 0}, {10, 10}, {-TINY, -20}, {-TINY, 20}, 1, {-TINY, -TINY}},
-    SegmentCase{"MissesBeyondBoth", {0, 0}, {1, 1}, {3, 0}, {4, -1}, 0, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntersectSegmentsTest,
+    ::testing::Values(
+        SegmentCase{"Diagonals", {0, 0}, {2, 2}, {0, 2}, {2, 0}, 1, {1, 1}},
+        SegmentCase{"Parallel", {0, 0}, {10, 0}, {0, 1}, {10, 1}, 0, {}},
+        SegmentCase{"VerticalMeetsLevel", {5, 0}, {5, 10}, {0, 4}, {10, 4}, 1, {5, 4}},
+        // The second endpoint has no tolerance once the coordinate is far from the first.
+        SegmentCase{"BeyondSecondEndpoint", {0, 0}, {10, 10}, {10 + TINY, 0}, {10 + TINY, 20}, 0, {}},
+        // Near the first endpoint no range test is made at all.
+        SegmentCase{"BeyondFirstEndpoint", {0, 0}, {10, 10}, {-TINY, -20}, {-TINY, 20}, 1, {-TINY, -TINY}},
+        SegmentCase{"MissesBeyondBoth", {0, 0}, {1, 1}, {3, 0}, {4, -1}, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OverlapCase {
@@ -60,15 +62,16 @@ TEST_P(SegmentsOverlapTest, JudgesSharedStretch)
     EXPECT_EQ(SegmentsOverlap(c.v, c.n, c.w, c.w2), c.overlaps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SegmentsOverlapTest, ::testing::Values(
-    OverlapCase{"SameSegment", {0, 0}, {10, 0}, {0, 0}, {10, 0}, 1},
-    OverlapCase{"SameSegmentReversed", {0, 0}, {10, 0}, {10, 0}, {0, 0}, 1},
-    OverlapCase{"PartlyShared", {0, 0}, {10, 0}, {5, 0}, {15, 0}, 1},
-    OverlapCase{"Contained", {0, 0}, {10, 0}, {3, 0}, {2, 0}, 1},
-    OverlapCase{"TouchEndToEnd", {0, 0}, {10, 0}, {10, 0}, {20, 0}, 0},
-    OverlapCase{"ApartOnOneLine", {0, 0}, {10, 0}, {11, 0}, {20, 0}, 0},
-    OverlapCase{"ParallelLines", {0, 0}, {10, 0}, {0, 1}, {10, 1}, 0},
-    OverlapCase{"Crossing", {0, 0}, {10, 0}, {5, -5}, {5, 5}, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, SegmentsOverlapTest,
+    ::testing::Values(OverlapCase{"SameSegment", {0, 0}, {10, 0}, {0, 0}, {10, 0}, 1},
+                      OverlapCase{"SameSegmentReversed", {0, 0}, {10, 0}, {10, 0}, {0, 0}, 1},
+                      OverlapCase{"PartlyShared", {0, 0}, {10, 0}, {5, 0}, {15, 0}, 1},
+                      OverlapCase{"Contained", {0, 0}, {10, 0}, {3, 0}, {2, 0}, 1},
+                      OverlapCase{"TouchEndToEnd", {0, 0}, {10, 0}, {10, 0}, {20, 0}, 0},
+                      OverlapCase{"ApartOnOneLine", {0, 0}, {10, 0}, {11, 0}, {20, 0}, 0},
+                      OverlapCase{"ParallelLines", {0, 0}, {10, 0}, {0, 1}, {10, 1}, 0},
+                      OverlapCase{"Crossing", {0, 0}, {10, 0}, {5, -5}, {5, 5}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EdgeCrossingsTest, CollinearSegmentsTouchingEndToEndGiveNoEntry)

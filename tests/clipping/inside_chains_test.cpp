@@ -37,22 +37,33 @@ const Points LOWER_RIGHT{{5, -5}, {15, -5}, {15, 5}, {5, 5}};
 // A U open upwards between x = 10 and x = 20 above y = 5.
 const Points U_SHAPE{{0, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 5}, {10, 5}, {10, 10}, {0, 10}};
 
-INSTANTIATE_TEST_SUITE_P(Table, CollectInsideChainsTest, ::testing::Values(
-    ChainCase{"AInsideB", {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, TEN_SQUARE,
-              {{{2, 2}, {8, 2}, {8, 8}, {2, 8}}}},
-    ChainCase{"Disjoint", TEN_SQUARE, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}, {}},
-    ChainCase{"BInsideA", TEN_SQUARE, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, {}},
-    ChainCase{"HeadOutside", TEN_SQUARE, LOWER_RIGHT, {{{5, 0}, {10, 0}, {10, 5}}}},
-    ChainCase{"HeadInside", {{10, 0}, {10, 10}, {0, 10}, {0, 0}}, LOWER_RIGHT,
-              {{{10, 0}, {10, 5}}, {{5, 0}, {10, 0}}}},
-    ChainCase{"EdgeDipsOutAndBack", {{5, 8}, {25, 8}, {25, 2}, {5, 2}}, U_SHAPE,
-              {{{5, 8}, {10, 8}}, {{20, 8}, {25, 8}, {25, 2}, {5, 2}, {5, 8}}}},
-    // The crossing at the start vertex is the vertex itself; the closing edge runs
-    // along b's boundary, with both interiors on the same side.
-    ChainCase{"CrossingAtTheStartVertex", {{5, 0}, {10, 0}, {10, 10}, {5, 10}}, LOWER_RIGHT,
-              {{{5, 0}, {10, 0}, {10, 5}}, {{5, 5}, {5, 0}}}},
-    ChainCase{"EdgeShorterThanTolerance", {{2, 2}, {8, 2}, {8, 2.000001}, {8, 8}, {2, 8}}, TEN_SQUARE,
-              {{{2, 2}, {8, 2}, {8, 8}, {2, 8}}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, CollectInsideChainsTest,
+    ::testing::Values(ChainCase{"AInsideB",
+                                {{2, 2}, {8, 2}, {8, 8}, {2, 8}},
+                                TEN_SQUARE,
+                                {{{2, 2}, {8, 2}, {8, 8}, {2, 8}}}},
+                      ChainCase{"Disjoint", TEN_SQUARE, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}, {}},
+                      ChainCase{"BInsideA", TEN_SQUARE, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, {}},
+                      ChainCase{"HeadOutside", TEN_SQUARE, LOWER_RIGHT, {{{5, 0}, {10, 0}, {10, 5}}}},
+                      ChainCase{"HeadInside",
+                                {{10, 0}, {10, 10}, {0, 10}, {0, 0}},
+                                LOWER_RIGHT,
+                                {{{10, 0}, {10, 5}}, {{5, 0}, {10, 0}}}},
+                      ChainCase{"EdgeDipsOutAndBack",
+                                {{5, 8}, {25, 8}, {25, 2}, {5, 2}},
+                                U_SHAPE,
+                                {{{5, 8}, {10, 8}}, {{20, 8}, {25, 8}, {25, 2}, {5, 2}, {5, 8}}}},
+                      // The crossing at the start vertex is the vertex itself; the closing edge runs
+                      // along b's boundary, with both interiors on the same side.
+                      ChainCase{"CrossingAtTheStartVertex",
+                                {{5, 0}, {10, 0}, {10, 10}, {5, 10}},
+                                LOWER_RIGHT,
+                                {{{5, 0}, {10, 0}, {10, 5}}, {{5, 5}, {5, 0}}}},
+                      ChainCase{"EdgeShorterThanTolerance",
+                                {{2, 2}, {8, 2}, {8, 2.000001}, {8, 8}, {2, 8}},
+                                TEN_SQUARE,
+                                {{{2, 2}, {8, 2}, {8, 8}, {2, 8}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CollectInsideChainsStyleTest, ChainsLinkTheWalkedVerticesAndTakeTheOwnersColour)

@@ -42,23 +42,24 @@ TEST_P(JoinChainsTest, SplicesChainsEndToEnd)
 // Within the tolerance of X1 = (10, 5) and X2 = (5, 10): the other walk's own objects.
 constexpr double NEAR = 4e-6;
 
-INSTANTIATE_TEST_SUITE_P(Table, JoinChainsTest, ::testing::Values(
-    JoinCase{"CrossingsMatchByPosition",
-             {{{10, 5}, {10, 10}, {5, 10}}, {{5 + NEAR, 10}, {5, 5}, {10, 5 - NEAR}}},
-             {{{10, 5}, {10, 10}, {5, 10}, {5, 5}}}},
-    JoinCase{"LastMeetsLastTakesTheOtherReversed",
-             {{{0, 0}, {10, 0}, {10, 10}}, {{0, 0}, {0, 10}, {10, 10}}},
-             {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}},
-    JoinCase{"SingleVertexChainIsAbsorbedButAbsorbsNothing",
-             {{{3, 3}}, {{0, 0}, {3, 0}, {3, 3}}},
-             {{{0, 0}, {3, 0}, {3, 3}}}},
-    JoinCase{"EndsThatMeetNothingStay",
-             {{{0, 0}, {1, 0}}, {{5, 5}, {6, 5}}},
-             {{{0, 0}, {1, 0}}, {{5, 5}, {6, 5}}}},
-    JoinCase{"ThreeChainsCloseInOnePass",
-             {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 10}, {0, 0}}},
-             {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}},
-    JoinCase{"NoChains", {}, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Table, JoinChainsTest,
+    ::testing::Values(JoinCase{"CrossingsMatchByPosition",
+                               {{{10, 5}, {10, 10}, {5, 10}}, {{5 + NEAR, 10}, {5, 5}, {10, 5 - NEAR}}},
+                               {{{10, 5}, {10, 10}, {5, 10}, {5, 5}}}},
+                      JoinCase{"LastMeetsLastTakesTheOtherReversed",
+                               {{{0, 0}, {10, 0}, {10, 10}}, {{0, 0}, {0, 10}, {10, 10}}},
+                               {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}},
+                      JoinCase{"SingleVertexChainIsAbsorbedButAbsorbsNothing",
+                               {{{3, 3}}, {{0, 0}, {3, 0}, {3, 3}}},
+                               {{{0, 0}, {3, 0}, {3, 3}}}},
+                      JoinCase{"EndsThatMeetNothingStay",
+                               {{{0, 0}, {1, 0}}, {{5, 5}, {6, 5}}},
+                               {{{0, 0}, {1, 0}}, {{5, 5}, {6, 5}}}},
+                      JoinCase{"ThreeChainsCloseInOnePass",
+                               {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, {{10, 10}, {0, 10}, {0, 0}}},
+                               {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}},
+                      JoinCase{"NoChains", {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AppendAdjoiningChainTest, MatchesOnlyTheLastVertex)

@@ -36,15 +36,18 @@ struct Pose {
     Vector_2D velocity;
 };
 
-std::vector<Pose> Poses() {
+std::vector<Pose> Poses()
+{
     std::vector<Pose> poses;
     for (const auto& p : g_sceneList)
         poses.push_back({p.get(), p->m_angle, p->m_position, p->m_angularVelocity, p->m_velocity});
     return poses;
 }
 
-SceneKind KindOfScene() {
-    if (g_sceneList.empty()) return SceneKind::Empty;
+SceneKind KindOfScene()
+{
+    if (g_sceneList.empty())
+        return SceneKind::Empty;
     if (g_sceneList.size() == 2) {
         EXPECT_EQ(g_sceneList[0]->m_name, "RED_INIT");
         EXPECT_EQ(g_sceneList[1]->m_name, "BLUE_INIT");
@@ -59,32 +62,51 @@ SceneKind KindOfScene() {
     return SceneKind::Clipped;
 }
 
-std::vector<HostEvent> EventsOf(const RecordingSceneHost& host) {
+std::vector<HostEvent> EventsOf(const RecordingSceneHost& host)
+{
     std::vector<HostEvent> events;
-    for (const HostRecord& r : host.Records()) events.push_back(r.event);
+    for (const HostRecord& r : host.Records())
+        events.push_back(r.event);
     return events;
 }
 
 class SceneCommandTable : public SceneControllerTest, public ::testing::WithParamInterface<CommandCase> {
 protected:
-    void Enter(SceneKind kind, int playing) {
-        if (kind == SceneKind::TwoPolygons) EnterTwoPolygons(playing);
-        if (kind == SceneKind::Clipped) EnterClipped(playing);
+    void Enter(SceneKind kind, int playing)
+    {
+        if (kind == SceneKind::TwoPolygons)
+            EnterTwoPolygons(playing);
+        if (kind == SceneKind::Clipped)
+            EnterClipped(playing);
         host.m_bPlaying = playing;
     }
-    void Run(Command command) {
+    void Run(Command command)
+    {
         switch (command) {
-        case Command::Play: controller.TogglePlay(); break;
-        case Command::ResetScene: ResetSceneCommand(); break;
-        case Command::StartClipping: controller.StartClipping(); break;
-        case Command::NextScene: controller.NextScene(); break;
-        case Command::Tick: controller.Tick(ANIMATION_TIMER_ID); break;
-        case Command::OtherTimerTick: controller.Tick(ANIMATION_TIMER_ID + 1); break;
+        case Command::Play:
+            controller.TogglePlay();
+            break;
+        case Command::ResetScene:
+            ResetSceneCommand();
+            break;
+        case Command::StartClipping:
+            controller.StartClipping();
+            break;
+        case Command::NextScene:
+            controller.NextScene();
+            break;
+        case Command::Tick:
+            controller.Tick(ANIMATION_TIMER_ID);
+            break;
+        case Command::OtherTimerTick:
+            controller.Tick(ANIMATION_TIMER_ID + 1);
+            break;
         }
     }
 };
 
-TEST_P(SceneCommandTable, LeavesStateFlagHostCallsAndMotionAsTabled) {
+TEST_P(SceneCommandTable, LeavesStateFlagHostCallsAndMotionAsTabled)
+{
     const CommandCase& c = GetParam();
     Enter(c.from, c.playing);
     const std::vector<Pose> before = Poses();
@@ -98,13 +120,15 @@ TEST_P(SceneCommandTable, LeavesStateFlagHostCallsAndMotionAsTabled) {
 
     const std::vector<Pose> after = Poses();
     if (c.motion == Motion::NewScene) {
-        for (const auto& old : released) EXPECT_TRUE(old.expired());
+        for (const auto& old : released)
+            EXPECT_TRUE(old.expired());
         return;
     }
     // A clipping only appends; what was there stays in place.
     ASSERT_GE(after.size(), before.size());
     std::map<const Polygon_2D*, int> listings;
-    for (const Pose& p : before) ++listings[p.polygon];
+    for (const Pose& p : before)
+        ++listings[p.polygon];
     for (std::size_t i = 0; i < before.size(); ++i) {
         const Pose& b = before[i];
         const Pose& a = after[i];
@@ -130,53 +154,149 @@ using M = Motion;
 INSTANTIATE_TEST_SUITE_P(
     EveryStateAndCommand, SceneCommandTable,
     ::testing::Values(
-        CommandCase{"EmptyPlayBuildsSceneAndKeepsPlaying", K::Empty, 1, C::Play, K::TwoPolygons, 1,
-                    {E::Repaint, E::TimerStart}, M::NewScene},
-        CommandCase{"EmptyResetBuildsScene", K::Empty, 1, C::ResetScene, K::TwoPolygons, 1, {E::Repaint},
+        CommandCase{"EmptyPlayBuildsSceneAndKeepsPlaying",
+                    K::Empty,
+                    1,
+                    C::Play,
+                    K::TwoPolygons,
+                    1,
+                    {E::Repaint, E::TimerStart},
+                    M::NewScene},
+        CommandCase{"EmptyResetBuildsScene",
+                    K::Empty,
+                    1,
+                    C::ResetScene,
+                    K::TwoPolygons,
+                    1,
+                    {E::Repaint},
                     M::NewScene},
         CommandCase{"EmptyStartClippingIsIgnored", K::Empty, 1, C::StartClipping, K::Empty, 1, {}, M::None},
-        CommandCase{"EmptyNextSceneWhilePlayingDoesNothing", K::Empty, 1, C::NextScene, K::Empty, 1, {},
-                    M::None},
+        CommandCase{
+            "EmptyNextSceneWhilePlayingDoesNothing", K::Empty, 1, C::NextScene, K::Empty, 1, {}, M::None},
         CommandCase{"EmptyTickRepaintsBareView", K::Empty, 1, C::Tick, K::Empty, 1, {E::Repaint}, M::None},
 
         CommandCase{"TwoPolygonsPlayStops", K::TwoPolygons, 1, C::Play, K::TwoPolygons, 0, {}, M::None},
-        CommandCase{"TwoPolygonsPlayResumesAndStartsTimer", K::TwoPolygons, 0, C::Play, K::TwoPolygons, 1,
-                    {E::TimerStart}, M::None},
-        CommandCase{"TwoPolygonsResetWhilePlaying", K::TwoPolygons, 1, C::ResetScene, K::TwoPolygons, 1,
-                    {E::Repaint}, M::NewScene},
-        CommandCase{"TwoPolygonsResetWhileStopped", K::TwoPolygons, 0, C::ResetScene, K::TwoPolygons, 0,
-                    {E::Repaint}, M::NewScene},
-        CommandCase{"TwoPolygonsStartClippingWhilePlaying", K::TwoPolygons, 1, C::StartClipping, K::Clipped, 1,
-                    {E::TimerStop, E::TimerStart, E::Repaint}, M::None},
-        CommandCase{"TwoPolygonsStartClippingWhileStopped", K::TwoPolygons, 0, C::StartClipping, K::Clipped, 0,
-                    {E::TimerStop, E::Repaint}, M::None},
-        CommandCase{"TwoPolygonsNextSceneWhileStoppedTurns", K::TwoPolygons, 0, C::NextScene, K::TwoPolygons, 0,
-                    {E::Repaint}, M::OneStep},
-        CommandCase{"TwoPolygonsNextSceneWhilePlayingDoesNothing", K::TwoPolygons, 1, C::NextScene,
-                    K::TwoPolygons, 1, {}, M::None},
-        CommandCase{"TwoPolygonsTickWhilePlayingTurns", K::TwoPolygons, 1, C::Tick, K::TwoPolygons, 1,
-                    {E::Repaint}, M::OneStep},
-        CommandCase{"TwoPolygonsTickWhileStoppedIsIgnored", K::TwoPolygons, 0, C::Tick, K::TwoPolygons, 0, {},
+        CommandCase{"TwoPolygonsPlayResumesAndStartsTimer",
+                    K::TwoPolygons,
+                    0,
+                    C::Play,
+                    K::TwoPolygons,
+                    1,
+                    {E::TimerStart},
                     M::None},
-        CommandCase{"TwoPolygonsOtherTimerIsIgnored", K::TwoPolygons, 1, C::OtherTimerTick, K::TwoPolygons, 1,
-                    {}, M::None},
+        CommandCase{"TwoPolygonsResetWhilePlaying",
+                    K::TwoPolygons,
+                    1,
+                    C::ResetScene,
+                    K::TwoPolygons,
+                    1,
+                    {E::Repaint},
+                    M::NewScene},
+        CommandCase{"TwoPolygonsResetWhileStopped",
+                    K::TwoPolygons,
+                    0,
+                    C::ResetScene,
+                    K::TwoPolygons,
+                    0,
+                    {E::Repaint},
+                    M::NewScene},
+        CommandCase{"TwoPolygonsStartClippingWhilePlaying",
+                    K::TwoPolygons,
+                    1,
+                    C::StartClipping,
+                    K::Clipped,
+                    1,
+                    {E::TimerStop, E::TimerStart, E::Repaint},
+                    M::None},
+        CommandCase{"TwoPolygonsStartClippingWhileStopped",
+                    K::TwoPolygons,
+                    0,
+                    C::StartClipping,
+                    K::Clipped,
+                    0,
+                    {E::TimerStop, E::Repaint},
+                    M::None},
+        CommandCase{"TwoPolygonsNextSceneWhileStoppedTurns",
+                    K::TwoPolygons,
+                    0,
+                    C::NextScene,
+                    K::TwoPolygons,
+                    0,
+                    {E::Repaint},
+                    M::OneStep},
+        CommandCase{"TwoPolygonsNextSceneWhilePlayingDoesNothing",
+                    K::TwoPolygons,
+                    1,
+                    C::NextScene,
+                    K::TwoPolygons,
+                    1,
+                    {},
+                    M::None},
+        CommandCase{"TwoPolygonsTickWhilePlayingTurns",
+                    K::TwoPolygons,
+                    1,
+                    C::Tick,
+                    K::TwoPolygons,
+                    1,
+                    {E::Repaint},
+                    M::OneStep},
+        CommandCase{"TwoPolygonsTickWhileStoppedIsIgnored",
+                    K::TwoPolygons,
+                    0,
+                    C::Tick,
+                    K::TwoPolygons,
+                    0,
+                    {},
+                    M::None},
+        CommandCase{"TwoPolygonsOtherTimerIsIgnored",
+                    K::TwoPolygons,
+                    1,
+                    C::OtherTimerTick,
+                    K::TwoPolygons,
+                    1,
+                    {},
+                    M::None},
 
         CommandCase{"ClippedPlayStops", K::Clipped, 1, C::Play, K::Clipped, 0, {}, M::None},
-        CommandCase{"ClippedPlayResumesAndStartsTimer", K::Clipped, 0, C::Play, K::Clipped, 1, {E::TimerStart},
+        CommandCase{"ClippedPlayResumesAndStartsTimer",
+                    K::Clipped,
+                    0,
+                    C::Play,
+                    K::Clipped,
+                    1,
+                    {E::TimerStart},
                     M::None},
-        CommandCase{"ClippedResetForgetsPieces", K::Clipped, 1, C::ResetScene, K::TwoPolygons, 1, {E::Repaint},
+        CommandCase{"ClippedResetForgetsPieces",
+                    K::Clipped,
+                    1,
+                    C::ResetScene,
+                    K::TwoPolygons,
+                    1,
+                    {E::Repaint},
                     M::NewScene},
-        CommandCase{"ClippedStartClippingIsIgnored", K::Clipped, 1, C::StartClipping, K::Clipped, 1, {},
-                    M::None},
-        CommandCase{"ClippedNextSceneWhileStoppedDrifts", K::Clipped, 0, C::NextScene, K::Clipped, 0,
-                    {E::Repaint}, M::OneStep},
-        CommandCase{"ClippedNextSceneWhilePlayingDoesNothing", K::Clipped, 1, C::NextScene, K::Clipped, 1, {},
-                    M::None},
-        CommandCase{"ClippedTickWhilePlayingDrifts", K::Clipped, 1, C::Tick, K::Clipped, 1, {E::Repaint},
+        CommandCase{
+            "ClippedStartClippingIsIgnored", K::Clipped, 1, C::StartClipping, K::Clipped, 1, {}, M::None},
+        CommandCase{"ClippedNextSceneWhileStoppedDrifts",
+                    K::Clipped,
+                    0,
+                    C::NextScene,
+                    K::Clipped,
+                    0,
+                    {E::Repaint},
                     M::OneStep},
+        CommandCase{"ClippedNextSceneWhilePlayingDoesNothing",
+                    K::Clipped,
+                    1,
+                    C::NextScene,
+                    K::Clipped,
+                    1,
+                    {},
+                    M::None},
+        CommandCase{
+            "ClippedTickWhilePlayingDrifts", K::Clipped, 1, C::Tick, K::Clipped, 1, {E::Repaint}, M::OneStep},
         CommandCase{"ClippedTickWhileStoppedIsIgnored", K::Clipped, 0, C::Tick, K::Clipped, 0, {}, M::None},
-        CommandCase{"ClippedOtherTimerIsIgnored", K::Clipped, 1, C::OtherTimerTick, K::Clipped, 1, {},
-                    M::None}),
+        CommandCase{
+            "ClippedOtherTimerIsIgnored", K::Clipped, 1, C::OtherTimerTick, K::Clipped, 1, {}, M::None}),
     [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
 
 }  // namespace

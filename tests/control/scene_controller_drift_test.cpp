@@ -9,11 +9,12 @@ using E = HostEvent;
 
 constexpr double DRIFT_STEP = 100.0 / 30.0;
 
-const std::vector<HostRecord> PAUSE_SEQUENCE{
-    {E::TimerStop}, {E::Pause, 500}, {E::Repaint}, {E::Pause, 500}, {E::Repaint}, {E::Pause, 500},
-    {E::Repaint},   {E::Pause, 500}, {E::Repaint}, {E::Pause, 500}};
+const std::vector<HostRecord> PAUSE_SEQUENCE{{E::TimerStop}, {E::Pause, 500}, {E::Repaint}, {E::Pause, 500},
+                                             {E::Repaint},   {E::Pause, 500}, {E::Repaint}, {E::Pause, 500},
+                                             {E::Repaint},   {E::Pause, 500}};
 
-std::vector<HostRecord> Then(std::vector<HostRecord> records, const std::vector<HostRecord>& more) {
+std::vector<HostRecord> Then(std::vector<HostRecord> records, const std::vector<HostRecord>& more)
+{
     records.insert(records.end(), more.begin(), more.end());
     return records;
 }
@@ -23,7 +24,8 @@ bool Near(const Vector_2D& a, const Vector_2D& b) { return Distance(a, b) < TOLE
 class DriftCycle : public SceneControllerTest {
 protected:
     // Runs one step the way the flag allows and returns what the host saw.
-    std::vector<HostRecord> Step() {
+    std::vector<HostRecord> Step()
+    {
         host.ClearRecords();
         if (host.m_bPlaying != 0)
             DeliverTick();
@@ -33,7 +35,8 @@ protected:
     }
 };
 
-TEST_F(DriftCycle, OutThirtyStepsBackThirtyAndPausesOnlyAtReunion) {
+TEST_F(DriftCycle, OutThirtyStepsBackThirtyAndPausesOnlyAtReunion)
+{
     EnterClipped(1);
     Polygon_2D& magenta = *g_pDriftMagenta;
     Polygon_2D& cyan = *g_pDriftCyan;
@@ -71,39 +74,47 @@ TEST_F(DriftCycle, OutThirtyStepsBackThirtyAndPausesOnlyAtReunion) {
     EXPECT_TRUE(Near(magenta.m_position, Vector_2D(-DRIFT_STEP, DRIFT_STEP)));
 }
 
-TEST_F(DriftCycle, EveryReversalAndPauseFallsOnItsStepOverManyCycles) {
+TEST_F(DriftCycle, EveryReversalAndPauseFallsOnItsStepOverManyCycles)
+{
     EnterClipped(1);
     std::vector<int> reversals;
     std::vector<int> pauses;
     double lastVelocityX = g_pDriftMagenta->m_velocity.m_x;
     for (int step = 1; step <= 600; ++step) {
         const std::vector<HostRecord> records = Step();
-        if (records.size() > 1) pauses.push_back(step);
-        if (g_pDriftMagenta->m_velocity.m_x != lastVelocityX) reversals.push_back(step);
+        if (records.size() > 1)
+            pauses.push_back(step);
+        if (g_pDriftMagenta->m_velocity.m_x != lastVelocityX)
+            reversals.push_back(step);
         lastVelocityX = g_pDriftMagenta->m_velocity.m_x;
     }
     std::vector<int> expectedReversals;
     std::vector<int> expectedPauses;
     for (int step = 31; step <= 600; step += 30) {
         expectedReversals.push_back(step);
-        if (step % 60 == 1) expectedPauses.push_back(step);
+        if (step % 60 == 1)
+            expectedPauses.push_back(step);
     }
     EXPECT_EQ(reversals, expectedReversals);
     EXPECT_EQ(pauses, expectedPauses);
 }
 
-TEST_F(DriftCycle, PauseReachedThroughNextSceneLeavesTimerStopped) {
+TEST_F(DriftCycle, PauseReachedThroughNextSceneLeavesTimerStopped)
+{
     EnterClipped(0);
     ASSERT_FALSE(host.TimerRunning());
-    for (int step = 1; step <= 60; ++step) Step();
+    for (int step = 1; step <= 60; ++step)
+        Step();
     EXPECT_EQ(Step(), Then(PAUSE_SEQUENCE, {{E::Repaint}}));
     EXPECT_FALSE(host.TimerRunning());
     EXPECT_EQ(g_vecTurnPoint.m_x, g_vecDriftMagenta.m_x);
 }
 
-TEST_F(DriftCycle, SceneBuiltAfterClippingRunsNoTurnTest) {
+TEST_F(DriftCycle, SceneBuiltAfterClippingRunsNoTurnTest)
+{
     EnterClipped(0);
-    for (int step = 1; step <= 60; ++step) Step();
+    for (int step = 1; step <= 60; ++step)
+        Step();
     ResetSceneCommand();
     ASSERT_EQ(g_pDriftMagenta, nullptr);
     // Step 61 of the forgotten cycle would have paused here.
@@ -112,7 +123,8 @@ TEST_F(DriftCycle, SceneBuiltAfterClippingRunsNoTurnTest) {
 
 // The fault: Play set the flag but left a stopped timer stopped, so after Start
 // Clipping or a pause run while stopped, Play showed its check mark and nothing moved.
-TEST_F(DriftCycle, PlayAfterStoppedClippingNoLongerLeavesAnimationFrozen) {
+TEST_F(DriftCycle, PlayAfterStoppedClippingNoLongerLeavesAnimationFrozen)
+{
     EnterClipped(0);
     ASSERT_FALSE(host.TimerRunning());
     controller.TogglePlay();
@@ -123,13 +135,16 @@ TEST_F(DriftCycle, PlayAfterStoppedClippingNoLongerLeavesAnimationFrozen) {
     EXPECT_FALSE(Near(g_pDriftMagenta->m_position, before));
 }
 
-TEST_F(DriftCycle, PlayAfterStoppedPauseNoLongerLeavesAnimationFrozen) {
+TEST_F(DriftCycle, PlayAfterStoppedPauseNoLongerLeavesAnimationFrozen)
+{
     EnterClipped(0);
-    for (int step = 1; step <= 61; ++step) Step();
+    for (int step = 1; step <= 61; ++step)
+        Step();
     ASSERT_FALSE(host.TimerRunning());
     controller.TogglePlay();
     EXPECT_TRUE(host.TimerRunning());
-    for (int step = 62; step <= 90; ++step) Step();
+    for (int step = 62; step <= 90; ++step)
+        Step();
     EXPECT_TRUE(Near(g_pDriftMagenta->m_position, g_vecDriftMagenta));
 }
 

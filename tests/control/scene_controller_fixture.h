@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
+#include "scene/random_sequence.h"
+#include "scene/scene_state.h"
 
 namespace clipora::testing {
 
@@ -17,7 +17,8 @@ class SceneControllerTest : public ::testing::Test {
 protected:
     static constexpr std::uint32_t SEED = 20240611;
 
-    void SetUp() override {
+    void SetUp() override
+    {
         ClearScene();
         SeedRandom(SEED);
         host.StartAnimationTimer();
@@ -26,22 +27,26 @@ protected:
     void TearDown() override { ClearScene(); }
 
     // The Reset Scene command as the view carries it out.
-    void ResetSceneCommand() {
+    void ResetSceneCommand()
+    {
         controller.ResetScene();
         host.RepaintNow();
     }
-    void EnterTwoPolygons(int playing) {
+    void EnterTwoPolygons(int playing)
+    {
         controller.ResetScene();
         host.m_bPlaying = playing;
         host.ClearRecords();
     }
-    void EnterClipped(int playing) {
+    void EnterClipped(int playing)
+    {
         EnterTwoPolygons(playing);
         controller.StartClipping();
         host.ClearRecords();
     }
     // A tick arrives only while the timer runs.
-    void DeliverTick() {
+    void DeliverTick()
+    {
         ASSERT_TRUE(host.TimerRunning());
         controller.Tick(ANIMATION_TIMER_ID);
     }

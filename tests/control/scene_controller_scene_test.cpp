@@ -18,21 +18,26 @@ struct Shape {
     friend bool operator==(const Shape&, const Shape&) = default;
 };
 
-Shape ShapeOf(const Polygon_2D& p) {
+Shape ShapeOf(const Polygon_2D& p)
+{
     Shape shape{{}, p.m_angle, p.m_angularVelocity, p.m_drawMode};
-    for (const VertexPtr& v : p.m_vertices) shape.ring.emplace_back(v->m_x, v->m_y);
+    for (const VertexPtr& v : p.m_vertices)
+        shape.ring.emplace_back(v->m_x, v->m_y);
     return shape;
 }
 
-std::vector<Shape> SceneShapes() {
+std::vector<Shape> SceneShapes()
+{
     std::vector<Shape> shapes;
-    for (const auto& p : g_sceneList) shapes.push_back(ShapeOf(*p));
+    for (const auto& p : g_sceneList)
+        shapes.push_back(ShapeOf(*p));
     return shapes;
 }
 
 using SceneReset = SceneControllerTest;
 
-TEST_F(SceneReset, NamesAndColoursRedThenBlue) {
+TEST_F(SceneReset, NamesAndColoursRedThenBlue)
+{
     controller.ResetScene();
     ASSERT_EQ(g_sceneList.size(), 2u);
     EXPECT_EQ(g_sceneList[0]->m_name, "RED_INIT");
@@ -42,7 +47,8 @@ TEST_F(SceneReset, NamesAndColoursRedThenBlue) {
     EXPECT_TRUE(host.Records().empty());
 }
 
-TEST_F(SceneReset, SeedReproducesTheScene) {
+TEST_F(SceneReset, SeedReproducesTheScene)
+{
     for (std::uint32_t seed : {1u, 77u, 4096u, 123456789u}) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
@@ -54,7 +60,8 @@ TEST_F(SceneReset, SeedReproducesTheScene) {
     }
 }
 
-TEST_F(SceneReset, DrawsRedBeforeBlueAndNothingElse) {
+TEST_F(SceneReset, DrawsRedBeforeBlueAndNothingElse)
+{
     SeedRandom(99);
     controller.ResetScene();
     SeedRandom(99);
@@ -67,7 +74,8 @@ TEST_F(SceneReset, DrawsRedBeforeBlueAndNothingElse) {
     EXPECT_EQ(ShapeOf(*g_sceneList[1]), ShapeOf(blue));
 }
 
-TEST_F(SceneReset, LeavesTurnPointAlone) {
+TEST_F(SceneReset, LeavesTurnPointAlone)
+{
     g_vecTurnPoint = Vector_2D(0.0, 0.0);
     controller.ResetScene();
     EXPECT_EQ(g_vecTurnPoint.m_x, 0.0);
@@ -85,7 +93,8 @@ void PrintTo(const CentreCase& c, std::ostream* os) { *os << c.name; }
 
 class SceneCentre : public SceneControllerTest, public ::testing::WithParamInterface<CentreCase> {};
 
-TEST_P(SceneCentre, BothPolygonsSitAtTheViewCentre) {
+TEST_P(SceneCentre, BothPolygonsSitAtTheViewCentre)
+{
     const CentreCase& c = GetParam();
     host.SetViewRect(c.view);
     controller.ResetScene();
@@ -95,31 +104,34 @@ TEST_P(SceneCentre, BothPolygonsSitAtTheViewCentre) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ViewRects, SceneCentre,
-    ::testing::Values(CentreCase{"DefaultView", {0, 0, 1280, 1024}, 640, 512},
-                      CentreCase{"OddSizeTruncates", {0, 0, 1279, 1023}, 639, 511},
-                      CentreCase{"OffsetView", {10, 20, 301, 403}, 155, 211},
-                      CentreCase{"NegativeTruncatesTowardZero", {-5, -7, 0, 0}, -2, -3},
-                      CentreCase{"EmptyView", {0, 0, 0, 0}, 0, 0}),
-    [](const ::testing::TestParamInfo<CentreCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(ViewRects, SceneCentre,
+                         ::testing::Values(CentreCase{"DefaultView", {0, 0, 1280, 1024}, 640, 512},
+                                           CentreCase{"OddSizeTruncates", {0, 0, 1279, 1023}, 639, 511},
+                                           CentreCase{"OffsetView", {10, 20, 301, 403}, 155, 211},
+                                           CentreCase{"NegativeTruncatesTowardZero", {-5, -7, 0, 0}, -2, -3},
+                                           CentreCase{"EmptyView", {0, 0, 0, 0}, 0, 0}),
+                         [](const ::testing::TestParamInfo<CentreCase>& info) { return info.param.name; });
 
 // Before a clipping a step only turns: angles grow by the spin without wrapping,
 // positions stay at the centre.
-TEST_F(SceneReset, StepsBeforeClippingOnlyTurn) {
+TEST_F(SceneReset, StepsBeforeClippingOnlyTurn)
+{
     host.m_bPlaying = 0;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
         SeedRandom(seed);
         controller.ResetScene();
         std::vector<double> angles;
-        for (const auto& p : g_sceneList) angles.push_back(p->m_angle);
+        for (const auto& p : g_sceneList)
+            angles.push_back(p->m_angle);
         const int steps = static_cast<int>(seed) * 25;
-        for (int i = 0; i < steps; ++i) controller.NextScene();
+        for (int i = 0; i < steps; ++i)
+            controller.NextScene();
         for (std::size_t k = 0; k < g_sceneList.size(); ++k) {
             const Polygon_2D& p = *g_sceneList[k];
             double expected = angles[k];
-            for (int i = 0; i < steps; ++i) expected += p.m_angularVelocity;
+            for (int i = 0; i < steps; ++i)
+                expected += p.m_angularVelocity;
             EXPECT_EQ(p.m_angle, expected);
             EXPECT_EQ(p.m_position.m_x, 640.0);
             EXPECT_EQ(p.m_position.m_y, 512.0);

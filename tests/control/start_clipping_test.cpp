@@ -10,14 +10,17 @@ namespace {
 using E = HostEvent;
 using Ring = std::vector<std::pair<double, double>>;
 
-Ring RingOf(const Polygon_2D& p) {
+Ring RingOf(const Polygon_2D& p)
+{
     Ring ring;
-    for (const VertexPtr& v : p.m_vertices) ring.emplace_back(v->m_x, v->m_y);
+    for (const VertexPtr& v : p.m_vertices)
+        ring.emplace_back(v->m_x, v->m_y);
     return ring;
 }
 
 // A square of side 10 centred on its local origin, placed at `position`.
-std::shared_ptr<Polygon_2D> PlacedSquare(const char* name, Vector_2D position) {
+std::shared_ptr<Polygon_2D> PlacedSquare(const char* name, Vector_2D position)
+{
     auto p = std::make_shared<Polygon_2D>();
     for (const Vector_2D& c : {Vector_2D(-5, -5), Vector_2D(5, -5), Vector_2D(5, 5), Vector_2D(-5, 5)})
         p->m_vertices.push_back(MakeVertex(c));
@@ -29,7 +32,8 @@ std::shared_ptr<Polygon_2D> PlacedSquare(const char* name, Vector_2D position) {
 
 using StartClipping = SceneControllerTest;
 
-TEST_F(StartClipping, FreezesInputsAndAppendsResultTwice) {
+TEST_F(StartClipping, FreezesInputsAndAppendsResultTwice)
+{
     EnterTwoPolygons(1);
     Polygon_2D& red = *g_sceneList[0];
     Polygon_2D& blue = *g_sceneList[1];
@@ -59,7 +63,8 @@ TEST_F(StartClipping, FreezesInputsAndAppendsResultTwice) {
     EXPECT_TRUE(host.TimerRunning());
 }
 
-TEST_F(StartClipping, ClipsTheBakedRedCopyAgainstTheBakedBlueCopy) {
+TEST_F(StartClipping, ClipsTheBakedRedCopyAgainstTheBakedBlueCopy)
+{
     // Baked, these are the squares (0,0)-(10,10) and (5,5)-(15,15).
     g_sceneList.push_back(PlacedSquare("RED_INIT", Vector_2D(5, 5)));
     g_sceneList.push_back(PlacedSquare("BLUE_INIT", Vector_2D(10, 10)));
@@ -79,7 +84,8 @@ TEST_F(StartClipping, ClipsTheBakedRedCopyAgainstTheBakedBlueCopy) {
     EXPECT_EQ(RingOf(*g_pDriftCyan->m_children[1]), (Ring{{5, 10}, {5, 5}}));
 }
 
-TEST_F(StartClipping, DisjointPolygonsStillGiveTheSixEntryScene) {
+TEST_F(StartClipping, DisjointPolygonsStillGiveTheSixEntryScene)
+{
     g_sceneList.push_back(PlacedSquare("RED_INIT", Vector_2D(0, 0)));
     g_sceneList.push_back(PlacedSquare("BLUE_INIT", Vector_2D(100, 0)));
 
@@ -92,7 +98,8 @@ TEST_F(StartClipping, DisjointPolygonsStillGiveTheSixEntryScene) {
     EXPECT_TRUE(g_pDriftCyan->m_children.empty());
 }
 
-TEST_F(StartClipping, SecondTimeDoesNothingUntilReset) {
+TEST_F(StartClipping, SecondTimeDoesNothingUntilReset)
+{
     EnterClipped(1);
     const std::vector<std::shared_ptr<Polygon_2D>> clipped = g_sceneList;
 
@@ -107,7 +114,8 @@ TEST_F(StartClipping, SecondTimeDoesNothingUntilReset) {
     EXPECT_EQ(host.Records(), (std::vector<HostRecord>{{E::TimerStop}, {E::TimerStart}, {E::Repaint}}));
 }
 
-TEST_F(StartClipping, WhileStoppedLeavesTimerStoppedAndNextSceneDrifts) {
+TEST_F(StartClipping, WhileStoppedLeavesTimerStoppedAndNextSceneDrifts)
+{
     EnterTwoPolygons(0);
 
     controller.StartClipping();

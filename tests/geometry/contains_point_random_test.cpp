@@ -21,8 +21,8 @@ struct LatticePoint {
 };
 using LatticeRing = std::vector<LatticePoint>;
 
-constexpr std::int64_t RANGE = 24;     // vertices in [0, RANGE], points in [-1, RANGE + 1]
-constexpr std::int64_t RAY_RUN = 1000; // well beyond the range
+constexpr std::int64_t RANGE = 24;      // vertices in [0, RANGE], points in [-1, RANGE + 1]
+constexpr std::int64_t RAY_RUN = 1000;  // well beyond the range
 
 std::int64_t Cross(LatticePoint o, LatticePoint a, LatticePoint b)
 {
@@ -157,7 +157,8 @@ void CheckRing(const LatticeRing& ring, std::mt19937& random)
             const Where where = ReferenceLocate(ring, q);
             const int expected = where == Where::Outside ? 0 : 1;
             for (const auto& listing : listings)
-                ASSERT_EQ(listing->ContainsPoint(Vector_2D(static_cast<double>(x), static_cast<double>(y))), expected)
+                ASSERT_EQ(listing->ContainsPoint(Vector_2D(static_cast<double>(x), static_cast<double>(y))),
+                          expected)
                     << "point (" << x << ", " << y << ") of a ring of " << ring.size() << " vertices";
             if (where != Where::OnBoundary) {
                 ASSERT_EQ(turned->ContainsPoint(Turned(q, angle)), expected)

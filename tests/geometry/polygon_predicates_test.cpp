@@ -36,27 +36,29 @@ TEST_P(ContainsPointTest, Judges)
     EXPECT_EQ(polygon.ContainsPoint(GetParam().point), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ContainsPointTest, testing::Values(
-    ContainsCase{"SquareCentre", &SQUARE, {5, 5}, 1},
-    ContainsCase{"SquareRightOutside", &SQUARE, {15, 5}, 0},
-    ContainsCase{"SquareBelowBoxByAnyAmount", &SQUARE, {5, -0.000001}, 0},
-    ContainsCase{"SquareLeftOutside", &SQUARE, {-5, 5}, 0},
-    ContainsCase{"SquareOnLevelEdge", &SQUARE, {5, 0}, 1},
-    ContainsCase{"SquareOnLeftEdge", &SQUARE, {0, 5}, 1},
-    ContainsCase{"SquareVertex", &SQUARE, {10, 10}, 1},
-    ContainsCase{"SquareJustOutsideBox", &SQUARE, {10.000005, 5}, 0},
-    ContainsCase{"SquareWithinToleranceOfEdge", &SQUARE, {9.999995, 5}, 1},
-    ContainsCase{"SquareInsideNearEdge", &SQUARE, {9.99998, 5}, 1},
-    ContainsCase{"SquareOnRightEdge", &SQUARE, {10, 5}, 1},
-    ContainsCase{"ReversedSquareCentre", &SQUARE_REVERSED, {5, 5}, 1},
-    ContainsCase{"ReversedSquareOnLevelEdge", &SQUARE_REVERSED, {5, 10}, 1},
-    ContainsCase{"ReversedSquareLeftOutside", &SQUARE_REVERSED, {-5, 5}, 0},
-    ContainsCase{"DiamondRayThroughVertex", &DIAMOND, {5, 0}, 1},
-    ContainsCase{"DiamondListedFromTheRayVertexIsInside", &DIAMOND_FROM_RAY_VERTEX, {5, 0}, 1},
-    ContainsCase{"DiamondListedFromTheRayVertexOutside", &DIAMOND_FROM_RAY_VERTEX, {-9, 5}, 0},
-    ContainsCase{"DiamondOnSlantedEdge", &DIAMOND, {5, 5}, 1},
-    ContainsCase{"PointLevelWithTouchingApexIsOutside", &TRIANGLE, {5, 0}, 0},
-    ContainsCase{"TriangleInside", &TRIANGLE, {-10, 5}, 1}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContainsPointTest,
+    testing::Values(
+        ContainsCase{"SquareCentre", &SQUARE, {5, 5}, 1},
+        ContainsCase{"SquareRightOutside", &SQUARE, {15, 5}, 0},
+        ContainsCase{"SquareBelowBoxByAnyAmount", &SQUARE, {5, -0.000001}, 0},
+        ContainsCase{"SquareLeftOutside", &SQUARE, {-5, 5}, 0},
+        ContainsCase{"SquareOnLevelEdge", &SQUARE, {5, 0}, 1},
+        ContainsCase{"SquareOnLeftEdge", &SQUARE, {0, 5}, 1},
+        ContainsCase{"SquareVertex", &SQUARE, {10, 10}, 1},
+        ContainsCase{"SquareJustOutsideBox", &SQUARE, {10.000005, 5}, 0},
+        ContainsCase{"SquareWithinToleranceOfEdge", &SQUARE, {9.999995, 5}, 1},
+        ContainsCase{"SquareInsideNearEdge", &SQUARE, {9.99998, 5}, 1},
+        ContainsCase{"SquareOnRightEdge", &SQUARE, {10, 5}, 1},
+        ContainsCase{"ReversedSquareCentre", &SQUARE_REVERSED, {5, 5}, 1},
+        ContainsCase{"ReversedSquareOnLevelEdge", &SQUARE_REVERSED, {5, 10}, 1},
+        ContainsCase{"ReversedSquareLeftOutside", &SQUARE_REVERSED, {-5, 5}, 0},
+        ContainsCase{"DiamondRayThroughVertex", &DIAMOND, {5, 0}, 1},
+        ContainsCase{"DiamondListedFromTheRayVertexIsInside", &DIAMOND_FROM_RAY_VERTEX, {5, 0}, 1},
+        ContainsCase{"DiamondListedFromTheRayVertexOutside", &DIAMOND_FROM_RAY_VERTEX, {-9, 5}, 0},
+        ContainsCase{"DiamondOnSlantedEdge", &DIAMOND, {5, 5}, 1},
+        ContainsCase{"PointLevelWithTouchingApexIsOutside", &TRIANGLE, {5, 0}, 0},
+        ContainsCase{"TriangleInside", &TRIANGLE, {-10, 5}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContainsPoint, EmptyRingContainsNothing)

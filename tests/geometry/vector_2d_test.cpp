@@ -4,10 +4,7 @@
 
 using namespace clipora;
 
-TEST(Vector2D, ToleranceIsTheWidenedFloat)
-{
-    EXPECT_EQ(TOLERANCE_2D, 9.999999747378752e-06);
-}
+TEST(Vector2D, ToleranceIsTheWidenedFloat) { EXPECT_EQ(TOLERANCE_2D, 9.999999747378752e-06); }
 
 TEST(Vector2D, ConstructorsAndArithmetic)
 {
@@ -57,13 +54,13 @@ TEST_P(NormalizedTest, GivesTheUnitVectorOrZero)
 }
 
 // A length of exactly 0.00001 exceeds the float-widened tolerance, so it normalises.
-INSTANTIATE_TEST_SUITE_P(Cases, NormalizedTest, testing::Values(
-    NormalizedCase{"Zero", {0, 0}, {0, 0}},
-    NormalizedCase{"ThreeFour", {3, 4}, {0.6, 0.8}},
-    NormalizedCase{"NegativeX", {-5, 0}, {-1, 0}},
-    NormalizedCase{"LengthExactlyPointZeroZeroZeroZeroOne", {0.00001, 0}, {1, 0}},
-    NormalizedCase{"BelowTolerance", {0.000009, 0}, {0, 0}},
-    NormalizedCase{"LengthEqualToTolerance", {TOLERANCE_2D, 0}, {0, 0}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormalizedTest,
+    testing::Values(NormalizedCase{"Zero", {0, 0}, {0, 0}}, NormalizedCase{"ThreeFour", {3, 4}, {0.6, 0.8}},
+                    NormalizedCase{"NegativeX", {-5, 0}, {-1, 0}},
+                    NormalizedCase{"LengthExactlyPointZeroZeroZeroZeroOne", {0.00001, 0}, {1, 0}},
+                    NormalizedCase{"BelowTolerance", {0.000009, 0}, {0, 0}},
+                    NormalizedCase{"LengthEqualToTolerance", {TOLERANCE_2D, 0}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Vector2D, DistanceIsSymmetricAndZeroToItself)

@@ -10,10 +10,7 @@ using namespace clipora::testing_rings;
 
 namespace {
 
-void BakeAtIdentity(Polygon_2D& polygon)
-{
-    BakeTransform(polygon, Vector_2D(0, 0), 0.0, 1.0, 1.0);
-}
+void BakeAtIdentity(Polygon_2D& polygon) { BakeTransform(polygon, Vector_2D(0, 0), 0.0, 1.0, 1.0); }
 
 void ExpectIdentityTransform(const Polygon_2D& polygon)
 {
@@ -50,12 +47,17 @@ TEST_P(BakeTransformTest, WritesTheTransformIntoTheVertex)
 }
 
 // y grows downwards, so a quarter turn counter-clockwise on screen takes +x to -y.
-INSTANTIATE_TEST_SUITE_P(Cases, BakeTransformTest, testing::Values(
-    BakeCase{"Identity", {0, 0}, 0.0, 1.0, {10, 5}, {10, 5}},
-    BakeCase{"Translation", {100, 50}, 0.0, 1.0, {10, 5}, {110, 55}},
-    BakeCase{"QuarterTurnGoesUpOnScreen", {0, 0}, 3.1415926 / 2, 1.0, {10, 0}, {10 * std::cos(3.1415926 / 2), -10}},
-    BakeCase{"ScaleX", {0, 0}, 0.0, 2.0, {10, 5}, {20, 5}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BakeTransformTest,
+                         testing::Values(BakeCase{"Identity", {0, 0}, 0.0, 1.0, {10, 5}, {10, 5}},
+                                         BakeCase{"Translation", {100, 50}, 0.0, 1.0, {10, 5}, {110, 55}},
+                                         BakeCase{"QuarterTurnGoesUpOnScreen",
+                                                  {0, 0},
+                                                  3.1415926 / 2,
+                                                  1.0,
+                                                  {10, 0},
+                                                  {10 * std::cos(3.1415926 / 2), -10}},
+                                         BakeCase{"ScaleX", {0, 0}, 0.0, 2.0, {10, 5}, {20, 5}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BakeTransform, QuarterTurnIsAboutTwoSevenTenMillionthsOffTheAxis)
 {

@@ -56,37 +56,69 @@ TEST_P(MergeCellsTest, MergesIntoOneOutline)
     EXPECT_EQ(RingOf(*polygon), GetParam().ring);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MergeCellsTest, testing::Values(
-    MergeCase{"L", {{0, 0}, {0, 1}, {1, 1}}, 2,
-              {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}},
-    MergeCase{"Row", {{0, 0}, {1, 0}, {2, 0}}, 2,
-              {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}}},
-    MergeCase{"PlusStartsAtTheFirstSquareInColumnMajorOrder", {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}}, 4,
-              {{0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 2}, {0, 2}}},
-    // The hole cannot be represented: two absorptions skip a corner the ring already
-    // holds, giving the edges (3,2)-(2,1) and (2,2)-(3,3) that are sides of no square.
-    MergeCase{"EightAroundAnEmptyCentre",
-              {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}, 7,
-              {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 1}, {1, 1},
-               {1, 2}, {2, 2}, {3, 3}, {2, 3}, {1, 3}, {0, 3}, {0, 2}, {0, 1}}},
-    MergeCase{"LoneSquareIsAdoptedUnchanged", {{3, 2}}, 0, {{3, 2}, {4, 2}, {4, 3}, {3, 3}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeCellsTest,
+    testing::Values(
+        MergeCase{"L",
+                  {{0, 0}, {0, 1}, {1, 1}},
+                  2,
+                  {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}},
+        MergeCase{"Row",
+                  {{0, 0}, {1, 0}, {2, 0}},
+                  2,
+                  {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}}},
+        MergeCase{
+            "PlusStartsAtTheFirstSquareInColumnMajorOrder",
+            {{1, 0}, {0, 1}, {1, 1}, {2, 1}, {1, 2}},
+            4,
+            {{0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 2}, {2, 2}, {2, 3}, {1, 3}, {1, 2}, {0, 2}}},
+        // The hole cannot be represented: two absorptions skip a corner the ring already
+        // holds, giving the edges (3,2)-(2,1) and (2,2)-(3,3) that are sides of no square.
+        MergeCase{"EightAroundAnEmptyCentre",
+                  {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
+                  7,
+                  {{0, 0},
+                   {1, 0},
+                   {2, 0},
+                   {3, 0},
+                   {3, 1},
+                   {3, 2},
+                   {2, 1},
+                   {1, 1},
+                   {1, 2},
+                   {2, 2},
+                   {3, 3},
+                   {2, 3},
+                   {1, 3},
+                   {0, 3},
+                   {0, 2},
+                   {0, 1}}},
+        MergeCase{"LoneSquareIsAdoptedUnchanged", {{3, 2}}, 0, {{3, 2}, {4, 2}, {4, 3}, {3, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MergeCells, EighteenCellLoopLeavesAMergedPieceAmongTheChildren)
 {
-    auto polygon = WeldedSquares(RowsOfColumns({{0, {0, 1, 2, 4}},
-                                                {1, {0, 2, 4}},
-                                                {2, {0, 1, 2, 3, 4}},
-                                                {3, {0}},
-                                                {4, {0, 1, 2, 3, 4}}}));
+    auto polygon = WeldedSquares(RowsOfColumns(
+        {{0, {0, 1, 2, 4}}, {1, {0, 2, 4}}, {2, {0, 1, 2, 3, 4}}, {3, {0}}, {4, {0, 1, 2, 3, 4}}}));
     ASSERT_EQ(polygon->m_children.size(), 18u);
     EXPECT_EQ(MergeCells(*polygon), 16);
     RemoveRedundantVertices(*polygon);
     ASSERT_EQ(polygon->m_children.size(), 1u);
     EXPECT_TRUE(polygon->m_children[0]->m_tags.empty());
     EXPECT_EQ(RingOf(*polygon->m_children[0]), (Points{{3, 2}, {4, 2}, {4, 0}, {5, 0}, {5, 3}, {3, 3}}));
-    EXPECT_EQ(RingOf(*polygon), (Points{{0, 0}, {3, 0}, {3, 2}, {2, 1}, {1, 1}, {1, 2}, {2, 2},
-                                        {3, 3}, {1, 3}, {1, 4}, {5, 4}, {5, 5}, {0, 5}}));
+    EXPECT_EQ(RingOf(*polygon), (Points{{0, 0},
+                                        {3, 0},
+                                        {3, 2},
+                                        {2, 1},
+                                        {1, 1},
+                                        {1, 2},
+                                        {2, 2},
+                                        {3, 3},
+                                        {1, 3},
+                                        {1, 4},
+                                        {5, 4},
+                                        {5, 5},
+                                        {0, 5}}));
 }
 
 TEST(MergeCells, NoChildrenNoMerges)

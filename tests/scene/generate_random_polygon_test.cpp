@@ -165,13 +165,36 @@ TEST(GenerateRandomPolygon, SeedOneReproducesItsScene)
     Polygon_2D red, blue;
     GenerateRandomPolygon(&red, SCENE_AREA);
     GenerateRandomPolygon(&blue, SCENE_AREA);
-    EXPECT_EQ(RingOf(red), (Points{{-205, -205}, {205, -205}, {205, 41}, {-41, 41}, {-41, -41}, {123, -41},
-                                   {123, -123}, {-123, -123}, {-123, 123}, {205, 123}, {205, 205}, {-205, 205}}));
+    EXPECT_EQ(RingOf(red), (Points{{-205, -205},
+                                   {205, -205},
+                                   {205, 41},
+                                   {-41, 41},
+                                   {-41, -41},
+                                   {123, -41},
+                                   {123, -123},
+                                   {-123, -123},
+                                   {-123, 123},
+                                   {205, 123},
+                                   {205, 205},
+                                   {-205, 205}}));
     EXPECT_EQ(red.m_angle, 21 * PI_APPROX / 50);
     EXPECT_EQ(red.m_angularVelocity, 34 * PI_APPROX / 2000);
-    EXPECT_EQ(RingOf(blue), (Points{{-205, -205}, {205, -205}, {205, -123}, {41, -123}, {41, -41}, {205, -41},
-                                    {205, 205}, {123, 205}, {123, 41}, {-41, 41}, {-41, -123}, {-123, -123},
-                                    {-123, 123}, {41, 123}, {41, 205}, {-205, 205}}));
+    EXPECT_EQ(RingOf(blue), (Points{{-205, -205},
+                                    {205, -205},
+                                    {205, -123},
+                                    {41, -123},
+                                    {41, -41},
+                                    {205, -41},
+                                    {205, 205},
+                                    {123, 205},
+                                    {123, 41},
+                                    {-41, 41},
+                                    {-41, -123},
+                                    {-123, -123},
+                                    {-123, 123},
+                                    {41, 123},
+                                    {41, 205},
+                                    {-205, 205}}));
     EXPECT_EQ(blue.m_angle, 35 * PI_APPROX / 50);
     EXPECT_EQ(blue.m_angularVelocity, -40 * PI_APPROX / 2000);
 }

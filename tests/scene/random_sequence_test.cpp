@@ -19,16 +19,14 @@ std::vector<int> Draws(std::uint32_t seed, int count)
 
 TEST(RandomSequence, FirstValuesOfKnownSeeds)
 {
-    EXPECT_EQ(Draws(1, 10), (std::vector<int>{41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464}));
+    EXPECT_EQ(Draws(1, 10),
+              (std::vector<int>{41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464}));
     EXPECT_EQ(Draws(0, 5), (std::vector<int>{38, 7719, 21238, 2437, 8855}));
     // The state wraps modulo 2^32.
     EXPECT_EQ(Draws(0xFFFFFFFFu, 5), (std::vector<int>{35, 29739, 3374, 11141, 31308}));
 }
 
-TEST(RandomSequence, ReseedingRepeatsTheSequence)
-{
-    EXPECT_EQ(Draws(20261222, 50), Draws(20261222, 50));
-}
+TEST(RandomSequence, ReseedingRepeatsTheSequence) { EXPECT_EQ(Draws(20261222, 50), Draws(20261222, 50)); }
 
 TEST(RandomSequence, DrawsStayWithinFifteenBits)
 {

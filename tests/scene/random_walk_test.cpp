@@ -20,10 +20,7 @@ int SetCells(const CellGrid& grid)
 bool IsRoom(int column, int row) { return column % 2 == 0 && row % 2 == 0 && column <= 4 && row <= 4; }
 
 // A connector lies between two rooms: one coordinate odd, the other even, inside 0..4.
-bool IsConnector(int column, int row)
-{
-    return column <= 4 && row <= 4 && (column % 2 + row % 2 == 1);
-}
+bool IsConnector(int column, int row) { return column <= 4 && row <= 4 && (column % 2 + row % 2 == 1); }
 
 CellGrid AllRooms()
 {

@@ -28,33 +28,35 @@ TEST_P(RemoveRedundantVerticesTest, KeepsOnlyCorners)
     EXPECT_EQ(RingOf(*polygon), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RemoveRedundantVerticesTest, testing::Values(
-    CleanupCase{"MergedL",
-                {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}},
-                {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}}},
-    CleanupCase{"MergedRow",
-                {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}},
-                {{0, 0}, {3, 0}, {3, 1}, {0, 1}}},
-    CleanupCase{"Square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-    CleanupCase{"SquareWithStraightVertex",
-                {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}},
-                {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
-    CleanupCase{"Spike",
-                {{0, 0}, {10, 0}, {10, 10}, {10, 20}, {10, 5}, {0, 10}},
-                {{0, 0}, {10, 0}, {10, 5}, {0, 10}}},
-    CleanupCase{"ThreeCollinearKeepTwo", {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {2, 0}}},
-    CleanupCase{"HeadOnAStraightRun",
-                {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}},
-                {{10, 0}, {10, 10}, {0, 10}, {0, 0}}},
-    CleanupCase{"SameFromAnotherHead",
-                {{10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 0}},
-                {{10, 0}, {10, 10}, {0, 10}, {0, 0}}},
-    // The first of two coinciding vertices is the one that goes.
-    CleanupCase{"CoincidingNeighbour",
-                {{0, 0}, {10, 0}, {10.000005, 0}, {10, 10}, {0, 10}},
-                {{0, 0}, {10.000005, 0}, {10, 10}, {0, 10}}},
-    CleanupCase{"ReturnToStart", {{0, 0}, {3, 7}, {0, 0.000001}, {5, 1}}, {{0, 0}, {5, 1}}},
-    CleanupCase{"TwoVerticesUntouched", {{0, 0}, {0, 0.000001}}, {{0, 0}, {0, 0.000001}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoveRedundantVerticesTest,
+    testing::Values(CleanupCase{"MergedL",
+                                {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}},
+                                {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}}},
+                    CleanupCase{"MergedRow",
+                                {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}},
+                                {{0, 0}, {3, 0}, {3, 1}, {0, 1}}},
+                    CleanupCase{
+                        "Square", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+                    CleanupCase{"SquareWithStraightVertex",
+                                {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                {{0, 0}, {10, 0}, {10, 10}, {0, 10}}},
+                    CleanupCase{"Spike",
+                                {{0, 0}, {10, 0}, {10, 10}, {10, 20}, {10, 5}, {0, 10}},
+                                {{0, 0}, {10, 0}, {10, 5}, {0, 10}}},
+                    CleanupCase{"ThreeCollinearKeepTwo", {{0, 0}, {1, 0}, {2, 0}}, {{0, 0}, {2, 0}}},
+                    CleanupCase{"HeadOnAStraightRun",
+                                {{5, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}},
+                                {{10, 0}, {10, 10}, {0, 10}, {0, 0}}},
+                    CleanupCase{"SameFromAnotherHead",
+                                {{10, 0}, {10, 10}, {0, 10}, {0, 0}, {5, 0}},
+                                {{10, 0}, {10, 10}, {0, 10}, {0, 0}}},
+                    // The first of two coinciding vertices is the one that goes.
+                    CleanupCase{"CoincidingNeighbour",
+                                {{0, 0}, {10, 0}, {10.000005, 0}, {10, 10}, {0, 10}},
+                                {{0, 0}, {10.000005, 0}, {10, 10}, {0, 10}}},
+                    CleanupCase{"ReturnToStart", {{0, 0}, {3, 7}, {0, 0.000001}, {5, 1}}, {{0, 0}, {5, 1}}},
+                    CleanupCase{"TwoVerticesUntouched", {{0, 0}, {0, 0.000001}}, {{0, 0}, {0, 0.000001}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveRedundantVertices, KeepsVertexIdentity)

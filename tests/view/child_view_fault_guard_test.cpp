@@ -12,7 +12,8 @@ namespace {
 
 class FaultGuardTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         previous = SetFaultReporter([this](QWidget*, const QString& message) { reports.push_back(message); });
     }
     void TearDown() override { SetFaultReporter(previous); }
@@ -24,7 +25,8 @@ protected:
 
 void FailingStep() { throw std::invalid_argument("a ring of one vertex has no neighbour"); }
 
-TEST_F(FaultGuardTest, AFailingCommandIsReportedOnceWithItsReasonAndGoesNoFurther) {
+TEST_F(FaultGuardTest, AFailingCommandIsReportedOnceWithItsReasonAndGoesNoFurther)
+{
     bool after = false;
     guard.RunCommand(FailingStep);
     after = true;
@@ -35,8 +37,10 @@ TEST_F(FaultGuardTest, AFailingCommandIsReportedOnceWithItsReasonAndGoesNoFurthe
     EXPECT_EQ(reports.size(), 2u);  // each command the user gives is answered
 }
 
-TEST_F(FaultGuardTest, AStepFailingOnEveryTickIsReportedOnceUntilTheNextCommand) {
-    for (int tick = 0; tick < 20; ++tick) guard.RunTick(FailingStep);
+TEST_F(FaultGuardTest, AStepFailingOnEveryTickIsReportedOnceUntilTheNextCommand)
+{
+    for (int tick = 0; tick < 20; ++tick)
+        guard.RunTick(FailingStep);
     EXPECT_EQ(reports.size(), 1u);
     guard.RunCommand([] {});
     guard.RunTick(FailingStep);
@@ -44,7 +48,8 @@ TEST_F(FaultGuardTest, AStepFailingOnEveryTickIsReportedOnceUntilTheNextCommand)
 }
 
 // A warning box runs its own event loop, in which ticks go on arriving.
-TEST_F(FaultGuardTest, NoReportOpensWhileAnotherIsOnScreen) {
+TEST_F(FaultGuardTest, NoReportOpensWhileAnotherIsOnScreen)
+{
     int nested = 0;
     SetFaultReporter([&](QWidget*, const QString& message) {
         reports.push_back(message);
@@ -57,7 +62,8 @@ TEST_F(FaultGuardTest, NoReportOpensWhileAnotherIsOnScreen) {
     EXPECT_EQ(reports.size(), 1u);
 }
 
-TEST_F(FaultGuardTest, OtherExceptionsAreNotSwallowed) {
+TEST_F(FaultGuardTest, OtherExceptionsAreNotSwallowed)
+{
     EXPECT_THROW(guard.RunCommand([] { throw std::logic_error("not ours to hide"); }), std::logic_error);
     EXPECT_TRUE(reports.empty());
 }

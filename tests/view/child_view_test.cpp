@@ -24,7 +24,8 @@ public:
     int paints = 0;
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent* event) override
+    {
         ++paints;
         CChildView::paintEvent(event);
     }
@@ -37,7 +38,8 @@ public:
     QRegion lastRegion;
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
+    void paintEvent(QPaintEvent* event) override
+    {
         lastRegion = event->region();
         CChildView::paintEvent(event);
     }
@@ -45,22 +47,27 @@ protected:
 
 QRgb Background() { return qRgb(255, 245, 221); }
 
-bool IsBareBackground(const QImage& image, QSize area) {
+bool IsBareBackground(const QImage& image, QSize area)
+{
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
-            if (image.pixel(x, y) != Background()) return false;
+            if (image.pixel(x, y) != Background())
+                return false;
         }
     }
     return true;
 }
 
-std::vector<double> Angles() {
+std::vector<double> Angles()
+{
     std::vector<double> angles;
-    for (const auto& polygon : g_sceneList) angles.push_back(polygon->m_angle);
+    for (const auto& polygon : g_sceneList)
+        angles.push_back(polygon->m_angle);
     return angles;
 }
 
-std::vector<double> Coordinates() {
+std::vector<double> Coordinates()
+{
     std::vector<double> values;
     for (const auto& polygon : g_sceneList) {
         for (const auto& v : polygon->m_vertices) {
@@ -71,7 +78,8 @@ std::vector<double> Coordinates() {
     return values;
 }
 
-void ShowAt(CChildView& view, QSize size) {
+void ShowAt(CChildView& view, QSize size)
+{
     view.resize(size);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -86,7 +94,8 @@ private slots:
     void init() { ClearScene(); }
     void cleanup() { ClearScene(); }
 
-    void theTimerRunsFromCreationWithTheFlagSet() {
+    void theTimerRunsFromCreationWithTheFlagSet()
+    {
         CChildView view(SEED);
         QVERIFY(view.IsAnimationTimerActive());
         QVERIFY(view.IsPlaying());
@@ -94,7 +103,8 @@ private slots:
         QVERIFY(g_sceneList.empty());
     }
 
-    void ticksRepaintTheBareBackgroundBeforeAnyScene() {
+    void ticksRepaintTheBareBackgroundBeforeAnyScene()
+    {
         CountingView view(SEED);
         ShowAt(view, QSize(240, 160));
         const int before = view.paints;
@@ -104,7 +114,8 @@ private slots:
         QVERIFY(IsBareBackground(view.grab().toImage(), view.size()));
     }
 
-    void aPaintDoesNotAdvanceTheScene() {
+    void aPaintDoesNotAdvanceTheScene()
+    {
         CountingView view(SEED);
         ShowAt(view, QSize(640, 480));
         view.OnPlay();  // builds the scene, playing
@@ -124,7 +135,8 @@ private slots:
         QVERIFY(Angles() != angles);
     }
 
-    void ticksWhilePlayingTurnThePolygons() {
+    void ticksWhilePlayingTurnThePolygons()
+    {
         CChildView view(SEED);
         ShowAt(view, QSize(640, 480));
         view.OnPlay();
@@ -133,7 +145,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(Angles() != angles, 5000);
     }
 
-    void theTwoPolygonsMixAtTheCentreOfTheView() {
+    void theTwoPolygonsMixAtTheCentreOfTheView()
+    {
         CChildView view(SEED);
         ShowAt(view, QSize(640, 480));
         view.OnPlay();
@@ -141,7 +154,8 @@ private slots:
         const QImage image = view.grab().toImage();
         // The seed is chosen so both polygons hold a disc about their common centre.
         for (const auto& polygon : g_sceneList) {
-            for (const Vector_2D& p : {Vector_2D(3, 3), Vector_2D(-3, 3), Vector_2D(3, -3), Vector_2D(-3, -3)}) {
+            for (const Vector_2D& p :
+                 {Vector_2D(3, 3), Vector_2D(-3, 3), Vector_2D(3, -3), Vector_2D(-3, -3)}) {
                 QVERIFY(polygon->ContainsPoint(p) != 0);
             }
         }
@@ -149,7 +163,8 @@ private slots:
         QCOMPARE(image.pixel(320, 240), qRgb(0, 245, 34));
     }
 
-    void aFrameRepaintsOnlyWhereTheSceneDraws() {
+    void aFrameRepaintsOnlyWhereTheSceneDraws()
+    {
         RegionView view(SEED);
         ShowAt(view, QSize(1000, 800));
         view.OnPlay();
@@ -164,7 +179,8 @@ private slots:
 
     // Only what the last frame drew is cleared, so every frame must still equal the
     // scene rendered afresh: turning, clipped, drifting out and turning back.
-    void eachFrameEqualsTheSceneRenderedAfresh() {
+    void eachFrameEqualsTheSceneRenderedAfresh()
+    {
         CChildView view(SEED);
         ShowAt(view, QSize(640, 480));
         view.OnPlay();
@@ -174,17 +190,20 @@ private slots:
             RenderScene(fresh, RECT{0, 0, view.width(), view.height()});
             return view.BackBufferImage().copy(view.rect()) == fresh;
         };
-        for (int step = 0; step < 5; ++step) view.OnNextScene();
+        for (int step = 0; step < 5; ++step)
+            view.OnNextScene();
         QVERIFY(matchesAFreshRender());
         view.OnStartClipping();
         QVERIFY(matchesAFreshRender());
-        for (int step = 0; step < 40; ++step) view.OnNextScene();
+        for (int step = 0; step < 40; ++step)
+            view.OnNextScene();
         QVERIFY(matchesAFreshRender());
         view.OnResetScene();
         QVERIFY(matchesAFreshRender());
     }
 
-    void playingChangedFollowsTheFlag() {
+    void playingChangedFollowsTheFlag()
+    {
         CChildView view(SEED);
         QSignalSpy spy(&view, &CChildView::playingChanged);
         view.OnPlay();
@@ -196,7 +215,8 @@ private slots:
         QCOMPARE(spy.at(2).at(0).toBool(), true);
     }
 
-    void aSeedShowsTheSameSceneAgain() {
+    void aSeedShowsTheSameSceneAgain()
+    {
         std::vector<double> first;
         {
             CChildView view(SEED);
@@ -209,7 +229,8 @@ private slots:
         QCOMPARE(Coordinates(), first);
     }
 
-    void aNewSceneIsCentredInTheCurrentClientArea() {
+    void aNewSceneIsCentredInTheCurrentClientArea()
+    {
         CChildView view(SEED);
         ShowAt(view, QSize(400, 300));
         view.OnResetScene();
@@ -223,7 +244,8 @@ private slots:
         QCOMPARE(g_sceneList.back()->m_position.m_y, 200.0);
     }
 
-    void theBufferIsAsLargeAsTheScreenAndGrowsBeyondIt() {
+    void theBufferIsAsLargeAsTheScreenAndGrowsBeyondIt()
+    {
         CChildView view(SEED);
         const QScreen* screen = view.screen();
         QVERIFY(screen != nullptr);
@@ -241,12 +263,14 @@ private slots:
 
     // Run again with QT_SCALE_FACTOR=2: the frame is rendered at the device pixel
     // ratio, not scaled up from logical pixels.
-    void rendersAtTheDevicePixelRatio() {
+    void rendersAtTheDevicePixelRatio()
+    {
         CChildView view(SEED);
         ShowAt(view, QSize(320, 240));
         view.OnResetScene();
         const qreal ratio = view.devicePixelRatioF();
-        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) QCOMPARE(ratio, 2.0);
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+            QCOMPARE(ratio, 2.0);
         const QImage& buffer = view.BackBufferImage();
         QCOMPARE(buffer.devicePixelRatio(), ratio);
         QVERIFY(buffer.width() >= 320 * ratio && buffer.height() >= 240 * ratio);
@@ -256,14 +280,16 @@ private slots:
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb p = shown.pixel(x, y);
-                if (p == Background()) continue;
+                if (p == Background())
+                    continue;
                 // Every pen and fill here has red 0 or 255, and NOT-XOR keeps red at 0 or 255.
                 QVERIFY2(qRed(p) == 0 || qRed(p) == 255, "a blended pixel where the picture should be crisp");
             }
         }
     }
 
-    void helpShowsTheDialogItWasHanded() {
+    void helpShowsTheDialogItWasHanded()
+    {
         CChildView view(SEED);
         view.OnHelp();  // no dialog yet: nothing happens
         auto dialog = std::make_unique<QWidget>();
@@ -275,7 +301,8 @@ private slots:
         QVERIFY(raw->isVisible());
     }
 
-    void destroyingTheViewEmptiesTheSceneAndReleasesTheDialog() {
+    void destroyingTheViewEmptiesTheSceneAndReleasesTheDialog()
+    {
         auto view = std::make_unique<CChildView>(SEED);
         auto dialog = std::make_unique<QWidget>();
         QPointer<QWidget> watch(dialog.get());
@@ -291,7 +318,8 @@ private slots:
     }
 
     // A dialog the shell parented to the view goes with the view, once.
-    void aDialogParentedToTheViewIsReleasedOnce() {
+    void aDialogParentedToTheViewIsReleasedOnce()
+    {
         auto view = std::make_unique<CChildView>(SEED);
         auto dialog = std::make_unique<QWidget>(view.get(), Qt::Dialog);
         QPointer<QWidget> watch(dialog.get());

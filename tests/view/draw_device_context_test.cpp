@@ -32,11 +32,13 @@ class MixMode : public ::testing::TestWithParam<Rop2Case> {};
 
 // Every pen channel value over every pixel channel value: the mode must be the
 // bitwise formula, not a blend.
-TEST_P(MixMode, AppliesItsBitwiseFormulaToEveryPixel) {
+TEST_P(MixMode, AppliesItsBitwiseFormulaToEveryPixel)
+{
     const Rop2Case& c = GetParam();
     QImage image(256, 256, QImage::Format_RGB32);
     for (int y = 0; y < 256; ++y) {
-        for (int x = 0; x < 256; ++x) image.setPixel(x, y, qRgb(x, y, x ^ y));
+        for (int x = 0; x < 256; ++x)
+            image.setPixel(x, y, qRgb(x, y, x ^ y));
     }
     const QImage before = image;
     for (int pen = 0; pen < 256; pen += 51) {
@@ -79,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Rop2Case{16, "White", [](std::uint32_t, std::uint32_t) { return 0xFFFFFFu; }}),
     [](const auto& info) { return info.param.name; });
 
-TEST(DeviceContext, FillRectCopiesWhateverTheMixModeAndLeavesRightAndBottomOut) {
+TEST(DeviceContext, FillRectCopiesWhateverTheMixModeAndLeavesRightAndBottomOut)
+{
     QImage image = Surface(50, 50);
     DeviceContext dc(image);
     dc.SetROP2(10);
@@ -93,7 +96,8 @@ TEST(DeviceContext, FillRectCopiesWhateverTheMixModeAndLeavesRightAndBottomOut) 
 
 // The top and left outline pixels take the fill and then the outline, as the
 // right and bottom ones, outside the fill, take only the outline.
-TEST(DeviceContext, PolygonMixesTheFillThenTheOutline) {
+TEST(DeviceContext, PolygonMixesTheFillThenTheOutline)
+{
     QImage image = Surface(100, 100);
     DeviceContext dc(image);
     dc.SetROP2(10);
@@ -109,7 +113,8 @@ TEST(DeviceContext, PolygonMixesTheFillThenTheOutline) {
 
 // A pattern brush under a raster mode mixes its gaps as black; a transparent hatch
 // must leave them as they were.
-TEST(DeviceContext, RegressionTransparentHatchLeavesItsGapsUntouchedUnderNotXor) {
+TEST(DeviceContext, RegressionTransparentHatchLeavesItsGapsUntouchedUnderNotXor)
+{
     for (short style = HS_HORIZONTAL; style <= HS_DIAGCROSS; ++style) {
         QImage image = Surface(100, 100);
         DeviceContext dc(image);
@@ -123,7 +128,8 @@ TEST(DeviceContext, RegressionTransparentHatchLeavesItsGapsUntouchedUnderNotXor)
             for (int x = 20; x < 80; ++x) {
                 const bool covered = HatchCovers(style, x, y);
                 lines += covered ? 1 : 0;
-                ASSERT_EQ(PixelAt(image, x, y), covered ? NotXor(COLOR_RED, TEST_BACKGROUND) : TEST_BACKGROUND)
+                ASSERT_EQ(PixelAt(image, x, y),
+                          covered ? NotXor(COLOR_RED, TEST_BACKGROUND) : TEST_BACKGROUND)
                     << "style " << style << " at " << x << ", " << y;
             }
         }
@@ -131,7 +137,8 @@ TEST(DeviceContext, RegressionTransparentHatchLeavesItsGapsUntouchedUnderNotXor)
     }
 }
 
-TEST(DeviceContext, OpaqueHatchPaintsItsGapsInTheBackgroundColour) {
+TEST(DeviceContext, OpaqueHatchPaintsItsGapsInTheBackgroundColour)
+{
     QImage image = Surface(100, 100);
     DeviceContext dc(image);
     dc.SetBkColor(COLOR_YELLOW);
@@ -153,34 +160,48 @@ void PrintTo(const HatchCellCase& c, std::ostream* os) { *os << "style " << c.st
 
 class HatchCell : public ::testing::TestWithParam<HatchCellCase> {};
 
-TEST_P(HatchCell, RepeatsEveryEightPixelsFromTheOrigin) {
+TEST_P(HatchCell, RepeatsEveryEightPixelsFromTheOrigin)
+{
     const HatchCellCase& c = GetParam();
     for (int y = -8; y < 16; ++y) {
         for (int x = -8; x < 16; ++x) {
             const bool expected = c.rows[static_cast<std::size_t>(y & 7)][x & 7] == '#';
-            ASSERT_EQ(HatchCovers(c.style, x, y), expected) << "style " << c.style << " at " << x << ", " << y;
+            ASSERT_EQ(HatchCovers(c.style, x, y), expected)
+                << "style " << c.style << " at " << x << ", " << y;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DeviceContext, HatchCell,
-    ::testing::Values(
-        HatchCellCase{HS_HORIZONTAL, {"........", "........", "........", "........", "........", "........", "########", "........"}},
-        HatchCellCase{HS_VERTICAL, {"....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "....#..."}},
-        HatchCellCase{HS_FDIAGONAL, {"#.......", ".#......", "..#.....", "...#....", "....#...", ".....#..", "......#.", ".......#"}},
-        HatchCellCase{HS_BDIAGONAL, {".......#", "......#.", ".....#..", "....#...", "...#....", "..#.....", ".#......", "#......."}},
-        HatchCellCase{HS_CROSS, {"....#...", "....#...", "....#...", "....#...", "....#...", "....#...", "########", "....#..."}},
-        HatchCellCase{HS_DIAGCROSS, {"#......#", ".#....#.", "..#..#..", "...##...", "...##...", "..#..#..", ".#....#.", "#......#"}}));
+INSTANTIATE_TEST_SUITE_P(DeviceContext, HatchCell,
+                         ::testing::Values(HatchCellCase{HS_HORIZONTAL,
+                                                         {"........", "........", "........", "........",
+                                                          "........", "........", "########", "........"}},
+                                           HatchCellCase{HS_VERTICAL,
+                                                         {"....#...", "....#...", "....#...", "....#...",
+                                                          "....#...", "....#...", "....#...", "....#..."}},
+                                           HatchCellCase{HS_FDIAGONAL,
+                                                         {"#.......", ".#......", "..#.....", "...#....",
+                                                          "....#...", ".....#..", "......#.", ".......#"}},
+                                           HatchCellCase{HS_BDIAGONAL,
+                                                         {".......#", "......#.", ".....#..", "....#...",
+                                                          "...#....", "..#.....", ".#......", "#......."}},
+                                           HatchCellCase{HS_CROSS,
+                                                         {"....#...", "....#...", "....#...", "....#...",
+                                                          "....#...", "....#...", "########", "....#..."}},
+                                           HatchCellCase{HS_DIAGCROSS,
+                                                         {"#......#", ".#....#.", "..#..#..", "...##...",
+                                                          "...##...", "..#..#..", ".#....#.", "#......#"}}));
 
-TEST(DeviceContext, UnknownHatchStylesCoverNothing) {
+TEST(DeviceContext, UnknownHatchStylesCoverNothing)
+{
     EXPECT_FALSE(HatchCovers(6, 0, 0));
     EXPECT_FALSE(HatchCovers(-1, 3, 3));
 }
 
 // On a surface of device pixel ratio 2 the picture keeps its logical geometry at
 // twice the pixels, so it is crisp rather than scaled up.
-TEST(DeviceContext, DrawsAtTheSurfacesDevicePixelRatio) {
+TEST(DeviceContext, DrawsAtTheSurfacesDevicePixelRatio)
+{
     QImage image = Surface(200, 200);
     image.setDevicePixelRatio(2.0);
     DeviceContext dc(image);
@@ -195,7 +216,8 @@ TEST(DeviceContext, DrawsAtTheSurfacesDevicePixelRatio) {
 
 // Hatch lines keep the logical 8-pixel cells on a high-DPI surface: each hatch pixel
 // becomes a 2x2 block.
-TEST(DeviceContext, HatchCellsFollowTheLogicalGridAtRatioTwo) {
+TEST(DeviceContext, HatchCellsFollowTheLogicalGridAtRatioTwo)
+{
     QImage image = Surface(200, 200);
     image.setDevicePixelRatio(2.0);
     DeviceContext dc(image);

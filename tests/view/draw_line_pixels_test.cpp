@@ -12,7 +12,8 @@
 namespace clipora::testing {
 namespace {
 
-std::vector<QPoint> LinePixels(QPoint from, QPoint to) {
+std::vector<QPoint> LinePixels(QPoint from, QPoint to)
+{
     std::vector<QPoint> pixels;
     ForEachLinePixel(from, to, [&](int x, int y) { pixels.emplace_back(x, y); });
     return pixels;
@@ -29,7 +30,8 @@ void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class LinePixelsTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LinePixelsTest, WalksFromTheStartUpToButNotIncludingTheEnd) {
+TEST_P(LinePixelsTest, WalksFromTheStartUpToButNotIncludingTheEnd)
+{
     EXPECT_EQ(LinePixels(GetParam().from, GetParam().to), GetParam().expected);
 }
 
@@ -43,13 +45,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Closing a ring segment by segment reaches every vertex once and repeats no pixel.
-TEST(Draw, ARingWalkedSegmentBySegmentPaintsEachPixelOnce) {
+TEST(Draw, ARingWalkedSegmentBySegmentPaintsEachPixelOnce)
+{
     const std::vector<QPoint> ring{{10, 10}, {40, 12}, {35, 30}, {12, 28}};
     std::vector<QPoint> all;
     for (std::size_t i = 0; i < ring.size(); ++i) {
-        for (const QPoint& p : LinePixels(ring[i], ring[(i + 1) % ring.size()])) all.push_back(p);
+        for (const QPoint& p : LinePixels(ring[i], ring[(i + 1) % ring.size()]))
+            all.push_back(p);
     }
-    for (const QPoint& vertex : ring) EXPECT_EQ(std::count(all.begin(), all.end(), vertex), 1);
+    for (const QPoint& vertex : ring)
+        EXPECT_EQ(std::count(all.begin(), all.end(), vertex), 1);
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(std::count(all.begin(), all.end(), all[i]), 1) << all[i].x() << ", " << all[i].y();
     }

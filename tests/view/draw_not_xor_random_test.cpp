@@ -21,7 +21,8 @@ namespace {
 class NotXorTwice : public ::testing::TestWithParam<double> {};
 
 // At device pixel ratio 2 the outlines take the coverage-mask path instead of single pixels.
-TEST_P(NotXorTwice, RandomScenePolygonsDrawnTwiceLeaveTheSurfaceAsItWas) {
+TEST_P(NotXorTwice, RandomScenePolygonsDrawnTwiceLeaveTheSurfaceAsItWas)
+{
     constexpr std::uint32_t SEED = 4711;
     SeedRandom(SEED);
     QImage before = Surface(640 * static_cast<int>(GetParam()), 480 * static_cast<int>(GetParam()));
@@ -49,11 +50,13 @@ TEST_P(NotXorTwice, RandomScenePolygonsDrawnTwiceLeaveTheSurfaceAsItWas) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Draw, NotXorTwice, ::testing::Values(1.0, 2.0),
-                         [](const auto& info) { return info.param == 1.0 ? std::string("AtRatioOne") : std::string("AtRatioTwo"); });
+INSTANTIATE_TEST_SUITE_P(Draw, NotXorTwice, ::testing::Values(1.0, 2.0), [](const auto& info) {
+    return info.param == 1.0 ? std::string("AtRatioOne") : std::string("AtRatioTwo");
+});
 
 // A line far beyond the surface is not walked pixel by pixel.
-TEST(Draw, RegressionAHugeMixedOutlineDrawsPromptly) {
+TEST(Draw, RegressionAHugeMixedOutlineDrawsPromptly)
+{
     auto polygon = std::make_unique<Polygon_2D>();
     for (const auto& [x, y] : {std::pair{-1e9, -1e9}, {1e9, -1e9}, {1e9, 1e9}, {-1e9, 1e9}}) {
         polygon->m_vertices.push_back(MakeVertex(x, y));

@@ -18,14 +18,16 @@ namespace clipora::testing {
 namespace {
 
 // The polygon drawn onto a fresh surface at `offset`, with the identity parent transform.
-QImage Rendered(const Polygon_2D& polygon, Vector_2D offset = Vector_2D(0.0, 0.0)) {
+QImage Rendered(const Polygon_2D& polygon, Vector_2D offset = Vector_2D(0.0, 0.0))
+{
     QImage image = Surface();
     DeviceContext dc(image);
     Draw(polygon, dc, Vector_2D(1.0, 1.0), offset, 0.0, 1.0, 1.0);
     return image;
 }
 
-std::unique_ptr<Polygon_2D> Square(double from, double to) {
+std::unique_ptr<Polygon_2D> Square(double from, double to)
+{
     return PolygonOf({{from, from}, {to, from}, {to, to}, {from, to}});
 }
 
@@ -40,11 +42,13 @@ void PrintTo(const PixelCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawPixels : public ::testing::TestWithParam<PixelCase> {};
 
-TEST_P(DrawPixels, PaintsTheExpectedPixels) {
+TEST_P(DrawPixels, PaintsTheExpectedPixels)
+{
     const PixelCase& c = GetParam();
     const QImage image = Rendered(*c.make(), c.offset);
     for (const auto& [point, colour] : c.expected) {
-        EXPECT_EQ(PixelAt(image, point.x(), point.y()), colour) << "at (" << point.x() << ", " << point.y() << ")";
+        EXPECT_EQ(PixelAt(image, point.x(), point.y()), colour)
+            << "at (" << point.x() << ", " << point.y() << ")";
     }
 }
 
@@ -52,8 +56,14 @@ const PixelCase PIXEL_CASES[] = {
     {"DefaultPolygonIsWhiteWithABlueOnePixelOutline",
      [] { return Square(20, 60); },
      {},
-     {{{40, 40}, COLOR_WHITE}, {{20, 40}, COLOR_BLUE}, {{60, 40}, COLOR_BLUE}, {{40, 60}, COLOR_BLUE},
-      {{21, 40}, COLOR_WHITE}, {{59, 59}, COLOR_WHITE}, {{61, 40}, TEST_BACKGROUND}, {{19, 40}, TEST_BACKGROUND}}},
+     {{{40, 40}, COLOR_WHITE},
+      {{20, 40}, COLOR_BLUE},
+      {{60, 40}, COLOR_BLUE},
+      {{40, 60}, COLOR_BLUE},
+      {{21, 40}, COLOR_WHITE},
+      {{59, 59}, COLOR_WHITE},
+      {{61, 40}, TEST_BACKGROUND},
+      {{19, 40}, TEST_BACKGROUND}}},
     {"OpenTriangleHasTwoSegmentsAndNoClosingOne",
      [] {
          auto p = PolygonOf({{20, 20}, {120, 20}, {120, 120}});
@@ -61,11 +71,19 @@ const PixelCase PIXEL_CASES[] = {
          return p;
      },
      {},
-     {{{70, 20}, COLOR_BLUE}, {{120, 70}, COLOR_BLUE}, {{70, 70}, TEST_BACKGROUND}, {{100, 60}, TEST_BACKGROUND}}},
+     {{{70, 20}, COLOR_BLUE},
+      {{120, 70}, COLOR_BLUE},
+      {{70, 70}, TEST_BACKGROUND},
+      {{100, 60}, TEST_BACKGROUND}}},
     {"FilledTriangleIsClosedAndFilled",
-     [] { return PolygonOf({{20, 20}, {120, 20}, {120, 120}}); },
+     [] {
+         return PolygonOf({{20, 20}, {120, 20}, {120, 120}});
+     },
      {},
-     {{{70, 20}, COLOR_BLUE}, {{120, 70}, COLOR_BLUE}, {{70, 70}, COLOR_BLUE}, {{100, 60}, COLOR_WHITE},
+     {{{70, 20}, COLOR_BLUE},
+      {{120, 70}, COLOR_BLUE},
+      {{70, 70}, COLOR_BLUE},
+      {{100, 60}, COLOR_WHITE},
       {{40, 80}, TEST_BACKGROUND}}},
     {"OutlineOnlyOfWidthZeroPaintsNothing",
      [] {
@@ -93,13 +111,20 @@ const PixelCase PIXEL_CASES[] = {
          return p;
      },
      {100.0, 100.0},
-     {{{100, 90}, COLOR_BLUE}, {{110, 100}, COLOR_BLUE}, {{105, 95}, COLOR_YELLOW}, {{99, 90}, TEST_BACKGROUND},
-      {{100, 89}, TEST_BACKGROUND}, {{105, 101}, TEST_BACKGROUND}}},
+     {{{100, 90}, COLOR_BLUE},
+      {{110, 100}, COLOR_BLUE},
+      {{105, 95}, COLOR_YELLOW},
+      {{99, 90}, TEST_BACKGROUND},
+      {{100, 89}, TEST_BACKGROUND},
+      {{105, 101}, TEST_BACKGROUND}}},
     {"VertexCoordinatesTruncateTowardZero",
      // 30.9 and 60.9 become 30 and 60, not 31 and 61.
      [] { return Square(30.9, 60.9); },
      {},
-     {{{30, 45}, COLOR_BLUE}, {{60, 45}, COLOR_BLUE}, {{29, 45}, TEST_BACKGROUND}, {{61, 45}, TEST_BACKGROUND},
+     {{{30, 45}, COLOR_BLUE},
+      {{60, 45}, COLOR_BLUE},
+      {{29, 45}, TEST_BACKGROUND},
+      {{61, 45}, TEST_BACKGROUND},
       {{31, 45}, COLOR_WHITE}}},
     {"ScalesStretchTheLocalFrame",
      [] {
@@ -119,14 +144,19 @@ const PixelCase PIXEL_CASES[] = {
          return p;
      },
      {},
-     {{{24, 24}, COLOR_RED}, {{33, 33}, COLOR_RED}, {{25, 24}, COLOR_YELLOW}, {{24, 27}, COLOR_YELLOW},
-      {{16, 30}, 0x000000}, {{30, 48}, 0x000000}}},
+     {{{24, 24}, COLOR_RED},
+      {{33, 33}, COLOR_RED},
+      {{25, 24}, COLOR_YELLOW},
+      {{24, 27}, COLOR_YELLOW},
+      {{16, 30}, 0x000000},
+      {{30, 48}, 0x000000}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Draw, DrawPixels, ::testing::ValuesIn(PIXEL_CASES),
                          [](const auto& info) { return info.param.name; });
 
-TEST(Draw, RingsOfFewerThanTwoVerticesPaintNothingButTheirChildren) {
+TEST(Draw, RingsOfFewerThanTwoVerticesPaintNothingButTheirChildren)
+{
     for (const int count : {0, 1}) {
         auto parent = count == 0 ? PolygonOf({}) : PolygonOf({{30, 30}});
         parent->m_drawMode = 10;
@@ -142,7 +172,8 @@ TEST(Draw, RingsOfFewerThanTwoVerticesPaintNothingButTheirChildren) {
     }
 }
 
-TEST(Draw, AChildCombinesItsOwnTransformWithItsParents) {
+TEST(Draw, AChildCombinesItsOwnTransformWithItsParents)
+{
     auto parent = PolygonOf({});
     parent->m_angle = 0.5;
     parent->m_scaleX = 2.0;
@@ -159,7 +190,8 @@ TEST(Draw, AChildCombinesItsOwnTransformWithItsParents) {
     EXPECT_EQ(Rendered(*parent, offset), Rendered(*alone, offset));
 }
 
-TEST(Draw, LeavesTheContextAsItFoundIt) {
+TEST(Draw, LeavesTheContextAsItFoundIt)
+{
     for (const short fillStyle : {short{FILL_SOLID}, short{FILL_OUTLINE_ONLY}, short{3}}) {
         auto polygon = Square(10, 50);
         polygon->m_fillStyle = fillStyle;
@@ -180,10 +212,12 @@ TEST(Draw, LeavesTheContextAsItFoundIt) {
     }
 }
 
-TEST(Draw, NotXorShowsMixedColoursWhereTwoPolygonsOverlap) {
+TEST(Draw, NotXorShowsMixedColoursWhereTwoPolygonsOverlap)
+{
     auto red = Square(20, 100);
     auto blue = Square(60, 140);
-    for (Polygon_2D* p : {red.get(), blue.get()}) p->m_drawMode = 10;
+    for (Polygon_2D* p : {red.get(), blue.get()})
+        p->m_drawMode = 10;
     red->m_fillColor = COLOR_RED;
     blue->m_fillColor = COLOR_BLUE;
     QImage image = Surface();
@@ -196,7 +230,8 @@ TEST(Draw, NotXorShowsMixedColoursWhereTwoPolygonsOverlap) {
     EXPECT_EQ(PixelAt(image, 80, 80), NotXor(COLOR_BLUE, NotXor(COLOR_RED, TEST_BACKGROUND)));
 }
 
-TEST(Draw, DrawingAPolygonTwiceUnderNotXorCancelsIt) {
+TEST(Draw, DrawingAPolygonTwiceUnderNotXorCancelsIt)
+{
     auto polygon = PolygonOf({{20, 20}, {150, 40}, {90, 170}, {60, 90}});
     polygon->m_drawMode = 10;
     polygon->m_fillColor = COLOR_RED;
@@ -210,7 +245,8 @@ TEST(Draw, DrawingAPolygonTwiceUnderNotXorCancelsIt) {
 }
 
 // Separate segment calls paint each join twice, and NOT-XOR then erases it.
-TEST(Draw, RegressionOpenOutlineJoinsSurviveNotXor) {
+TEST(Draw, RegressionOpenOutlineJoinsSurviveNotXor)
+{
     auto polyline = PolygonOf({{20, 20}, {120, 20}, {120, 120}, {20, 120}});
     polyline->m_fillStyle = FILL_OUTLINE_ONLY;
     polyline->m_drawMode = 10;
@@ -220,7 +256,8 @@ TEST(Draw, RegressionOpenOutlineJoinsSurviveNotXor) {
 }
 
 // A fixed buffer of points would cut a long ring short.
-TEST(Draw, RegressionARingOfMoreThanAThousandVerticesIsDrawnWhole) {
+TEST(Draw, RegressionARingOfMoreThanAThousandVerticesIsDrawnWhole)
+{
     auto polygon = std::make_unique<Polygon_2D>();
     constexpr int COUNT = 2500;
     for (int i = 0; i < COUNT; ++i) {
@@ -244,17 +281,19 @@ void PrintTo(const TruncationCase& c, std::ostream* os) { *os << c.name; }
 
 class ScreenCoordinate : public ::testing::TestWithParam<TruncationCase> {};
 
-TEST_P(ScreenCoordinate, TruncatesTowardZeroWithinTheSurfaceRange) {
+TEST_P(ScreenCoordinate, TruncatesTowardZeroWithinTheSurfaceRange)
+{
     EXPECT_EQ(ToScreenCoordinate(GetParam().value), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draw, ScreenCoordinate,
-                         ::testing::Values(TruncationCase{"Positive", 10.9, 10}, TruncationCase{"Negative", -10.9, -10},
-                                           TruncationCase{"BelowOne", 0.999, 0}, TruncationCase{"AboveMinusOne", -0.999, 0},
-                                           TruncationCase{"FarRight", 1e300, 134217727},
-                                           TruncationCase{"FarLeft", -1e300, -134217727},
-                                           TruncationCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Draw, ScreenCoordinate,
+    ::testing::Values(TruncationCase{"Positive", 10.9, 10}, TruncationCase{"Negative", -10.9, -10},
+                      TruncationCase{"BelowOne", 0.999, 0}, TruncationCase{"AboveMinusOne", -0.999, 0},
+                      TruncationCase{"FarRight", 1e300, 134217727},
+                      TruncationCase{"FarLeft", -1e300, -134217727},
+                      TruncationCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace clipora::testing

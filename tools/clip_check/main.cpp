@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "control/recording_scene_host.h"
 #include "scene/scene_state.h"
 #include "scene_dump.h"
 #include "scene_families.h"
 #include "scene_verdict.h"
-#include "control/recording_scene_host.h"
 
 namespace clipora::clip_check {
 namespace {
@@ -34,12 +34,12 @@ struct Options {
 
 void PrintUsage()
 {
-    std::fputs(
-        "usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--family NAME]... [--tolerate NAME]...\n"
-        "                  [--known FAMILY:SEED]...\n"
-        "       clip-check --seed S [--steps N] [--family NAME] [--dump]\n"
-        "Families:\n",
-        stderr);
+    std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--family NAME]... "
+               "[--tolerate NAME]...\n"
+               "                  [--known FAMILY:SEED]...\n"
+               "       clip-check --seed S [--steps N] [--family NAME] [--dump]\n"
+               "Families:\n",
+               stderr);
     for (const SceneFamily& family : SceneFamilies())
         std::fprintf(stderr, "  %-9.*s %.*s\n", static_cast<int>(family.name.size()), family.name.data(),
                      static_cast<int>(family.description.size()), family.description.data());
@@ -95,7 +95,10 @@ struct FamilyCounts {
     int referencesSplit = 0;
 };
 
-bool IsFailure(Category category) { return category != Category::Match && category != Category::TouchingPieces; }
+bool IsFailure(Category category)
+{
+    return category != Category::Match && category != Category::TouchingPieces;
+}
 
 int RunOne(SceneController& controller, const Options& options)
 {
@@ -109,9 +112,9 @@ int RunOne(SceneController& controller, const Options& options)
         return 0;
     }
     const Verdict verdict = JudgeClippedScene();
-    std::printf("%.*s seed=%u steps=%d: %.*s %s\n", static_cast<int>(family.name.size()), family.name.data(), seed,
-                steps, static_cast<int>(CategoryName(verdict.category).size()), CategoryName(verdict.category).data(),
-                verdict.detail.c_str());
+    std::printf("%.*s seed=%u steps=%d: %.*s %s\n", static_cast<int>(family.name.size()), family.name.data(),
+                seed, steps, static_cast<int>(CategoryName(verdict.category).size()),
+                CategoryName(verdict.category).data(), verdict.detail.c_str());
     return IsFailure(verdict.category) ? 1 : 0;
 }
 
@@ -136,7 +139,8 @@ int RunCheck(SceneController& controller, const Options& options)
             const bool known = options.known.contains(std::string(family.name) + ":" + std::to_string(seed));
             const bool tolerated = toleratedFamily || known;
             if (known && !IsFailure(verdict.category))
-                std::printf("now exact: %.*s seed=%u\n", static_cast<int>(family.name.size()), family.name.data(), seed);
+                std::printf("now exact: %.*s seed=%u\n", static_cast<int>(family.name.size()),
+                            family.name.data(), seed);
             if (IsFailure(verdict.category)) {
                 failed = failed || !tolerated;
                 std::printf("%s %.*s seed=%u steps=%d: %.*s: %s\n", tolerated ? "tolerated" : "FAIL",
@@ -152,7 +156,8 @@ int RunCheck(SceneController& controller, const Options& options)
                     CategoryName(static_cast<Category>(c)).data());
     std::printf(" %13s\n", "ref-split");
     for (const FamilyCounts& tally : counts) {
-        std::printf("%-9.*s %7d", static_cast<int>(tally.family->name.size()), tally.family->name.data(), tally.scenes);
+        std::printf("%-9.*s %7d", static_cast<int>(tally.family->name.size()), tally.family->name.data(),
+                    tally.scenes);
         for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
             std::printf(" %13d", tally.byCategory[static_cast<std::size_t>(c)]);
         std::printf(" %13d\n", tally.referencesSplit);

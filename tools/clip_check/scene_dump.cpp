@@ -10,10 +10,11 @@ namespace {
 
 void DumpPolygon(std::FILE* out, const std::string& path, const Polygon_2D& polygon)
 {
-    std::fprintf(out, "%s name=%s pos=%.17g,%.17g angle=%.17g fill=%d fillcolor=0x%06X linecolor=0x%06X width=%d ring=",
-                 path.c_str(), polygon.m_name.c_str(), polygon.m_position.m_x, polygon.m_position.m_y,
-                 polygon.m_angle, polygon.m_fillStyle, polygon.m_fillColor, polygon.m_lineColor,
-                 polygon.m_lineWidth);
+    std::fprintf(
+        out,
+        "%s name=%s pos=%.17g,%.17g angle=%.17g fill=%d fillcolor=0x%06X linecolor=0x%06X width=%d ring=",
+        path.c_str(), polygon.m_name.c_str(), polygon.m_position.m_x, polygon.m_position.m_y, polygon.m_angle,
+        polygon.m_fillStyle, polygon.m_fillColor, polygon.m_lineColor, polygon.m_lineWidth);
     const char* separator = "";
     for (const VertexPtr& v : polygon.m_vertices) {
         std::fprintf(out, "%s%.17g,%.17g", separator, v->m_x, v->m_y);

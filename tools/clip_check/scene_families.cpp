@@ -75,7 +75,9 @@ void ShiftedByACell(std::uint32_t seed)
 {
     CopyRedIntoBlue();
     const double cell = CellSize(Blue());
-    const Vector_2D shift = seed % 3 == 0 ? Vector_2D(cell, 0.0) : seed % 3 == 1 ? Vector_2D(0.0, cell) : Vector_2D(cell, cell);
+    const Vector_2D shift = seed % 3 == 0   ? Vector_2D(cell, 0.0)
+                            : seed % 3 == 1 ? Vector_2D(0.0, cell)
+                                            : Vector_2D(cell, cell);
     for (const VertexPtr& v : Blue().m_vertices)
         *v = *v + shift;
 }
@@ -91,7 +93,8 @@ constexpr SceneFamily FAMILIES[] = {
     {"reset", "clipped right after the reset", Unchanged, NoSteps},
     {"equal", "both start angles equal: shared and collinear edges", EqualAngles, NoSteps},
     {"quarter", "start angles a multiple of pi/2 apart", QuarterTurnsApart, NoSteps},
-    {"near", "start angles 25, 50 or 75 steps apart: edges parallel within 3e-8 rad", NearlyQuarterTurnsApart, NoSteps},
+    {"near", "start angles 25, 50 or 75 steps apart: edges parallel within 3e-8 rad", NearlyQuarterTurnsApart,
+     NoSteps},
     {"self", "red clipped against itself", SameAsRed, NoSteps},
     {"shifted", "red against itself shifted by a whole cell", ShiftedByACell, NoSteps},
     {"disjoint", "blue moved clear of red", MovedApart, NoSteps},

@@ -73,9 +73,8 @@ Verdict Judge(const Polygon_2D& result, double referenceArea, const GridIntersec
 
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (!IsSimpleRing(*pieces[i]))
-            return {Category::InvalidRing,
-                    Format("piece %zu of %zu (%zu vertices) is not a simple ring", i, pieces.size(),
-                           pieces[i]->size())};
+            return {Category::InvalidRing, Format("piece %zu of %zu (%zu vertices) is not a simple ring", i,
+                                                  pieces.size(), pieces[i]->size())};
 
     double area = 0.0;
     for (const VertexRing* ring : pieces)
@@ -89,8 +88,7 @@ Verdict Judge(const Polygon_2D& result, double referenceArea, const GridIntersec
     const bool touching =
         count != reference.pieces && count >= reference.piecesApartByTolerance && count < reference.pieces;
     if (count != reference.pieces && !touching)
-        return {Category::WrongPieceCount,
-                Format("%d pieces, reference %d", count, reference.pieces)};
+        return {Category::WrongPieceCount, Format("%d pieces, reference %d", count, reference.pieces)};
 
     std::string stray = StrayOutlineVertex(magenta, pieces, "magenta");
     if (stray.empty())
@@ -109,12 +107,18 @@ Verdict Judge(const Polygon_2D& result, double referenceArea, const GridIntersec
 std::string_view CategoryName(Category category)
 {
     switch (category) {
-    case Category::InvalidRing: return "invalid-ring";
-    case Category::WrongArea: return "wrong-area";
-    case Category::WrongPieceCount: return "wrong-pieces";
-    case Category::OutlineOff: return "outline-off";
-    case Category::TouchingPieces: return "touching";
-    case Category::Match: return "match";
+    case Category::InvalidRing:
+        return "invalid-ring";
+    case Category::WrongArea:
+        return "wrong-area";
+    case Category::WrongPieceCount:
+        return "wrong-pieces";
+    case Category::OutlineOff:
+        return "outline-off";
+    case Category::TouchingPieces:
+        return "touching";
+    case Category::Match:
+        return "match";
     }
     return "?";
 }
@@ -122,7 +126,8 @@ std::string_view CategoryName(Category category)
 Verdict JudgeClippedScene()
 {
     if (g_sceneList.size() != CLIPPED_SCENE_SIZE)
-        return {Category::InvalidRing, "Start Clipping left " + std::to_string(g_sceneList.size()) + " entries"};
+        return {Category::InvalidRing,
+                "Start Clipping left " + std::to_string(g_sceneList.size()) + " entries"};
     const auto a = Baked(*g_sceneList[0]);
     const auto b = Baked(*g_sceneList[1]);
     const Polygon_2D& result = *g_sceneList[2];
@@ -132,7 +137,8 @@ Verdict JudgeClippedScene()
     const double exactArea = IntersectionAreaInDoubles(*a, *b, boostPieces);
     const GridIntersection grid = IntersectOnIntegerGrid(*a, *b);
     const bool split = !(std::fabs(exactArea - grid.area) <= allowed);
-    Verdict verdict = Judge(result, split ? grid.area : exactArea, grid, allowed, *g_sceneList[3], *g_sceneList[4]);
+    Verdict verdict =
+        Judge(result, split ? grid.area : exactArea, grid, allowed, *g_sceneList[3], *g_sceneList[4]);
     verdict.referencesSplit = split;
     if (split)
         verdict.detail += Format(" [Boost in doubles: area %.17g in %d polygons]", exactArea, boostPieces);

@@ -21,29 +21,35 @@ using clipora::CChildView;
 
 // Waits until what the view painted has reached the X server, then lets `import`
 // read the whole screen.
-bool TakeScreenshot(const QString& path) {
+bool TakeScreenshot(const QString& path)
+{
     QApplication::processEvents();
     QGuiApplication::sync();
-    const int status = QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), path});
-    if (status != 0) std::fprintf(stderr, "import failed for %s\n", qUtf8Printable(path));
+    const int status = QProcess::execute(QStringLiteral("import"),
+                                         {QStringLiteral("-window"), QStringLiteral("root"), path});
+    if (status != 0)
+        std::fprintf(stderr, "import failed for %s\n", qUtf8Printable(path));
     return status == 0;
 }
 
-double CpuSeconds() {
+double CpuSeconds()
+{
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-void PrintGeometry(const CChildView& view) {
+void PrintGeometry(const CChildView& view)
+{
     const QPoint origin = view.mapToGlobal(QPoint(0, 0));
     std::printf("view %d %d %d %d\n", origin.x(), origin.y(), view.width(), view.height());
 }
 
 // Screenshots of the still scene: the two polygons, the clipping result, and the
 // drifting pieces halfway out.
-void ShootScenes(CChildView& view, const QString& directory) {
+void ShootScenes(CChildView& view, const QString& directory)
+{
     view.OnPlay();  // builds the scene
     view.OnPlay();  // and holds it still for the picture
     view.RepaintNow();
@@ -51,7 +57,8 @@ void ShootScenes(CChildView& view, const QString& directory) {
     view.OnStartClipping();  // stopped, so the pieces stay on the clip result
     view.RepaintNow();
     ok = TakeScreenshot(QDir(directory).filePath(QStringLiteral("view_shot_clipped.png"))) && ok;
-    for (int step = 0; step < 15; ++step) view.OnNextScene();  // the pieces halfway out
+    for (int step = 0; step < 15; ++step)
+        view.OnNextScene();  // the pieces halfway out
     ok = TakeScreenshot(QDir(directory).filePath(QStringLiteral("view_shot_drifting.png"))) && ok;
     PrintGeometry(view);
     QApplication::exit(ok ? 0 : 1);
@@ -59,16 +66,19 @@ void ShootScenes(CChildView& view, const QString& directory) {
 
 // Plays for the given time (first the turning polygons, then, when asked, the clipped
 // scene with its drifting pieces) and prints the CPU share of one core.
-void MeasureAnimation(CChildView& view, int seconds, bool clipped) {
+void MeasureAnimation(CChildView& view, int seconds, bool clipped)
+{
     view.OnPlay();
-    if (clipped) view.OnStartClipping();
+    if (clipped)
+        view.OnStartClipping();
     auto* clock = new QElapsedTimer;
     clock->start();
     const double cpuAtStart = CpuSeconds();
     QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, [clock, cpuAtStart] {
         const double wall = static_cast<double>(clock->elapsed()) / 1000.0;
         const double cpu = CpuSeconds() - cpuAtStart;
-        std::printf("animated %.2f s, cpu %.3f s, share %.2f %% of one core\n", wall, cpu, 100.0 * cpu / wall);
+        std::printf("animated %.2f s, cpu %.3f s, share %.2f %% of one core\n", wall, cpu,
+                    100.0 * cpu / wall);
         delete clock;
         QApplication::exit(0);
     });
@@ -76,20 +86,22 @@ void MeasureAnimation(CChildView& view, int seconds, bool clipped) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("view-shot"));
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the scene."), QStringLiteral("N"),
-                                        QStringLiteral("20241"));
-    const QCommandLineOption shotsOption(QStringLiteral("shots"), QStringLiteral("Write the screenshots into DIR."),
-                                         QStringLiteral("DIR"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the scene."),
+                                        QStringLiteral("N"), QStringLiteral("20241"));
+    const QCommandLineOption shotsOption(
+        QStringLiteral("shots"), QStringLiteral("Write the screenshots into DIR."), QStringLiteral("DIR"));
     const QCommandLineOption animateOption(QStringLiteral("animate"),
                                            QStringLiteral("Play for S seconds and print the CPU share."),
                                            QStringLiteral("S"));
-    const QCommandLineOption clippedOption(QStringLiteral("clipped"), QStringLiteral("Animate the clipped scene."));
+    const QCommandLineOption clippedOption(QStringLiteral("clipped"),
+                                           QStringLiteral("Animate the clipped scene."));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Client size of the window."),
                                         QStringLiteral("WxH"), QStringLiteral("800x600"));
     parser.addOptions({seedOption, shotsOption, animateOption, clippedOption, sizeOption});
