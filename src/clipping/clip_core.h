@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "geometry/vector_2d.h"
+
+namespace clipora {
+
+// A simple closed ring: the last point joins the first implicitly. Either orientation,
+// any start vertex.
+using Ring = std::vector<Vector_2D>;
+
+// Which input a boundary, a chain or an edge belongs to.
+enum class Input { A, B };
+
+// How a pair of edges meets at a crossing.
+enum class CrossingKind {
+    Proper,        // the two edges cross at interior points of both
+    VertexOnEdge,  // a vertex of one ring lies on an edge (or a vertex) of the other
+    OverlapEnd,    // one end of a stretch the two boundaries share
+};
+
+// What the walk of a does at a crossing, read from the stretches on either side of it.
+enum class Transition {
+    Enters,   // outside b before, inside b or along its boundary after
+    Leaves,   // inside b or along its boundary before, outside b after
+    Touches,  // the same side before and after: the boundaries only meet there
+};
+
+// One point where the two boundaries meet, decided once for both walks. Edge i of a ring
+// runs from point i to point i + 1 (the last edge back to point 0); t is the parameter
+// along it, 0 at its start and 1 at its end.
+struct Crossing {
+    Vector_2D point;
+    std::size_t edgeA = 0;
+    std::size_t edgeB = 0;
+    double tA = 0.0;
+    double tB = 0.0;
+    CrossingKind kind = CrossingKind::Proper;
+    Transition walkOfA = Transition::Touches;
+};
+
+// Where a stretch of one boundary, between two consecutive walk points, lies against the
+// other polygon.
+enum class Location { Inside, Outside, Shared };
+
+// One stretch of a walk: from one walk point (a ring vertex or a crossing) to the next.
+struct WalkStretch {
+    Vector_2D from;
+    Vector_2D to;
+    Location location = Location::Outside;
+    // Index into the walk's chains of the chain this stretch went into, or -1 when it was
+    // not kept (outside, or a shared stretch the other walk keeps).
+    int chain = -1;
+};
+
+// A walk of one boundary against the other polygon, in ring order from the ring's first
+// point.
+struct Walk {
+    std::vector<WalkStretch> stretches;
+    std::vector<Ring> chains;  // open polylines, in the order the walk collected them
+};
+
+struct ChainRef {
+    Input input = Input::A;
+    std::size_t index = 0;  // into that input's walk chains
+};
+
+// A closed piece of the intersection and the chains it was joined from, in joining order.
+struct Piece {
+    Ring ring;
+    std::vector<ChainRef> chains;
+};
+
+// The whole clip as plain values. Crossings are numbered along a's boundary: ordered by
+// edgeA, then tA.
+struct ClipResult {
+    std::vector<Crossing> crossings;
+    Walk walkOfA;  // a's boundary against b: its chains are a's boundary inside b
+    Walk walkOfB;  // b's boundary against a
+    std::vector<Piece> pieces;
+};
+
+// The intersection of two simple rings in one frame. Points closer than TOLERANCE_2D are
+// one point; a point closer than it to an edge lies on that edge. Touches no global state.
+// Throws std::invalid_argument naming the ring ("ring a" or "ring b") and what is wrong
+// with it, for a ring that is not simple (see RingProblem).
+ClipResult ClipRings(const Ring& a, const Ring& b);
+
+}  // namespace clipora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/vector_2d.h"
+
+namespace clipora {
+
+// What keeps a closed ring of points from being a simple polygon, in one line for the
+// user ("vertex 5: not a number", "edges 2 and 7 cross"), or nothing when it is simple.
+// Consecutive points closer than TOLERANCE_2D count as one; vertices and edges are
+// numbered from 1 as the user sees them. Edges that only come within TOLERANCE_2D of
+// each other count as touching, which a simple ring never does.
+std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring);
+
+}  // namespace clipora
