@@ -66,6 +66,9 @@ private:
     void createStatusBar();
     void createAccelerators();
     void OnUpdatePlay();
+    // Watches the menus open and close, to hand the keyboard back when they let go.
+    void FollowMenu(const QMenu& menu, const QEvent& event);
+    void ReclaimKeyboard();
     // Shows a hidden bar or hides a shown one, and sets its View item's check to match.
     void SwitchBar(QWidget& bar, CommandId command);
 
@@ -75,6 +78,7 @@ private:
     QLabel* m_messagePane = nullptr;
     KeyLockPanes* m_lockPanes = nullptr;
     std::map<CommandId, QAction*> m_actions;
+    bool m_menuOpenedByMouse = false;
 };
 
 }  // namespace clipora
