@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+
 #include "control/scene_host.h"
 #include "geometry/polygon_2d.h"
 
@@ -22,14 +25,25 @@ public:
     // A timer expiry: one step and a repaint while playing; other ids are ignored.
     void Tick(int timerId);
 
+    // Runs a command now, or, while a reunion pause holds the scene still, once the
+    // pause and the step it belongs to are over; commands keep the order they came in.
+    void Run(std::function<void()> command);
+    bool Pausing() const { return m_pausing; }
+
     void AddRandomPolygon();
-    void AnimationStep();
+    // One animation step; `then` follows it, at once or after the reunion pause.
+    void AnimationStep(const std::function<void()>& then = {});
 
 private:
     void StartPlaying();
-    void RunReunionPause();
+    void PauseForReunion(std::function<void()> resume);
+    void PauseOnce(int index, std::function<void()> resume);
+    void RunWaitingCommands();
 
     SceneHost& m_host;
+    bool m_pausing = false;
+    bool m_runningWaiting = false;
+    std::deque<std::function<void()>> m_waiting;
 };
 
 // Deep-copies a scene polygon into a fresh `copy` and bakes its transform, so the
