@@ -19,6 +19,8 @@
 #include "app/command_table.h"
 #include "app/dlg_help.h"
 #include "app/key_lock_panes.h"
+#include "app/window_manager.h"
+#include "app/window_placement.h"
 #include "view/child_view.h"
 
 namespace clipora {
@@ -267,7 +269,14 @@ void CMainFrame::OnUpdatePlay() { Action(CommandId::Play)->setChecked(m_view->Is
 void CMainFrame::ShowMaximizedOnScreen()
 {
     if (const QScreen* where = screen()) {
-        setGeometry(where->availableGeometry());
+        const QRect workArea = where->availableGeometry();
+        // What un-maximising returns to.
+        setGeometry(NormalGeometry(workArea));
+        // Without a window manager nothing maximises the window, nor can anyone
+        // un-maximise it: it is given the work area itself.
+        if (WindowManagerRunning() == false) {
+            setGeometry(workArea);
+        }
     }
     showMaximized();
 }
