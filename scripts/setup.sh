@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libpolyclipping-dev
-  xvfb xauth imagemagick xdotool fonts-dejavu-core
+  xvfb xauth imagemagick xdotool x11-utils openbox fonts-dejavu-core
 )
 
 missing=()

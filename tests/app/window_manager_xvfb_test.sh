@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# Clipora under a window manager on a virtual X server: it opens maximised, un-maximises
+# to three quarters of the screen with its title bar on the screen, and the help dialog
+# keeps one place between showings.
+# Usage: window_manager_xvfb_test.sh <clipora binary> <window manager> <folder for screenshots>
+set -euo pipefail
+
+app=$1
+manager=$2
+shots=$3
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+width=1280
+height=800
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+xvfb_pid=
+wm_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 ${width}x${height}x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb_pid <&3
+read -r -t 20 display <&3 || fail "Xvfb did not start"
+export DISPLAY=:$display
+
+"$manager" >"$shots/manager.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 1 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
+
+"$app" --seed 7 >"$shots/clipora.log" 2>&1 &
+app_pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Clipora$' | head -n 1) ||
+  fail "no window titled Clipora"
+
+shot() {
+  import -window root "$shots/$1.png"
+}
+
+# Client area of a window in screen coordinates: sets x, y, w, h.
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
+  w=$(awk '/Width:/ { print $2 }' <<<"$info")
+  h=$(awk '/Height:/ { print $2 }' <<<"$info")
+}
+
+# The height of a window's title bar and top border, as the manager reports it.
+frame_top() {
+  xprop -id "$1" _NET_FRAME_EXTENTS | awk -F'[=,]' '{ gsub(/ /, ""); print $4 }'
+}
+
+maximised() {
+  local state
+  state=$(xprop -id "$window" _NET_WM_STATE)
+  [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
+}
+
+for _ in $(seq 1 30); do
+  maximised && break
+  sleep 0.1
+done
+sleep 0.5
+shot maximised
+maximised || fail "the window did not open maximised"
+client_geometry "$window"
+[ "$w" -eq "$width" ] || fail "maximised window is $w wide, not $width"
+echo "ok: opens maximised (${w}x${h} below a ${y}-pixel title bar)"
+
+# A double-click on the title bar un-maximises it.
+xdotool mousemove $((width / 2)) $((y / 2))
+sleep 0.2
+xdotool click --repeat 2 --delay 100 1
+for _ in $(seq 1 30); do
+  maximised || break
+  sleep 0.1
+done
+sleep 0.5
+shot normal
+maximised && fail "the title bar's double-click did not un-maximise the window"
+client_geometry "$window"
+top=$(frame_top "$window")
+[ "$w" -eq $((width * 3 / 4)) ] && [ "$h" -eq $((height * 3 / 4)) ] ||
+  fail "un-maximised client area is ${w}x${h}, not three quarters of ${width}x${height}"
+[ $((y - top)) -ge 0 ] || fail "the title bar is off the screen (frame top at $((y - top)))"
+centre_x=$((x + w / 2 - width / 2))
+centre_y=$((y + h / 2 - height / 2))
+[ "${centre_x#-}" -le 2 ] && [ "${centre_y#-}" -le $((top + 2)) ] ||
+  fail "un-maximised window is off centre by ${centre_x}, ${centre_y}"
+echo "ok: un-maximised to ${w}x${h} at ${x},${y}, title bar on the screen"
+
+help_window() {
+  timeout 5 xdotool search --sync --onlyvisible --name '^Help Dialog$' | head -n 1
+}
+hide_help() {
+  xdotool key Escape
+  for _ in $(seq 1 30); do
+    xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null || return 0
+    sleep 0.1
+  done
+  fail "Esc did not hide the help"
+}
+
+xdotool windowfocus --sync "$window"
+client_geometry "$window"
+main_x=$x
+main_y=$y
+main_w=$w
+main_h=$h
+xdotool key F1
+help=$(help_window) || fail "F1 did not show the help"
+sleep 0.5
+shot help-first
+client_geometry "$help"
+first_x=$x
+first_y=$y
+[ $((first_x - main_x)) -le 20 ] && [ $((first_y - main_y)) -le 120 ] ||
+  fail "help is at ${first_x},${first_y}, not near the top left of the window at ${main_x},${main_y}"
+# The scene turns at the centre of the view.
+if [ $((main_x + main_w / 2)) -lt $((x + w)) ] && [ $((main_y + main_h / 2)) -lt $((y + h)) ]; then
+  fail "help covers the centre of the view"
+fi
+echo "ok: help first shows at ${first_x},${first_y}, near the top left and clear of the scene"
+
+hide_help
+xdotool key F1
+help=$(help_window) || fail "F1 did not show the help again"
+sleep 0.5
+client_geometry "$help"
+[ "$x" -eq "$first_x" ] && [ "$y" -eq "$first_y" ] ||
+  fail "help moved from ${first_x},${first_y} to ${x},${y} between showings"
+echo "ok: help shows again at the same place"
+
+# Where the user puts it, it stays: dragged by its title bar.
+xdotool mousemove $((x + 60)) $((y - 8))
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+for step in 1 2 3 4 5; do
+  xdotool mousemove $((x + 60 + step * 40)) $((y - 8 + step * 20))
+  sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.5
+client_geometry "$help"
+moved_x=$x
+moved_y=$y
+[ "$moved_x" -ne "$first_x" ] || [ "$moved_y" -ne "$first_y" ] || fail "the help dialog could not be moved"
+hide_help
+xdotool windowfocus --sync "$window"
+xdotool key F1
+help=$(help_window) || fail "F1 did not show the help a third time"
+sleep 0.5
+shot help-moved
+client_geometry "$help"
+[ "$x" -eq "$moved_x" ] && [ "$y" -eq "$moved_y" ] ||
+  fail "help moved by the user to ${moved_x},${moved_y} came back at ${x},${y}"
+echo "ok: help stays where the user moved it (${x},${y})"
+echo "PASS"
