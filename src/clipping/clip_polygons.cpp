@@ -4,6 +4,7 @@
 #include "clipping/inside_chains.h"
 #include "clipping/join_chains.h"
 #include "clipping/stray_outline_points.h"
+#include "geometry/draw_codes.h"
 #include "scene/remove_redundant_vertices.h"
 #include "scene/scene_state.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "clipping/edge_crossings.h"
+#include "geometry/draw_codes.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {

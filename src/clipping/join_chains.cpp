@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "geometry/draw_codes.h"
+
 namespace clipora {
 
 namespace {

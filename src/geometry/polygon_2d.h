@@ -6,6 +6,7 @@
 
 #include "geometry/block_pool.h"
 #include "geometry/color.h"
+#include "geometry/draw_codes.h"
 #include "geometry/vector_2d.h"
 
 namespace clipora {
@@ -42,13 +43,6 @@ inline VertexPtr MakeVertex(const Vector_2D& v)
 // FAR_2D stands for a coordinate beyond any point of the scene: the starting
 // extreme of a bounding box that is to be widened.
 inline constexpr double FAR_2D = 100000000000.0;
-
-// Raster operations (mix modes) and styles, as the drawing layer reads them.
-inline constexpr short R2_NOTXORPEN = 10;
-inline constexpr short R2_COPYPEN = 13;
-inline constexpr short FILL_SOLID = 7;
-inline constexpr short FILL_OUTLINE_ONLY = 8;
-inline constexpr short PS_SOLID = 0;
 
 // A closed ring of vertices with its drawing style, placement, motion and owned
 // children. The last vertex joins the first implicitly; no two ring vertices lie

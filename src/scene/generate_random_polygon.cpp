@@ -1,5 +1,6 @@
 #include "scene/generate_random_polygon.h"
 
+#include "geometry/draw_codes.h"
 #include "scene/cell_merging.h"
 #include "scene/cell_squares.h"
 #include "scene/random_sequence.h"

@@ -1,28 +1,9 @@
 #pragma once
 
 #include "geometry/color.h"
+#include "geometry/draw_codes.h"
 
 namespace clipora {
-
-// Pen styles, as GDI numbers them.
-inline constexpr short PS_DASH = 1;
-inline constexpr short PS_DOT = 2;
-inline constexpr short PS_DASHDOT = 3;
-inline constexpr short PS_DASHDOTDOT = 4;
-inline constexpr short PS_NULL = 5;
-inline constexpr short PS_INSIDEFRAME = 6;
-
-// Hatch styles: 8x8 cells aligned to the drawing surface's origin.
-inline constexpr short HS_HORIZONTAL = 0;
-inline constexpr short HS_VERTICAL = 1;
-inline constexpr short HS_FDIAGONAL = 2;
-inline constexpr short HS_BDIAGONAL = 3;
-inline constexpr short HS_CROSS = 4;
-inline constexpr short HS_DIAGCROSS = 5;
-
-// Background modes: whether the gaps of a hatch are painted.
-inline constexpr int BK_TRANSPARENT = 1;
-inline constexpr int BK_OPAQUE = 2;
 
 // A pen as a value; width 0 draws one pixel wide. The default is the surface's
 // own: solid, black, one pixel.
