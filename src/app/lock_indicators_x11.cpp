@@ -1,7 +1,6 @@
 #include "app/lock_indicators.h"
 
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
+#include "app/x11_display.h"
 
 // Xlib last: its macros would rename Qt's identifiers.
 #include <X11/XKBlib.h>
@@ -10,9 +9,7 @@ namespace clipora {
 
 std::optional<LockIndicators> ReadLockIndicators()
 {
-    const auto* x11 =
-        qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 == nullptr ? nullptr : x11->display();
+    Display* display = QtX11Display();
     if (display == nullptr) {
         return std::nullopt;
     }

@@ -1,7 +1,6 @@
 #include "app/window_manager.h"
 
-#include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
+#include "app/x11_display.h"
 
 // Xlib last: its macros would rename Qt's identifiers.
 #include <X11/Xatom.h>
@@ -35,9 +34,7 @@ Window SupportingWindow(Display* display, Window owner, Atom check)
 
 std::optional<bool> WindowManagerRunning()
 {
-    const auto* x11 =
-        qGuiApp == nullptr ? nullptr : qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 == nullptr ? nullptr : x11->display();
+    Display* display = QtX11Display();
     if (display == nullptr) {
         return std::nullopt;
     }

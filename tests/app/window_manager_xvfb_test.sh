@@ -8,36 +8,12 @@ set -euo pipefail
 app=$1
 manager=$2
 shots=$3
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-
 width=1280
 height=800
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-xvfb_pid=
-wm_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-exec 3< <(Xvfb -displayfd 1 -screen 0 ${width}x${height}x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb_pid <&3
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-export DISPLAY=:$display
+source "$(dirname "$0")/xvfb_support.sh"
 
 "$manager" >"$shots/manager.log" 2>&1 &
-wm_pid=$!
+helper_pids+=($!)
 for _ in $(seq 1 50); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
@@ -48,10 +24,6 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did
 app_pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Clipora$' | head -n 1) ||
   fail "no window titled Clipora"
-
-shot() {
-  import -window root "$shots/$1.png"
-}
 
 # Client area of a window in screen coordinates: sets x, y, w, h.
 client_geometry() {

@@ -1,0 +1,35 @@
+# Shared by the tests that drive clipora on a virtual X server. Source it with `shots`
+# (the screenshot folder), `width` and `height` set; it empties the folder, starts the
+# server and ends it, the program (app_pid) and any helper_pids on exit.
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+xvfb_pid=
+app_pid=
+helper_pids=()
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  for pid in "${helper_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# The server picks a free display number and writes it to the descriptor.
+exec 3< <(Xvfb -displayfd 1 -screen 0 "${width}x${height}x24" -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb_pid <&3
+read -r -t 20 display <&3 || fail "Xvfb did not start"
+export DISPLAY=:$display
+
+shot() {
+  import -window root "$shots/$1.png"
+}
