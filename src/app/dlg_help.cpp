@@ -1,5 +1,6 @@
 #include "app/dlg_help.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <utility>
 
@@ -187,6 +189,22 @@ void CDlgHelp::hideEvent(QHideEvent* event)
 {
     m_lastPosition = pos();
     QDialog::hideEvent(event);
+}
+
+// Closing the dialog the user works in (Esc, the close box) hands the keyboard back to
+// the main window; without a window manager nobody else would.
+void CDlgHelp::reject()
+{
+    const bool wasActive = isActiveWindow();
+    QDialog::reject();
+    if (wasActive && m_owner != nullptr) {
+        QTimer::singleShot(0, m_owner, [owner = m_owner] {
+            const QWidget* active = QApplication::activeWindow();
+            if (owner != nullptr && owner->isVisible() && (active == nullptr || !active->isVisible())) {
+                owner->activateWindow();
+            }
+        });
+    }
 }
 
 }  // namespace clipora

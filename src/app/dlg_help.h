@@ -28,6 +28,7 @@ public:
     QTableWidget* List() const { return m_list; }
 
     void OnRunItem();
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -190,8 +190,6 @@ keys_work() {
     xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null || break
     sleep 0.1
   done
-  # Without a window manager nobody hands the X focus back when the dialog goes.
-  xdotool windowfocus --sync "$window"
   xdotool key space ctrl+p
   echo "ok: $route, then Ctrl+P, Space, Enter, Right and F1"
 }

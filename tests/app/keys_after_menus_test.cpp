@@ -12,7 +12,7 @@ using namespace clipora;
 
 namespace {
 
-enum class Route { AltFEscEsc, AltTapTwice, MouseMenuEsc, MenuItemChosen, ToolbarButton };
+enum class Route { AltFEscEsc, AltTapTwice, MouseMenuEsc, MenuItemChosen, ToolbarButton, HelpClosed };
 
 QMenu* MenuOf(CMainFrame& frame, int index) { return frame.menuBar()->actions().at(index)->menu(); }
 
@@ -59,6 +59,15 @@ bool Take(CMainFrame& frame, Route route)
     case Route::ToolbarButton:
         QTest::mouseClick(frame.ToolBar()->widgetForAction(frame.Action(CommandId::Play)), Qt::LeftButton);
         break;
+    case Route::HelpClosed: {
+        PressKey(frame, Qt::Key_F1);
+        QWidget* help = frame.View()->HelpDialog();
+        if (!QTest::qWaitForWindowActive(help)) {
+            return false;
+        }
+        QTest::keyClick(help->windowHandle(), Qt::Key_Escape);
+        break;
+    }
     }
     // A person's next key comes after the window system has told who is active now.
     QCoreApplication::processEvents();
@@ -93,6 +102,7 @@ private slots:
         QTest::newRow("menu opened by mouse, Esc") << Route::MouseMenuEsc;
         QTest::newRow("menu item chosen") << Route::MenuItemChosen;
         QTest::newRow("toolbar button clicked") << Route::ToolbarButton;
+        QTest::newRow("help shown and closed") << Route::HelpClosed;
     }
 
     void sceneKeysWorkAfterTheRoute()

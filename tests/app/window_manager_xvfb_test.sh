@@ -137,7 +137,6 @@ moved_x=$x
 moved_y=$y
 [ "$moved_x" -ne "$first_x" ] || [ "$moved_y" -ne "$first_y" ] || fail "the help dialog could not be moved"
 hide_help
-xdotool windowfocus --sync "$window"
 xdotool key F1
 help=$(help_window) || fail "F1 did not show the help a third time"
 sleep 0.5
