@@ -121,17 +121,24 @@ client_geometry "$help"
   fail "help moved from ${first_x},${first_y} to ${x},${y} between showings"
 echo "ok: help shows again at the same place"
 
-# Where the user puts it, it stays: dragged by its title bar.
-xdotool mousemove $((x + 60)) $((y - 8))
+# Drags a window by its title bar: drag_by_title <client x> <client y> <dx> <dy>.
+drag_by_title() {
+  local step
+  xdotool mousemove $(($1 + 60)) $(($2 - 8))
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  for step in 1 2 3 4 5; do
+    xdotool mousemove $(($1 + 60 + step * $3 / 5)) $(($2 - 8 + step * $4 / 5))
+    sleep 0.1
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+# Where the user puts it, it stays.
+drag_by_title "$x" "$y" 200 100
 sleep 0.2
-xdotool mousedown 1
-sleep 0.2
-for step in 1 2 3 4 5; do
-  xdotool mousemove $((x + 60 + step * 40)) $((y - 8 + step * 20))
-  sleep 0.1
-done
-xdotool mouseup 1
-sleep 0.5
 client_geometry "$help"
 moved_x=$x
 moved_y=$y
@@ -145,4 +152,26 @@ client_geometry "$help"
 [ "$x" -eq "$moved_x" ] && [ "$y" -eq "$moved_y" ] ||
   fail "help moved by the user to ${moved_x},${moved_y} came back at ${x},${y}"
 echo "ok: help stays where the user moved it (${x},${y})"
+
+# The reunion pause holds the scene, not the window: the help shows and moves during it.
+hide_help
+xdotool key ctrl+p Return
+scene_centre=400x300+$((main_x + main_w / 2 - 200))+$((main_y + main_h / 2 - 150))
+wait_for_pause "$scene_centre"
+asked=$(date +%s%N)
+xdotool key F1
+help=$(help_window) || fail "F1 did not show the help during the pause"
+shown=$(ms_since "$asked")
+[ "$shown" -le 400 ] || fail "help took ${shown} ms to show during the pause"
+client_geometry "$help"
+before_x=$x
+before_y=$y
+drag_by_title "$x" "$y" -150 -100
+client_geometry "$help"
+moved=$(ms_since "$paused_at")
+shot pause-help-moved
+[ "$x" -ne "$before_x" ] || [ "$y" -ne "$before_y" ] || fail "the help did not move during the pause"
+# Found still at most one shot after it began, the pause lasts 2.5 s.
+[ "$moved" -le 2000 ] || fail "the drag ended ${moved} ms after the pause was found: not a test of the pause"
+echo "ok: during the pause the help shows after ${shown} ms and is dragged to ${x},${y} within ${moved} ms"
 echo "PASS"

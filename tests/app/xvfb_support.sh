@@ -33,3 +33,33 @@ export DISPLAY=:$display
 shot() {
   import -window root "$shots/$1.png"
 }
+
+# Whether a region looks the same in two shots: same_in <WxH+X+Y> <shot> <shot>.
+same_in() {
+  local changed
+  changed=$(compare -metric AE "$shots/$2.png[$1]" "$shots/$3.png[$1]" null: 2>&1 || true)
+  [ "${changed%% *}" = 0 ]
+}
+
+# Waits for a reunion pause of the drifting pieces, seen as a region of the scene that
+# stops changing between two shots (motion changes every frame): wait_for_pause <region>.
+# Sets paused to the shot that found it still, and paused_at to its time in ns.
+wait_for_pause() {
+  local i
+  paused=
+  shot pausewait0
+  for i in $(seq 1 60); do
+    shot "pausewait$i"
+    if same_in "$1" "pausewait$((i - 1))" "pausewait$i"; then
+      paused=pausewait$i
+      paused_at=$(date +%s%N)
+      return 0
+    fi
+  done
+  fail "no reunion pause within the wait"
+}
+
+# Milliseconds since a time in ns.
+ms_since() {
+  echo $((($(date +%s%N) - $1) / 1000000))
+}
