@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "control/scene_host.h"
@@ -26,11 +27,13 @@ public:
     void RepaintNow() override;
     RECT GetViewRect() const override { return m_viewRect; }
     void PauseMs(int ms) override;
+    void ReportProblem(const std::string& line) override { m_problems.push_back(line); }
 
     void SetViewRect(RECT rect) { m_viewRect = rect; }
     bool TimerRunning() const { return m_timerRunning; }
 
     const std::vector<HostRecord>& Records() const { return m_records; }
+    const std::vector<std::string>& Problems() const { return m_problems; }
     int CountOf(HostEvent event) const;
     // Forgets the records, not the timer state; long runs call this to stay small.
     void ClearRecords() { m_records.clear(); }
@@ -39,6 +42,7 @@ private:
     RECT m_viewRect{0, 0, 1280, 1024};
     bool m_timerRunning = false;
     std::vector<HostRecord> m_records;
+    std::vector<std::string> m_problems;
 };
 
 }  // namespace clipora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "geometry/rect.h"
 
 namespace clipora {
@@ -19,6 +21,8 @@ public:
     virtual RECT GetViewRect() const = 0;
     // Blocks the calling thread.
     virtual void PauseMs(int ms) = 0;
+    // Tells the user, in one line, why a command did not act (the status bar's message).
+    virtual void ReportProblem(const std::string& line) = 0;
 
     int m_bPlaying = 1;  // the animation flag: nonzero while playing
 };

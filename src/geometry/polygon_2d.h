@@ -49,6 +49,7 @@ inline constexpr short R2_COPYPEN = 13;
 inline constexpr short FILL_SOLID = 7;
 inline constexpr short FILL_OUTLINE_ONLY = 8;
 inline constexpr short PS_SOLID = 0;
+inline constexpr short PS_DASH = 1;  // the outline of a polygon that is not simple
 
 // A closed ring of vertices with its drawing style, placement, motion and owned
 // children. The last vertex joins the first implicitly; no two ring vertices lie

@@ -127,6 +127,8 @@ RECT CChildView::GetViewRect() const { return RECT{0, 0, width(), height()}; }
 
 void CChildView::PauseMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
+void CChildView::ReportProblem(const std::string& line) { emit statusLine(QString::fromStdString(line)); }
+
 const QImage& CChildView::BackBufferImage() const { return m_impl->backBuffer.Image(); }
 
 // The whole scene is drawn every frame; the background is restored only where the last

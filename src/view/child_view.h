@@ -44,6 +44,7 @@ public:
     void RepaintNow() override;
     RECT GetViewRect() const override;
     void PauseMs(int ms) override;
+    void ReportProblem(const std::string& line) override;
 
     // For tests and tools: whether ticks arrive, and the image the last frame was rendered into.
     bool IsAnimationTimerActive() const;
@@ -52,6 +53,9 @@ public:
 signals:
     // Emitted whenever the animation flag may have changed, for check marks and buttons.
     void playingChanged(bool playing);
+    // The one-line state of editing or the reason a command was refused; empty when
+    // there is nothing to say.
+    void statusLine(const QString& line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "geometry/color.h"
+#include "geometry/polygon_2d.h"
 
 namespace clipora {
 
-// Pen styles, as GDI numbers them.
-inline constexpr short PS_DASH = 1;
+// Pen styles, as GDI numbers them (solid and dash with the polygon fields).
 inline constexpr short PS_DOT = 2;
 inline constexpr short PS_DASHDOT = 3;
 inline constexpr short PS_DASHDOTDOT = 4;

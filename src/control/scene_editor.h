@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/edit_history.h"
+#include "geometry/polygon_2d.h"
+#include "geometry/rect.h"
+
+namespace clipora {
+
+// What a click at a view point would act on.
+struct EditTarget {
+    enum class Kind { None, Vertex, Edge };
+    Kind kind = Kind::None;
+    std::size_t polygon = 0;
+    std::size_t index = 0;  // the vertex, or the vertex the edge leaves
+    Vector_2D ownPoint;     // on an edge: the nearest point of it, in the polygon's own frame
+};
+
+// Draws and edits the scene's two polygons (the first two entries of the scene list)
+// through an undo history, and puts each state into the scene. An edit that would leave
+// a closed polygon not simple is refused and the last good shape stays; a vertex being
+// dragged may pass through such shapes, which show dashed. Editing a clipped scene
+// drops the clipping output, and the polygons turn again. Each operation returns the
+// status line for the scene as it then stands ("" when there is nothing to say).
+class SceneEditor {
+public:
+    // Empties the scene for drawing the red polygon, then the blue, about the view's centre.
+    std::string StartDrawing(RECT view);
+    bool Drawing();
+    // Whether the scene holds two polygons to edit.
+    bool CanEdit();
+    // The history starts over when the scene is no longer the one edited last; the
+    // polygons' spins are noted then, for when an edit undoes a clipping.
+    void Bind();
+
+    // The vertex within `reach` of the view point, else the edge, of the closed polygons,
+    // the blue one (drawn on top) first.
+    EditTarget TargetAt(Vector_2D viewPoint, double reach);
+
+    std::string Place(Vector_2D viewPoint);
+    std::string CloseDrawn();
+    // The polygon being drawn takes a ring given in view coordinates and is closed.
+    std::string PasteRing(const std::vector<Vector_2D>& viewRing);
+    // Moves the grabbed vertex for show only; EndDrag keeps the shape or refuses it.
+    std::string DragTo(const EditTarget& grabbed, Vector_2D viewPoint);
+    std::string EndDrag();
+    std::string Insert(const EditTarget& edge);
+    std::string Delete(const EditTarget& vertex);
+    std::string Undo();
+    std::string Redo();
+
+    const EditState& Current() const { return m_history.Current(); }
+
+private:
+    OwnFrame FrameOf(std::size_t polygon) const;
+    std::string Commit(EditState next, const char* refused);
+    std::string StatusOf(const EditState& state) const;
+    void Show(const EditState& state);
+
+    EditHistory m_history;
+    std::array<std::weak_ptr<Polygon_2D>, 2> m_bound;
+    std::array<double, 2> m_spins{};
+    std::optional<EditState> m_dragged;
+};
+
+// Spins given to drawn polygons, in opposite senses, like two random ones often turn.
+inline constexpr double DRAWN_RED_SPIN = 3.1415926 / 200;
+inline constexpr double DRAWN_BLUE_SPIN = -3.1415926 / 300;
+
+}  // namespace clipora
