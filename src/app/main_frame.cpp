@@ -37,6 +37,11 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     createAccelerators();
 
     connect(m_view, &CChildView::playingChanged, this, &CMainFrame::OnUpdatePlay);
+    m_files = std::make_unique<SceneFileCommands>(*this, *m_view);
+    // Editing's state and refusals take the message pane; with nothing to say it shows the idle text.
+    connect(m_view, &CChildView::statusLine, this, [this](const QString& line) {
+        m_messagePane->setText(line.isEmpty() ? QStringLiteral("For Help Press F1") : line);
+    });
     OnUpdatePlay();
 }
 

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/command_ids.h"
+#include "app/scene_file_commands.h"
 
 class QLabel;
 class QMenu;
@@ -27,6 +29,7 @@ public:
     ~CMainFrame() override;
 
     CChildView* View() const { return m_view; }
+    SceneFileCommands& Files() const { return *m_files; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QLabel* MessagePane() const { return m_messagePane; }
     KeyLockPanes* LockPanes() const { return m_lockPanes; }
@@ -62,6 +65,7 @@ private:
     QLabel* m_messagePane = nullptr;
     KeyLockPanes* m_lockPanes = nullptr;
     std::map<CommandId, QAction*> m_actions;
+    std::unique_ptr<SceneFileCommands> m_files;
 };
 
 }  // namespace clipora

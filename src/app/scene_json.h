@@ -3,13 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "scene/scene_description.h"
-
-class QSaveFile;
 
 namespace clipora {
 
@@ -24,13 +21,5 @@ struct SceneReading {
 };
 SceneReading SceneFromJson(const QByteArray& text);
 SceneReading ReadSceneFile(const QString& path);
-
-// Writes the bytes to a temporary file beside `path` and renames it over `path` only
-// once they are all written, so the file is the old one or the new one, never part of
-// either. `write` puts the bytes into the temporary file (tests make it fail); the
-// reason for a failure goes to `error`.
-using SceneWriter = std::function<bool(QSaveFile& file, const QByteArray& bytes)>;
-bool SaveAtomically(const QString& path, const QByteArray& bytes, std::string& error,
-                    const SceneWriter& write = {});
 
 }  // namespace clipora

@@ -10,6 +10,7 @@
 
 #include "control/scene_controller.h"
 #include "control/scene_host.h"
+#include "scene/scene_description.h"
 
 namespace clipora {
 
@@ -32,6 +33,24 @@ public:
     void OnHelp();
 
     bool IsPlaying() const { return m_bPlaying != 0; }
+
+    // Editing, only while the animation is stopped. Draw Polygons stops it and starts an
+    // empty scene in which clicks place the red polygon's vertices and a double-click
+    // closes it, then the blue one's. In any stopped scene a vertex can be dragged, a
+    // double-click on an edge adds a vertex, and Delete removes the vertex under the
+    // pointer. Each reports the editing state through statusLine.
+    void OnDrawPolygons();
+    void OnUndo();
+    void OnRedo();
+    // While drawing, a WKT polygon on the clipboard becomes the polygon being drawn.
+    void OnPaste();
+    void PasteText(const QString& text);
+    bool IsDrawing();
+
+    // Replaces the scene by a kept one (checked already) and repaints.
+    void OnOpenScene(const SceneDescription& scene);
+    // The current frame, rendered now: the back buffer's pixels of the client area.
+    QImage CurrentFrame();
 
     // The help dialog belongs to the shell, which lives above the view; the view owns
     // it from here on and shows it on OnHelp.
@@ -60,10 +79,18 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Runs a command; an invalid argument escaping it is reported and the program goes on.
     void RunCommand(const std::function<void()>& command);
+    // Runs an edit while stopped, then repaints, shows its status line and the pointer.
+    void RunEdit(const std::function<std::string()>& edit);
+    void UpdatePointer(QPointF at);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

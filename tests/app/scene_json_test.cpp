@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/save_atomically.h"
 #include "app/scene_json.h"
 
 namespace clipora {
