@@ -42,6 +42,19 @@ public:
 
     // Runs a command from the menu, an accelerator or the toolbar.
     void OnCommand(CommandId command);
+    // Runs the command of a help-list row, as its entry's help run says.
+    void OnHelpRow(CommandId command);
+
+    // The handlers of the command table.
+    void OnPlay();
+    void OnAppExit();
+    void OnResetScene();
+    void OnStartClipping();
+    void OnNextScene();
+    void OnHelp();
+    void OnAppAbout();
+    void OnViewToolbar();
+    void OnViewStatusBar();
 
 signals:
     void aboutRequested();
@@ -55,13 +68,13 @@ private:
     void createToolBars();
     void createStatusBar();
     void createAccelerators();
-    QAction* addCommand(CommandId command, const QString& text);
     void OnUpdatePlay();
+    // Shows a hidden bar or hides a shown one, and sets its View item's check to match.
+    void SwitchBar(QWidget& bar, CommandId command);
 
     QToolBar* m_toolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;
     CChildView* m_view = nullptr;
-    QMenu* m_viewMenu = nullptr;
     QLabel* m_messagePane = nullptr;
     KeyLockPanes* m_lockPanes = nullptr;
     std::map<CommandId, QAction*> m_actions;

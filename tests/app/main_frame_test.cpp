@@ -8,13 +8,16 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/app_icons.h"
+#include "app/command_table.h"
 #include "app/dlg_help.h"
+#include "app/help_lines.h"
 #include "app/key_lock_panes.h"
 #include "shell_test_support.h"
 
@@ -88,6 +91,43 @@ private slots:
                 QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
             }
         }
+    }
+
+    // Menus, toolbar, keys and help rows all come from the one table.
+    void everyTableEntryIsWiredWhereItSaysItShows()
+    {
+        m_frame = ShowFrame();
+        QMap<QString, QMenu*> menus;
+        for (QAction* action : m_frame->menuBar()->actions()) {
+            menus[action->text()] = action->menu();
+        }
+        const QList<QAction*> toolbar = m_frame->ToolBar()->actions();
+        QStringList helpKeys;
+        const QTableWidget& list = *qobject_cast<CDlgHelp*>(m_frame->View()->HelpDialog())->List();
+        for (int row = 0; row < list.rowCount(); ++row) {
+            helpKeys.append(list.item(row, 0)->text());
+        }
+        int helpRows = 0;
+        for (const Command& command : CommandTable()) {
+            QAction* action = m_frame->Action(command.id);
+            QCOMPARE(action != nullptr, command.text != nullptr);
+            if (command.menu != Menu::None) {
+                QVERIFY(menus.value(QString::fromUtf8(MenuTitle(command.menu)))->actions().contains(action));
+                QCOMPARE(action->text(), QString::fromUtf8(command.text));
+            }
+            QCOMPARE(toolbar.contains(action), command.toolbarIcon != nullptr);
+            for (const QKeySequence& key : command.keys) {
+                QKeyEvent press(QEvent::KeyPress, key[0].key(), key[0].keyboardModifiers());
+                QVERIFY(IsAcceleratorKey(press));
+            }
+            if (command.helpLine != nullptr) {
+                QCOMPARE(helpKeys.value(helpRows),
+                         QString::fromStdString(SplitHelpLine(command.helpLine).key));
+                QCOMPARE(list.item(helpRows, 0)->data(Qt::UserRole).toInt(), int(command.id));
+                ++helpRows;
+            }
+        }
+        QCOMPARE(helpRows, list.rowCount());
     }
 
     void toolbarButtonsHaveTheirOwnLabels()
