@@ -191,6 +191,20 @@ void CMainFrame::OnPlay()
 
 void CMainFrame::OnAppExit() { close(); }
 
+void CMainFrame::OnOpenScene() { m_files->OnOpenScene(); }
+
+void CMainFrame::OnSaveSceneAs() { m_files->OnSaveSceneAs(); }
+
+void CMainFrame::OnExportPicture() { m_files->OnExportPicture(); }
+
+void CMainFrame::OnDrawPolygons() { m_view->OnDrawPolygons(); }
+
+void CMainFrame::OnUndo() { m_view->OnUndo(); }
+
+void CMainFrame::OnRedo() { m_view->OnRedo(); }
+
+void CMainFrame::OnPaste() { m_view->OnPaste(); }
+
 void CMainFrame::OnResetScene() { m_view->OnResetScene(); }
 
 void CMainFrame::OnStartClipping() { m_view->OnStartClipping(); }

@@ -55,6 +55,13 @@ public:
     void OnAppAbout();
     void OnViewToolbar();
     void OnViewStatusBar();
+    void OnOpenScene();
+    void OnSaveSceneAs();
+    void OnExportPicture();
+    void OnDrawPolygons();
+    void OnUndo();
+    void OnRedo();
+    void OnPaste();
 
 signals:
     void aboutRequested();
