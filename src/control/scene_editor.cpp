@@ -106,12 +106,16 @@ EditTarget SceneEditor::TargetAt(Vector_2D viewPoint, double reach)
     return {};
 }
 
-std::string SceneEditor::Place(Vector_2D viewPoint)
+std::string SceneEditor::Place(Vector_2D viewPoint, double merge)
 {
     if (!Drawing())
         return {};
-    const EditState next =
-        PlaceVertex(m_history.Current(), ToOwn(FrameOf(m_history.Current().closed), viewPoint));
+    const EditState& current = m_history.Current();
+    const OwnFrame frame = FrameOf(current.closed);
+    const std::vector<Vector_2D>& ring = current.rings[current.closed];
+    if (!ring.empty() && Distance(ToView(frame, ring.back()), viewPoint) < merge)
+        return StatusOf(current);
+    const EditState next = PlaceVertex(current, ToOwn(frame, viewPoint));
     m_history.Push(next);
     Show(next);
     return StatusOf(next);

@@ -43,7 +43,9 @@ public:
     // the blue one (drawn on top) first.
     EditTarget TargetAt(Vector_2D viewPoint, double reach);
 
-    std::string Place(Vector_2D viewPoint);
+    // A point within `merge` of the vertex placed last adds nothing: the second press of
+    // the double-click that closes the polygon lands there.
+    std::string Place(Vector_2D viewPoint, double merge = 0.0);
     std::string CloseDrawn();
     // The polygon being drawn takes a ring given in view coordinates and is closed.
     std::string PasteRing(const std::vector<Vector_2D>& viewRing);

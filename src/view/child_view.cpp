@@ -53,6 +53,8 @@ CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
     // Moves without a button pressed set the pointer to what a click would do.
     setMouseTracking(true);
+    // Delete reaches the vertex under the pointer through the view's own key events.
+    setFocusPolicy(Qt::ClickFocus);
     g_pView = this;
     SeedRandom(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
     if (const QScreen* s = screen()) {
@@ -303,7 +305,7 @@ void CChildView::mousePressEvent(QMouseEvent* event)
     }
     const Vector_2D at = ViewPoint(event->position());
     if (m_impl->editor.Drawing()) {
-        RunEdit([this, at] { return m_impl->editor.Place(at); });
+        RunEdit([this, at] { return m_impl->editor.Place(at, VERTEX_REACH); });
         return;
     }
     const EditTarget target = m_impl->editor.TargetAt(at, VERTEX_REACH);

@@ -3,11 +3,13 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QSvgGenerator>
 
+#include <polyclipping/clipper.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -22,64 +24,160 @@ namespace clipora {
 
 namespace {
 
-// One part of the picture and the pixel value (0xFFRRGGBB) it shows.
+using ClipperLib::cInt;
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+using ClipperLib::Paths;
+
+// Clipper works on integers: screen points in 1/256 pixel, exact for the integer
+// points Draw places and fine enough for the pens' half widths.
+constexpr double SUBPIXELS = 256.0;
+
+// One part of the picture and the pixel value (0xFFRRGGBB) it shows. Its rings follow
+// the non-zero rule, as Clipper gives them.
 struct Region {
-    QPainterPath path;
+    Paths rings;
     std::uint32_t pixel;
 };
 
-// The surface's regions after painting `shape` with `pen` under a mix mode: each region
-// splits into the part the shape covers, mixed, and the rest, unchanged. Regions of
-// one colour are joined again, so that the drawing stays a few paths.
-void Paint(std::vector<Region>& regions, const QPainterPath& shape, std::uint32_t pen, int rop2)
+// A shape to paint and the rule its rings are filled by.
+struct Shape {
+    Paths rings;
+    ClipperLib::PolyFillType rule;
+};
+
+struct Box {
+    cInt left, top, right, bottom;
+    bool Meets(const Box& other) const
+    {
+        return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
+    }
+};
+
+Box BoxOf(const Paths& rings)
 {
-    std::vector<Region> next;
-    const QRectF box = shape.boundingRect();
-    auto add = [&next](const QPainterPath& path, std::uint32_t pixel) {
-        if (path.isEmpty())
-            return;
-        const auto same =
-            std::find_if(next.begin(), next.end(), [pixel](const Region& r) { return r.pixel == pixel; });
-        if (same == next.end())
-            next.push_back({path, pixel});
-        else
-            same->path = same->path.united(path);
-    };
-    for (const Region& region : regions) {
-        if (!region.path.boundingRect().intersects(box)) {
-            add(region.path, region.pixel);
+    Box box{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
+    for (const Path& ring : rings) {
+        for (const IntPoint& p : ring) {
+            box = {std::min(box.left, p.X), std::min(box.top, p.Y), std::max(box.right, p.X),
+                   std::max(box.bottom, p.Y)};
+        }
+    }
+    return box;
+}
+
+Paths Combine(ClipperLib::ClipType operation, const Paths& subject, ClipperLib::PolyFillType subjectRule,
+              const Shape& shape)
+{
+    ClipperLib::Clipper clipper;
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(shape.rings, ClipperLib::ptClip, true);
+    Paths out;
+    clipper.Execute(operation, out, subjectRule, shape.rule);
+    return out;
+}
+
+// The surface's regions after painting `shape` with `pen` under a mix mode: each region
+// splits into the part the shape covers, mixed, and the rest, unchanged; then the
+// regions of one colour are joined, so that the drawing stays a few paths.
+void Paint(std::vector<Region>& regions, const Shape& shape, std::uint32_t pen, int rop2)
+{
+    if (shape.rings.empty())
+        return;
+    std::vector<Region> split;
+    const Box box = BoxOf(shape.rings);
+    for (Region& region : regions) {
+        if (!BoxOf(region.rings).Meets(box)) {
+            split.push_back(std::move(region));
             continue;
         }
-        add(region.path.subtracted(shape), region.pixel);
-        add(region.path.intersected(shape), MixPixel(rop2, pen, region.pixel));
+        split.push_back(
+            {Combine(ClipperLib::ctDifference, region.rings, ClipperLib::pftNonZero, shape), region.pixel});
+        split.push_back({Combine(ClipperLib::ctIntersection, region.rings, ClipperLib::pftNonZero, shape),
+                         MixPixel(rop2, pen, region.pixel)});
     }
-    regions = std::move(next);
+    std::vector<Region> joined;
+    for (Region& region : split) {
+        if (region.rings.empty())
+            continue;
+        const auto same = std::find_if(joined.begin(), joined.end(),
+                                       [&](const Region& r) { return r.pixel == region.pixel; });
+        if (same == joined.end()) {
+            joined.push_back(std::move(region));
+        } else {
+            const Shape more{region.rings, ClipperLib::pftNonZero};
+            same->rings = Combine(ClipperLib::ctUnion, same->rings, ClipperLib::pftNonZero, more);
+        }
+    }
+    regions = std::move(joined);
 }
 
 std::uint32_t PixelOf(COLORREF color) { return ToQColor(color).rgb(); }
 
 // Pixel centres sit half a pixel in from the corners the screen points name.
-QPolygonF PathPoints(const std::vector<QPoint>& points)
+IntPoint ToClipper(double x, double y)
 {
-    QPolygonF polygon;
-    for (const QPoint& p : points)
-        polygon << QPointF(p.x() + 0.5, p.y() + 0.5);
-    return polygon;
+    return {static_cast<cInt>(std::llround((x + 0.5) * SUBPIXELS)),
+            static_cast<cInt>(std::llround((y + 0.5) * SUBPIXELS))};
 }
 
-QPainterPath Outline(const Polygon_2D& polygon, const QPolygonF& points, bool closed)
+Path RingOf(const std::vector<QPoint>& points)
 {
-    QPainterPath line;
-    line.addPolygon(points);
-    if (closed)
-        line.closeSubpath();
-    QPainterPathStroker stroker;
-    stroker.setWidth(std::max<int>(polygon.m_lineWidth, 1));
-    stroker.setJoinStyle(Qt::MiterJoin);
-    stroker.setCapStyle(Qt::FlatCap);
-    if (polygon.m_lineStyle == PS_DASH)
-        stroker.setDashPattern(Qt::DashLine);
-    return stroker.createStroke(line);
+    Path ring;
+    for (const QPoint& p : points)
+        ring.push_back(ToClipper(p.x(), p.y()));
+    return ring;
+}
+
+// The dashes of a dashed pen along the line: four widths drawn, two left out.
+std::vector<std::vector<QPointF>> Dashes(const std::vector<QPointF>& line, double width)
+{
+    const double on = 4.0 * width;
+    const double period = 6.0 * width;
+    std::vector<std::vector<QPointF>> dashes;
+    double walked = 0.0;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const QPointF a = line[i];
+        const QPointF d = line[i + 1] - a;
+        const double length = std::hypot(d.x(), d.y());
+        double t = 0.0;
+        while (t < length) {
+            const double phase = std::fmod(walked + t, period);
+            const double step =
+                phase < on ? std::min(on - phase, length - t) : std::min(period - phase, length - t);
+            if (phase < on) {
+                const QPointF from = a + d * (t / length);
+                const QPointF to = a + d * ((t + step) / length);
+                if (!dashes.empty() && !dashes.back().empty() && dashes.back().back() == from)
+                    dashes.back().push_back(to);
+                else
+                    dashes.push_back({from, to});
+            }
+            t += step;
+        }
+        walked += length;
+    }
+    return dashes;
+}
+
+Shape Outline(const Polygon_2D& polygon, const std::vector<QPoint>& points, bool closed)
+{
+    const double width = std::max<int>(polygon.m_lineWidth, 1);
+    std::vector<QPointF> line(points.begin(), points.end());
+    if (closed && !line.empty())
+        line.push_back(line.front());
+    const std::vector<std::vector<QPointF>> pieces =
+        polygon.m_lineStyle == PS_DASH ? Dashes(line, width) : std::vector<std::vector<QPointF>>{line};
+    ClipperLib::ClipperOffset offset;
+    for (const std::vector<QPointF>& piece : pieces) {
+        Path path;
+        for (const QPointF& p : piece)
+            path.push_back(ToClipper(p.x(), p.y()));
+        offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etOpenButt);
+    }
+    Shape stroke{{}, ClipperLib::pftNonZero};
+    offset.Execute(stroke.rings, width * 0.5 * SUBPIXELS);
+    return stroke;
 }
 
 // As Draw paints: the fill, then the outline, under the polygon's mix mode; then the
@@ -91,19 +189,17 @@ void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vecto
     const double scaleX = polygon.m_scaleX * parentScaleX;
     const double scaleY = polygon.m_scaleY * parentScaleY;
     if (polygon.m_vertices.size() >= 2) {
-        const QPolygonF points =
-            PathPoints(PlacedVertices(polygon, Vector_2D(1.0, 1.0), offset, angle, scaleX, scaleY));
+        const std::vector<QPoint> points =
+            PlacedVertices(polygon, Vector_2D(1.0, 1.0), offset, angle, scaleX, scaleY);
+        const bool outlined = polygon.m_lineStyle != PS_NULL;
         if (polygon.m_fillStyle == FILL_OUTLINE_ONLY) {
-            if (polygon.m_lineWidth != 0 && polygon.m_lineStyle != PS_NULL)
+            if (polygon.m_lineWidth != 0 && outlined)
                 Paint(regions, Outline(polygon, points, false), PixelOf(polygon.m_lineColor),
                       polygon.m_drawMode);
         } else {
-            QPainterPath fill;
-            fill.setFillRule(Qt::OddEvenFill);
-            fill.addPolygon(points);
-            fill.closeSubpath();
-            Paint(regions, fill, PixelOf(polygon.m_fillColor), polygon.m_drawMode);
-            if (polygon.m_lineStyle != PS_NULL)
+            Paint(regions, Shape{{RingOf(points)}, ClipperLib::pftEvenOdd}, PixelOf(polygon.m_fillColor),
+                  polygon.m_drawMode);
+            if (outlined)
                 Paint(regions, Outline(polygon, points, true), PixelOf(polygon.m_lineColor),
                       polygon.m_drawMode);
         }
@@ -112,13 +208,30 @@ void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vecto
         PaintPolygon(regions, *child, offset, angle, scaleX, scaleY);
 }
 
+QPainterPath PathOf(const Paths& rings)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const Path& ring : rings) {
+        QPolygonF polygon;
+        for (const IntPoint& p : ring)
+            polygon << QPointF(static_cast<double>(p.X) / SUBPIXELS, static_cast<double>(p.Y) / SUBPIXELS);
+        path.addPolygon(polygon);
+        path.closeSubpath();
+    }
+    return path;
+}
+
 }  // namespace
 
 QByteArray SceneToSvg(QSize size)
 {
-    QPainterPath surface;
-    surface.addRect(QRectF(QPointF(0, 0), QSizeF(size)));
-    std::vector<Region> regions{{surface, PixelOf(BACKGROUND_COLOR)}};
+    const Path surface{
+        {0, 0},
+        {static_cast<cInt>(size.width() * SUBPIXELS), 0},
+        {static_cast<cInt>(size.width() * SUBPIXELS), static_cast<cInt>(size.height() * SUBPIXELS)},
+        {0, static_cast<cInt>(size.height() * SUBPIXELS)}};
+    std::vector<Region> regions{{{surface}, PixelOf(BACKGROUND_COLOR)}};
     for (const auto& polygon : g_sceneList)
         PaintPolygon(regions, *polygon, polygon->m_position, 0.0, 1.0, 1.0);
 
@@ -133,7 +246,7 @@ QByteArray SceneToSvg(QSize size)
         QPainter painter(&svg);
         painter.setPen(Qt::NoPen);
         for (const Region& region : regions)
-            painter.fillPath(region.path, QColor::fromRgb(region.pixel));
+            painter.fillPath(PathOf(region.rings), QColor::fromRgb(region.pixel));
     }
     return bytes;
 }
