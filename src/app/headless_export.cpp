@@ -1,7 +1,5 @@
 #include "app/headless_export.h"
 
-#include <QtGlobal>
-
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -30,8 +28,6 @@ struct SceneOfRun {
 };
 
 }  // namespace
-
-void UseOffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
 int RunHeadlessExport(const CommandLine& options)
 {

@@ -4,13 +4,10 @@
 
 namespace clipora {
 
-// --export draws on Qt's offscreen platform, which needs no display; chosen before the
-// application object exists, and only for --export.
-void UseOffscreenPlatform();
-
 // Builds the scene the options ask for (the scene file, or a random scene from the
 // seed), takes the steps, clips if asked, and writes the picture, all without a
-// window. Returns the exit status: 0 when written, 1 with the reason on stderr.
+// window and without a display: images and SVG need no windowing platform, so only a
+// core application object is made for it. Returns the exit status: 0 when written, 1 with the reason on stderr.
 int RunHeadlessExport(const CommandLine& options);
 
 }  // namespace clipora

@@ -1,4 +1,4 @@
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -27,8 +27,7 @@ int main(int argc, char** argv)
     }
 
     if (commandLine.Exporting()) {
-        UseOffscreenPlatform();
-        QGuiApplication app(argc, argv);
+        QCoreApplication app(argc, argv);
         return RunHeadlessExport(commandLine);
     }
 

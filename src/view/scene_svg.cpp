@@ -242,6 +242,8 @@ QByteArray SceneToSvg(QSize size)
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("Clipora scene"));
+    // At 96 dots per inch a pixel is one CSS pixel, so the drawing opens at its own size.
+    svg.setResolution(96);
     {
         QPainter painter(&svg);
         painter.setPen(Qt::NoPen);
