@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Draws and edits two polygons in clipora on a virtual X server with xdotool, checking
+# screenshots: two squares drawn by clicks, a drag through a crossing shape (dashed),
+# refused on release, undo, and Start Clipping on the drawn squares.
+# Usage: editing_xvfb_test.sh <clipora binary> <folder for the screenshots>
+set -euo pipefail
+
+app=$1
+shots=$2
+mkdir -p "$shots"
+rm -f "$shots"/*.png
+
+width=1280
+height=800
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 ${width}x${height}x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb_pid <&3
+read -r -t 20 display <&3 || fail "Xvfb did not start"
+export DISPLAY=:$display
+
+"$app" --seed 7 >"$shots/clipora.log" 2>&1 &
+app_pid=$!
+window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fail "no window titled Clipora"
+xdotool windowfocus --sync "$window"
+sleep 1
+
+shot() { import -window root "$shots/$1.png"; }
+# Pixels near a colour within a region: count <shot> <WxH+X+Y> <colour>.
+count() {
+  convert "$shots/$1.png" -crop "$2" +repage -fuzz 20% -fill '#123456' -opaque "$3" \
+    -fuzz 0 -fill black +opaque '#123456' -fill white -opaque '#123456' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+at_least() {
+  [ "$2" -ge "$3" ] || fail "$1: $2 pixels, expected at least $3"
+  echo "ok: $1 ($2 pixels)"
+}
+at_most() {
+  [ "$2" -le "$3" ] || fail "$1: $2 pixels, expected at most $3"
+  echo "ok: $1 ($2 pixels)"
+}
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.15; }
+double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 60 1; sleep 0.3; }
+square() {
+  local x=$1 y=$2 side=$3
+  click "$x" "$y"
+  click $((x + side)) "$y"
+  click $((x + side)) $((y + side))
+  double_click "$x" $((y + side))
+}
+
+view="$width"x$((height - 120))+0+60
+status_bar=600x22+0+$((height - 22))
+
+xdotool key ctrl+d
+sleep 0.5
+square 300 250 200
+square 400 350 200
+sleep 0.3
+shot drawn
+# The red square less the overlap, the blue likewise: 200x200 each less 100x100.
+at_least "red square" "$(count drawn 200x200+300+250 red)" 25000
+at_least "blue square" "$(count drawn 200x200+400+350 blue)" 25000
+at_most "nothing drawn outside" "$(count drawn 200x200+700+100 red)" 0
+
+# Drag the red square's top right corner over its left side: the outline turns dashed
+# while the drag lasts, and the release brings the square back.
+xdotool mousemove 500 250 mousedown 1
+sleep 0.2
+xdotool mousemove 400 300
+sleep 0.2
+xdotool mousemove 200 350
+sleep 0.4
+shot crossing
+at_least "status bar says why" "$(count crossing "$status_bar" black)" 150
+xdotool mouseup 1
+sleep 0.4
+shot refused
+at_least "last good shape kept" "$(count refused 200x200+300+250 red)" 25000
+
+# A drag that keeps the square simple, then undo.
+xdotool mousemove 500 250 mousedown 1
+sleep 0.2
+xdotool mousemove 560 200
+sleep 0.2
+xdotool mouseup 1
+sleep 0.4
+shot moved
+at_least "moved corner shows red" "$(count moved 40x30+510+215 red)" 200
+xdotool key ctrl+z
+sleep 0.4
+shot undone
+at_most "undo takes the corner back" "$(count undone 40x30+510+215 red)" 0
+
+xdotool key Return
+sleep 0.5
+shot clipped
+at_least "yellow intersection of the drawn squares" "$(count clipped 100x100+400+350 yellow)" 8000
+
+kill -0 "$app_pid" || fail "clipora exited during the run"
+echo "PASS"
