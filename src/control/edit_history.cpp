@@ -18,24 +18,20 @@ void EditHistory::Push(EditState next)
     m_redo.clear();
 }
 
-bool EditHistory::Undo()
+// Undo and redo are one move in opposite directions: the current state goes on one
+// stack and the top of the other becomes current.
+bool EditHistory::Step(std::vector<EditState>& from, std::vector<EditState>& to)
 {
-    if (m_undo.empty())
+    if (from.empty())
         return false;
-    m_redo.push_back(std::move(m_current));
-    m_current = std::move(m_undo.back());
-    m_undo.pop_back();
+    to.push_back(std::move(m_current));
+    m_current = std::move(from.back());
+    from.pop_back();
     return true;
 }
 
-bool EditHistory::Redo()
-{
-    if (m_redo.empty())
-        return false;
-    m_undo.push_back(std::move(m_current));
-    m_current = std::move(m_redo.back());
-    m_redo.pop_back();
-    return true;
-}
+bool EditHistory::Undo() { return Step(m_undo, m_redo); }
+
+bool EditHistory::Redo() { return Step(m_redo, m_undo); }
 
 }  // namespace clipora

@@ -21,6 +21,8 @@ public:
     bool CanRedo() const { return !m_redo.empty(); }
 
 private:
+    bool Step(std::vector<EditState>& from, std::vector<EditState>& to);
+
     EditState m_current;
     std::vector<EditState> m_undo;
     std::vector<EditState> m_redo;

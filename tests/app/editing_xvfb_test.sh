@@ -7,53 +7,12 @@ set -euo pipefail
 
 app=$1
 shots=$2
-mkdir -p "$shots"
-rm -f "$shots"/*.png
-
 width=1280
 height=800
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-
-exec 3< <(Xvfb -displayfd 1 -screen 0 ${width}x${height}x24 -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb_pid <&3
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-export DISPLAY=:$display
-
-"$app" --seed 7 >"$shots/clipora.log" 2>&1 &
-app_pid=$!
-window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fail "no window titled Clipora"
-xdotool windowfocus --sync "$window"
+# shellcheck source=xvfb_session.sh
+source "$(dirname "$0")/xvfb_session.sh"
 sleep 1
 
-shot() { import -window root "$shots/$1.png"; }
-# Pixels near a colour within a region: count <shot> <WxH+X+Y> <colour>.
-count() {
-  convert "$shots/$1.png" -crop "$2" +repage -fuzz 20% -fill '#123456' -opaque "$3" \
-    -fuzz 0 -fill black +opaque '#123456' -fill white -opaque '#123456' \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-at_least() {
-  [ "$2" -ge "$3" ] || fail "$1: $2 pixels, expected at least $3"
-  echo "ok: $1 ($2 pixels)"
-}
-at_most() {
-  [ "$2" -le "$3" ] || fail "$1: $2 pixels, expected at most $3"
-  echo "ok: $1 ($2 pixels)"
-}
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.15; }
 double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 60 1; sleep 0.3; }
 square() {
