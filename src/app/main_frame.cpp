@@ -21,6 +21,13 @@
 
 namespace clipora {
 
+namespace {
+
+// The message pane's idle text, shown whenever there is nothing else to say.
+const char* const IDLE_TEXT = "For Help Press F1";
+
+}  // namespace
+
 CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Clipora"));
@@ -41,7 +48,7 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     m_files = std::make_unique<SceneFileCommands>(*this, *m_view);
     // Editing's state and refusals take the message pane; with nothing to say it shows the idle text.
     connect(m_view, &CChildView::statusLine, this, [this](const QString& line) {
-        m_messagePane->setText(line.isEmpty() ? QStringLiteral("For Help Press F1") : line);
+        m_messagePane->setText(line.isEmpty() ? QString::fromLatin1(IDLE_TEXT) : line);
     });
     OnUpdatePlay();
 }
@@ -108,7 +115,7 @@ void CMainFrame::createStatusBar()
     m_statusBar = statusBar();
     // A plain widget of the bar, not a message: status tips cover it and it comes back
     // by itself when they clear.
-    m_messagePane = new QLabel(QStringLiteral("For Help Press F1"), m_statusBar);
+    m_messagePane = new QLabel(QString::fromLatin1(IDLE_TEXT), m_statusBar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_statusBar->addWidget(m_messagePane, 1);
     m_lockPanes = new KeyLockPanes(*m_statusBar);

@@ -43,6 +43,7 @@ void SceneEditor::Bind()
     m_bound = {g_sceneList[0], g_sceneList[1]};
     m_spins = {g_sceneList[0]->m_angularVelocity, g_sceneList[1]->m_angularVelocity};
     m_history.Reset(StateOfScene());
+    m_grabbed.reset();
     m_dragged.reset();
 }
 
@@ -69,6 +70,8 @@ std::string SceneEditor::StartDrawing(RECT view)
     empty.positions = {centre, centre};
     empty.closed = 0;
     m_history.Reset(empty);
+    m_grabbed.reset();
+    m_dragged.reset();
     Show(empty);
     return StatusOf(empty);
 }
@@ -149,25 +152,45 @@ std::string SceneEditor::PasteRing(const std::vector<Vector_2D>& viewRing)
     return Commit(ReplaceDrawnRing(current, std::move(own), frame.angle), "Pasted polygon refused");
 }
 
-std::string SceneEditor::DragTo(const EditTarget& grabbed, Vector_2D viewPoint)
+void SceneEditor::Grab(const EditTarget& vertex)
 {
-    if (!CanEdit() || grabbed.kind != EditTarget::Kind::Vertex)
+    if (CanEdit() && vertex.kind == EditTarget::Kind::Vertex)
+        m_grabbed = vertex;
+}
+
+bool SceneEditor::Dragging()
+{
+    Bind();
+    return m_grabbed.has_value();
+}
+
+std::string SceneEditor::DragTo(Vector_2D viewPoint)
+{
+    if (!Dragging())
         return {};
-    m_dragged = MoveVertex(m_history.Current(), grabbed.polygon, grabbed.index,
-                           ToOwn(FrameOf(grabbed.polygon), viewPoint));
+    m_dragged = MoveVertex(m_history.Current(), m_grabbed->polygon, m_grabbed->index,
+                           ToOwn(FrameOf(m_grabbed->polygon), viewPoint));
     Show(*m_dragged);
     return StatusOf(*m_dragged);
 }
 
 std::string SceneEditor::EndDrag()
 {
-    if (!m_dragged || !CanEdit())
+    if (!Dragging())
         return {};
+    m_grabbed.reset();
+    if (!m_dragged)
+        return StatusOf(m_history.Current());
     EditState dragged = std::move(*m_dragged);
     m_dragged.reset();
     if (dragged == m_history.Current())
         return StatusOf(dragged);
     return Commit(std::move(dragged), "Move refused");
+}
+
+std::optional<std::string> SceneEditor::DragProblem() const
+{
+    return m_dragged ? ClosedRingProblem(*m_dragged) : std::nullopt;
 }
 
 std::string SceneEditor::Insert(const EditTarget& edge)
@@ -210,6 +233,13 @@ std::string SceneEditor::Commit(EditState next, const char* refused)
     m_history.Push(std::move(next));
     Show(m_history.Current());
     return StatusOf(m_history.Current());
+}
+
+std::string SceneEditor::StatusLine()
+{
+    if (!CanEdit())
+        return {};
+    return StatusOf(m_dragged ? *m_dragged : m_history.Current());
 }
 
 std::string SceneEditor::StatusOf(const EditState& state) const

@@ -49,13 +49,21 @@ public:
     std::string CloseDrawn();
     // The polygon being drawn takes a ring given in view coordinates and is closed.
     std::string PasteRing(const std::vector<Vector_2D>& viewRing);
-    // Moves the grabbed vertex for show only; EndDrag keeps the shape or refuses it.
-    std::string DragTo(const EditTarget& grabbed, Vector_2D viewPoint);
+    // A drag: Grab takes a vertex target, DragTo moves it for show only, and EndDrag
+    // keeps the shape or refuses it. A new scene ends a drag without a trace.
+    void Grab(const EditTarget& vertex);
+    bool Dragging();
+    std::string DragTo(Vector_2D viewPoint);
     std::string EndDrag();
+    // Why the shape shown while dragging is not simple, or nothing.
+    std::optional<std::string> DragProblem() const;
     std::string Insert(const EditTarget& edge);
     std::string Delete(const EditTarget& vertex);
     std::string Undo();
     std::string Redo();
+
+    // The status line for the scene as it stands, "" for a scene not being edited.
+    std::string StatusLine();
 
     const EditState& Current() const { return m_history.Current(); }
 
@@ -68,6 +76,7 @@ private:
     EditHistory m_history;
     std::array<std::weak_ptr<Polygon_2D>, 2> m_bound;
     std::array<double, 2> m_spins{};
+    std::optional<EditTarget> m_grabbed;
     std::optional<EditState> m_dragged;
 };
 

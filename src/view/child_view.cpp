@@ -32,10 +32,10 @@ struct CChildView::Impl {
 
     SceneController controller;
     SceneEditor editor;
-    // The vertex being dragged, from the press to the release.
-    std::optional<EditTarget> grabbed;
     // Where the pointer was last seen over the view: Delete acts on the vertex there.
     QPointF pointer;
+    // Whether the command being run was refused with a reason for the status bar.
+    bool problemReported = false;
     FaultGuard guard;
     BackBuffer backBuffer;
     QBasicTimer animationTimer;
@@ -100,10 +100,8 @@ void CChildView::OnDrawPolygons()
 {
     RunCommand([this] {
         m_bPlaying = 0;
-        m_impl->grabbed.reset();
-        const std::string line = m_impl->editor.StartDrawing(GetViewRect());
+        m_impl->editor.StartDrawing(GetViewRect());
         RepaintNow();
-        emit statusLine(QString::fromStdString(line));
     });
     UpdatePointer(m_impl->pointer);
 }
@@ -140,11 +138,7 @@ bool CChildView::IsDrawing() { return m_impl->editor.Drawing(); }
 
 void CChildView::OnOpenScene(const SceneDescription& scene)
 {
-    RunCommand([this, &scene] {
-        m_impl->grabbed.reset();
-        m_impl->controller.OpenScene(scene);
-        emit statusLine(QString());
-    });
+    RunCommand([this, &scene] { m_impl->controller.OpenScene(scene); });
 }
 
 QImage CChildView::CurrentFrame()
@@ -209,7 +203,11 @@ RECT CChildView::GetViewRect() const { return RECT{0, 0, width(), height()}; }
 
 void CChildView::PauseMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
-void CChildView::ReportProblem(const std::string& line) { emit statusLine(QString::fromStdString(line)); }
+void CChildView::ReportProblem(const std::string& line)
+{
+    m_impl->problemReported = true;
+    emit statusLine(QString::fromStdString(line));
+}
 
 const QImage& CChildView::BackBufferImage() const { return m_impl->backBuffer.Image(); }
 
@@ -242,13 +240,22 @@ void CChildView::timerEvent(QTimerEvent* event)
 
 void CChildView::RunCommand(const std::function<void()>& command)
 {
+    // A command ends a drag first, keeping its shape, unless the shape is not simple:
+    // then the command sees it as it shows (Start Clipping refuses it) and the release
+    // refuses it.
+    if (m_impl->editor.Dragging() && !m_impl->editor.DragProblem())
+        m_impl->editor.EndDrag();
+    m_impl->problemReported = false;
     m_impl->guard.RunCommand(command);
+    // A refusal stays on show; otherwise the line tells the state of the scene now.
+    if (!m_impl->problemReported)
+        emit statusLine(QString::fromStdString(m_impl->editor.StatusLine()));
     emit playingChanged(IsPlaying());
 }
 
-void CChildView::RunEdit(const std::function<std::string()>& edit)
+void CChildView::RunEdit(const std::function<std::string()>& edit, EditWhen when)
 {
-    if (IsPlaying())
+    if (IsPlaying() && when == EditWhen::Stopped)
         return;
     m_impl->guard.RunCommand([this, &edit] {
         const std::string line = edit();
@@ -273,7 +280,7 @@ void CChildView::UpdatePointer(QPointF at)
     m_impl->pointer = at;
     if (IsPlaying()) {
         unsetCursor();
-    } else if (m_impl->grabbed) {
+    } else if (m_impl->editor.Dragging()) {
         setCursor(Qt::ClosedHandCursor);
     } else if (m_impl->editor.Drawing()) {
         setCursor(Qt::CrossCursor);  // a click places a vertex
@@ -309,17 +316,16 @@ void CChildView::mousePressEvent(QMouseEvent* event)
         return;
     }
     const EditTarget target = m_impl->editor.TargetAt(at, VERTEX_REACH);
-    if (target.kind == EditTarget::Kind::Vertex)
-        m_impl->grabbed = target;
+    m_impl->editor.Grab(target);
     UpdatePointer(event->position());
 }
 
 void CChildView::mouseMoveEvent(QMouseEvent* event)
 {
     m_impl->pointer = event->position();
-    if (m_impl->grabbed && !IsPlaying()) {
+    if (m_impl->editor.Dragging() && !IsPlaying()) {
         const Vector_2D at = ViewPoint(event->position());
-        RunEdit([this, at] { return m_impl->editor.DragTo(*m_impl->grabbed, at); });
+        RunEdit([this, at] { return m_impl->editor.DragTo(at); });
         return;
     }
     UpdatePointer(event->position());
@@ -328,12 +334,12 @@ void CChildView::mouseMoveEvent(QMouseEvent* event)
 void CChildView::mouseReleaseEvent(QMouseEvent* event)
 {
     m_impl->pointer = event->position();
-    if (event->button() != Qt::LeftButton || !m_impl->grabbed) {
+    if (event->button() != Qt::LeftButton || !m_impl->editor.Dragging()) {
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    m_impl->grabbed.reset();
-    RunEdit([this] { return m_impl->editor.EndDrag(); });
+    // Even once Play has started: the shape shown is kept or refused.
+    RunEdit([this] { return m_impl->editor.EndDrag(); }, EditWhen::Always);
 }
 
 void CChildView::mouseDoubleClickEvent(QMouseEvent* event)

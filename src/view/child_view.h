@@ -89,7 +89,8 @@ private:
     // Runs a command; an invalid argument escaping it is reported and the program goes on.
     void RunCommand(const std::function<void()>& command);
     // Runs an edit while stopped, then repaints, shows its status line and the pointer.
-    void RunEdit(const std::function<std::string()>& edit);
+    enum class EditWhen { Stopped, Always };
+    void RunEdit(const std::function<std::string()>& edit, EditWhen when = EditWhen::Stopped);
     void UpdatePointer(QPointF at);
 
     struct Impl;

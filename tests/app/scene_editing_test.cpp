@@ -272,6 +272,71 @@ private slots:
         QCOMPARE(TakeSnapshot(), before);
     }
 
+    void badFilesAreRefusedAndTheSceneStays_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("message");
+        const QByteArray good =
+            "{\"ring\": [[0, 0], [90, 0], [0, 90]], \"position\": [50, 50], \"angle\": 0, "
+            "\"spin\": 0}";
+        auto scene = [&good](const QByteArray& second, const QByteArray& version = "1") {
+            return "{\"version\": " + version + ", \"polygons\": [" + good + ", " + second + "]}";
+        };
+        QTest::newRow("not JSON") << QByteArray("scene") << "line 1, column 2: not JSON (illegal value)";
+        QTest::newRow("wrong version") << scene(good, "3") << "version 3 is not supported (expected 1)";
+        QTest::newRow("missing field")
+            << scene("{\"ring\": [[0, 0], [9, 0], [0, 9]], \"angle\": 0, \"spin\": 0}")
+            << "polygon 2, missing field \"position\"";
+        QTest::newRow("not simple")
+            << scene("{\"ring\": [[0, 0], [9, 9], [9, 0], [0, 9]], \"position\": [0, 0], "
+                     "\"angle\": 0, \"spin\": 0}")
+            << "polygon 2, edges 1 and 3 cross or touch";
+        QTest::newRow("not finite") << scene("{\"ring\": [[0, 0], [9, 0], [0, 9]], \"position\": [0, 0], "
+                                             "\"angle\": 1e500, \"spin\": 0}")
+                                    << "line 1, column 176: not a finite number";
+        QTest::newRow("not a number") << scene("{\"ring\": [[0, 0], [9, 0], [9, 9], [0, 9], [\"five\", 4]], "
+                                               "\"position\": [5, 5], \"angle\": 0, \"spin\": 0}")
+                                      << "polygon 2, vertex 5: not a number";
+    }
+
+    void badFilesAreRefusedAndTheSceneStays()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, message);
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        PressKey(*m_frame, Qt::Key_Right);
+        const SceneSnapshot before = TakeSnapshot();
+        const std::optional<SceneDescription> described = DescribeScene();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.json"));
+        std::string error;
+        QVERIFY(SaveAtomically(path, text, error));
+        QCOMPARE(QString::fromStdString(m_frame->Files().Open(path)), message);
+        QCOMPARE(TakeSnapshot(), before);
+        QVERIFY(*DescribeScene() == *described);
+    }
+
+    void startClippingDuringASimpleDragKeepsTheShapeAndClipsIt()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        DrawSquare(view, QPoint(100, 100), 100);
+        DrawSquare(view, QPoint(150, 150), 100);
+        QTest::mouseMove(&view, QPoint(200, 100));
+        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
+        QTest::mouseMove(&view, QPoint(230, 70));
+        PressKey(*m_frame, Qt::Key_Return);
+        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(230, 70));
+        QCOMPARE(g_sceneList.size(), std::size_t{6});  // the release has nothing left to do
+        QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {230, 70}, {200, 200}, {100, 200}}));
+        PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);  // the move is in the history
+        QCOMPARE(ShownRing(0), RED);
+        QCOMPARE(g_sceneList.size(), std::size_t{2});
+    }
+
     void saveRefusesAPolygonBeingDrawn()
     {
         m_frame = ShowFrame();

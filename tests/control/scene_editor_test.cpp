@@ -86,7 +86,8 @@ TEST_F(SceneEditorTest, DragUndoRedoAndDeleteChangeTheRing)
     EXPECT_EQ(corner.polygon, 0u);
     EXPECT_EQ(corner.index, 1u);
 
-    editor.DragTo(corner, {210, 90});
+    editor.Grab(corner);
+    editor.DragTo({210, 90});
     EXPECT_EQ(editor.EndDrag(), "");
     ExpectRing(0, {{100, 100}, {210, 90}, {200, 200}, {100, 200}});
     editor.Undo();
@@ -117,7 +118,9 @@ TEST_F(SceneEditorTest, ASelfCrossingDragShowsDashedAndIsRefusedOnRelease)
     DrawTwoSquares();
     const EditTarget corner = editor.TargetAt({200, 100}, 6.0);
     // Over the left side: edges 2 and 4 now cross.
-    EXPECT_EQ(editor.DragTo(corner, {50, 150}), "red polygon: edges 2 and 4 cross or touch");
+    editor.Grab(corner);
+    EXPECT_EQ(editor.DragTo({50, 150}), "red polygon: edges 2 and 4 cross or touch");
+    EXPECT_EQ(editor.DragProblem(), "red polygon: edges 2 and 4 cross or touch");
     EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_DASH);
 
     EXPECT_EQ(editor.EndDrag(),
@@ -190,7 +193,8 @@ TEST_F(SceneEditorTest, EditingAClippedSceneDropsTheOutputAndTheSpinsReturn)
     ASSERT_EQ(g_sceneList.size(), 6u);
     EXPECT_EQ(g_sceneList[0]->m_angularVelocity, 0.0);
 
-    editor.DragTo(editor.TargetAt({100, 100}, 6.0), {90, 90});
+    editor.Grab(editor.TargetAt({100, 100}, 6.0));
+    editor.DragTo({90, 90});
     editor.EndDrag();
     EXPECT_EQ(g_sceneList.size(), 2u);
     EXPECT_EQ(g_pDriftMagenta, nullptr);
@@ -198,6 +202,19 @@ TEST_F(SceneEditorTest, EditingAClippedSceneDropsTheOutputAndTheSpinsReturn)
     EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angularVelocity, DRAWN_RED_SPIN);
     controller.StartClipping();
     EXPECT_EQ(g_sceneList.size(), 6u);
+}
+
+TEST_F(SceneEditorTest, ANewSceneEndsADragWithoutATrace)
+{
+    DrawTwoSquares();
+    editor.Grab(editor.TargetAt({100, 100}, 6.0));
+    editor.DragTo({90, 90});
+    controller.ResetScene();
+    EXPECT_FALSE(editor.Dragging());
+    const std::vector<Vector_2D> random = RingPoints(*g_sceneList[0]);
+    EXPECT_EQ(editor.DragTo({10, 10}), "");
+    EXPECT_EQ(editor.EndDrag(), "");
+    EXPECT_TRUE(Identical(RingPoints(*g_sceneList[0]), random));
 }
 
 TEST_F(SceneEditorTest, ANewSceneStartsANewHistory)
@@ -218,7 +235,8 @@ TEST_F(SceneEditorTest, TurnedPolygonsAreEditedInTheirOwnFrame)
     const EditTarget corner = editor.TargetAt({100, 100}, 1.0);
     ASSERT_EQ(corner.kind, EditTarget::Kind::Vertex);
     EXPECT_EQ(corner.index, 1u);
-    editor.DragTo(corner, {95, 95});
+    editor.Grab(corner);
+    editor.DragTo({95, 95});
     editor.EndDrag();
     EXPECT_NEAR(ViewRing(0)[1].m_x, 95.0, 1e-9);
     EXPECT_NEAR(ViewRing(0)[1].m_y, 95.0, 1e-9);
