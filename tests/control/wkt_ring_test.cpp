@@ -30,11 +30,12 @@ TEST(WktRing, BadTextIsRefusedWithAReason)
         const char* text;
         const char* startsWith;
     };
-    for (const Case& c : {Case{"POLYGON((0 0, 1 x, 0 1))", "not a WKT polygon: "},
-                          Case{"LINESTRING(0 0, 1 1)", "not a WKT polygon: "}, Case{"", "not a WKT polygon: "},
-                          Case{"POLYGON((0 0, 9 0, 0 9, 0 0), (1 1, 2 1, 1 2, 1 1))",
-                               "the WKT polygon has holes; a scene polygon is one ring"},
-                          Case{"POLYGON EMPTY", "the WKT polygon has no points"}}) {
+    for (const Case& c :
+         {Case{"POLYGON((0 0, 1 x, 0 1))", "not a WKT polygon: "},
+          Case{"LINESTRING(0 0, 1 1)", "not a WKT polygon: "}, Case{"", "not a WKT polygon: "},
+          Case{"POLYGON((0 0, 9 0, 0 9, 0 0), (1 1, 2 1, 1 2, 1 1))",
+               "the WKT polygon has holes; a scene polygon is one ring"},
+          Case{"POLYGON EMPTY", "the WKT polygon has no points"}}) {
         const WktReading read = ReadWktRing(c.text);
         EXPECT_TRUE(read.ring.empty()) << c.text;
         EXPECT_EQ(read.problem.rfind(c.startsWith, 0), 0u) << c.text << ": " << read.problem;
