@@ -197,6 +197,11 @@ std::string SceneEditor::Insert(const EditTarget& edge)
 {
     if (!CanEdit() || edge.kind != EditTarget::Kind::Edge)
         return {};
+    // A point at either end of the edge would be a vertex twice over.
+    const std::vector<Vector_2D>& ring = m_history.Current().rings[edge.polygon];
+    if (Coincide(edge.ownPoint, ring[edge.index]) ||
+        Coincide(edge.ownPoint, ring[(edge.index + 1) % ring.size()]))
+        return StatusOf(m_history.Current());
     return Commit(InsertVertex(m_history.Current(), edge.polygon, edge.index, edge.ownPoint),
                   "Vertex refused");
 }

@@ -351,10 +351,14 @@ void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
     }
     const Vector_2D at = ViewPoint(event->position());
     if (m_impl->editor.Drawing()) {
-        // The double-click's first click has placed the closing point already.
+        // The double-click's presses have placed the closing point already, the second
+        // merged into the first.
         RunEdit([this] { return m_impl->editor.CloseDrawn(); });
         return;
     }
+    // On a vertex a double-click adds nothing: the edges there would take a twin of it.
+    if (m_impl->editor.TargetAt(at, VERTEX_REACH).kind == EditTarget::Kind::Vertex)
+        return;
     const EditTarget target = m_impl->editor.TargetAt(at, EDGE_REACH);
     if (target.kind == EditTarget::Kind::Edge)
         RunEdit([this, target] { return m_impl->editor.Insert(target); });

@@ -166,6 +166,12 @@ private slots:
                      "Move refused, red polygon: edges 2 and 4 cross or touch: the last good shape is kept"));
         QCOMPARE(ShownRing(0), RED);
         QCOMPARE(g_sceneList[0]->m_lineStyle, PS_SOLID);
+
+        // A double-click on a vertex (its presses grab and let go of it) adds nothing.
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+        QCOMPARE(ShownRing(0), RED);
     }
 
     void startClippingRefusesAPolygonStillBeingDrawn()

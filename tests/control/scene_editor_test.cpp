@@ -113,6 +113,19 @@ TEST_F(SceneEditorTest, ADoubleClickOnAnEdgeAddsAVertexThere)
     ExpectRing(1, {{150, 150}, {250, 150}, {250, 250}, {175, 250}, {150, 250}});
 }
 
+TEST_F(SceneEditorTest, AVertexAddedAtAnEndOfItsEdgeAddsNothing)
+{
+    DrawTwoSquares();
+    EditTarget edge = editor.TargetAt({150, 101}, 4.0);
+    ASSERT_EQ(edge.kind, EditTarget::Kind::Edge);
+    edge.ownPoint = editor.Current().rings[0][1];
+    editor.Insert(edge);
+    ExpectRing(0, RED_SQUARE);
+    EXPECT_EQ(editor.Undo(),
+              "Drawing the blue polygon: click to place a vertex, double-click to close it, Ctrl+V "
+              "pastes a WKT polygon");  // nothing was added to the history either
+}
+
 TEST_F(SceneEditorTest, ASelfCrossingDragShowsDashedAndIsRefusedOnRelease)
 {
     DrawTwoSquares();
