@@ -235,7 +235,7 @@ std::string SceneEditor::Commit(EditState next, const char* refused)
         Show(m_history.Current());
         return std::string(refused) + ", " + *problem + ": the last good shape is kept";
     }
-    m_history.Push(std::move(next));
+    m_history.Push(WithoutRepeatedVertices(std::move(next)));
     Show(m_history.Current());
     return StatusOf(m_history.Current());
 }

@@ -72,6 +72,21 @@ EditState ReplaceDrawnRing(const EditState& state, std::vector<Vector_2D> ring, 
     return Closed(std::move(next), angle);
 }
 
+EditState WithoutRepeatedVertices(EditState state)
+{
+    for (std::vector<Vector_2D>& ring : state.rings) {
+        std::vector<Vector_2D> kept;
+        for (const Vector_2D& v : ring) {
+            if (kept.empty() || !Coincide(kept.back(), v))
+                kept.push_back(v);
+        }
+        while (kept.size() > 1 && Coincide(kept.back(), kept.front()))
+            kept.pop_back();
+        ring = std::move(kept);
+    }
+    return state;
+}
+
 std::optional<std::string> ClosedRingProblem(const EditState& state)
 {
     for (std::size_t i = 0; i < std::min(state.closed, state.rings.size()); ++i) {

@@ -46,6 +46,10 @@ EditState CloseDrawnPolygon(const EditState& state, double angle);
 // The polygon being drawn takes `ring` whole and is closed, as CloseDrawnPolygon.
 EditState ReplaceDrawnRing(const EditState& state, std::vector<Vector_2D> ring, double angle);
 
+// The state with each ring's repeated vertices (within TOLERANCE_2D of the one before,
+// the last also of the first) made one, as the scene's rings keep them.
+EditState WithoutRepeatedVertices(EditState state);
+
 // Why a polygon of the state is not simple, "blue polygon: edges 2 and 5 cross or touch";
 // only closed polygons are asked, so a polygon being drawn is not a problem yet.
 std::optional<std::string> ClosedRingProblem(const EditState& state);

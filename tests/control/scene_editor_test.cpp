@@ -126,6 +126,16 @@ TEST_F(SceneEditorTest, AVertexAddedAtAnEndOfItsEdgeAddsNothing)
               "pastes a WKT polygon");  // nothing was added to the history either
 }
 
+TEST_F(SceneEditorTest, AVertexDraggedOntoItsNeighbourBecomesOneWithIt)
+{
+    DrawTwoSquares();
+    editor.Grab(editor.TargetAt({200, 100}, 6.0));
+    editor.DragTo({200, 200});
+    EXPECT_EQ(editor.EndDrag(), "");
+    ExpectRing(0, {{100, 100}, {200, 200}, {100, 200}});
+    EXPECT_EQ(editor.Current().rings[0].size(), 3u);
+}
+
 TEST_F(SceneEditorTest, ASelfCrossingDragShowsDashedAndIsRefusedOnRelease)
 {
     DrawTwoSquares();
