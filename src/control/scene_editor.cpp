@@ -21,6 +21,19 @@ EditState StateOfScene()
     return state;
 }
 
+// A small filled square on a vertex of the polygon being drawn, so that the first click
+// shows before there is an edge to draw.
+std::unique_ptr<Polygon_2D> VertexMarker(Vector_2D at, COLORREF color)
+{
+    constexpr double HALF_SIDE = 2.5;
+    auto marker = std::make_unique<Polygon_2D>();
+    SetRingPoints(*marker, {at + Vector_2D(-HALF_SIDE, -HALF_SIDE), at + Vector_2D(HALF_SIDE, -HALF_SIDE),
+                            at + Vector_2D(HALF_SIDE, HALF_SIDE), at + Vector_2D(-HALF_SIDE, HALF_SIDE)});
+    marker->m_fillColor = color;
+    marker->m_lineColor = color;
+    return marker;
+}
+
 // The clipping output goes with the inputs it was made from.
 void DropClippingOutput()
 {
@@ -276,6 +289,11 @@ void SceneEditor::Show(const EditState& state)
         polygon.m_lineColor = open ? polygon.m_fillColor : COLOR_BLUE;
         polygon.m_lineStyle = open || RingProblem(state.rings[i]) ? PS_DASH : PS_SOLID;
         polygon.m_angularVelocity = open ? 0.0 : m_spins[i];
+        polygon.m_children.clear();
+        if (open) {
+            for (const Vector_2D& v : state.rings[i])
+                polygon.m_children.push_back(VertexMarker(v, polygon.m_fillColor));
+        }
     }
 }
 

@@ -28,7 +28,14 @@ status_bar=600x22+0+$((height - 22))
 
 xdotool key ctrl+d
 sleep 0.5
-square 300 250 200
+click 300 250
+click 500 250
+sleep 0.3
+shot first_clicks
+at_least "placed vertices show" "$(count first_clicks 10x10+295+245 red)" 16
+at_least "the first edge shows" "$(count first_clicks 160x3+320+249 red)" 100
+click 500 450
+double_click 300 450
 square 400 350 200
 sleep 0.3
 shot drawn

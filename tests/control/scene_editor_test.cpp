@@ -62,8 +62,14 @@ TEST_F(SceneEditorTest, DrawingPlacesRedThenBlueAndEachTurnsAboutItsMiddle)
     EXPECT_EQ(g_sceneList[0]->m_fillStyle, FILL_OUTLINE_ONLY);  // open while drawn
     EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_DASH);
 
+    editor.Place({100, 100});
+    ASSERT_EQ(g_sceneList[0]->m_children.size(), 1u);  // the first click shows as a marker
+    EXPECT_EQ(g_sceneList[0]->m_children[0]->m_fillColor, COLOR_RED);
+    editor.Undo();
+
     DrawSquare(100, 100, 100);
     EXPECT_TRUE(editor.Drawing());
+    EXPECT_TRUE(g_sceneList[0]->m_children.empty());
     EXPECT_EQ(g_sceneList[0]->m_fillStyle, FILL_SOLID);
     EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_SOLID);
     EXPECT_EQ(g_sceneList[0]->m_drawMode, R2_NOTXORPEN);
