@@ -7,7 +7,6 @@
 #include "app/export_picture.h"
 #include "app/save_atomically.h"
 #include "app/scene_json.h"
-#include "control/input_polygons.h"
 #include "view/child_view.h"
 
 namespace clipora {
@@ -39,9 +38,11 @@ void SceneFileCommands::OpenOrComplain(const QString& path)
 
 std::string SceneFileCommands::SaveAs(const QString& path)
 {
-    const std::optional<SceneDescription> scene = DescribeScene();
+    const std::optional<SceneDescription> scene = m_view.SceneToKeep();
     if (!scene)
         return "the scene is empty: press Space or draw polygons first";
+    if (m_view.IsDrawing())
+        return "a polygon is still being drawn: double-click to close it first";
     // A scene that could not be opened again is not written.
     if (auto problem = SceneProblem(*scene))
         return *problem;

@@ -66,6 +66,8 @@ public:
     std::string StatusLine();
 
     const EditState& Current() const { return m_history.Current(); }
+    // The spin polygon `polygon` turns by when played, noted before any clipping stopped it.
+    double Spin(std::size_t polygon) const { return m_spins.at(polygon); }
 
 private:
     OwnFrame FrameOf(std::size_t polygon) const;

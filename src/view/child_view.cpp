@@ -15,6 +15,7 @@
 #include <ctime>
 #include <utility>
 
+#include "control/input_polygons.h"
 #include "control/scene_editor.h"
 #include "control/wkt_ring.h"
 #include "scene/random_sequence.h"
@@ -135,6 +136,16 @@ void CChildView::PasteText(const QString& text)
 }
 
 bool CChildView::IsDrawing() { return m_impl->editor.Drawing(); }
+
+std::optional<SceneDescription> CChildView::SceneToKeep()
+{
+    std::optional<SceneDescription> scene = DescribeScene();
+    if (scene && m_impl->editor.CanEdit()) {
+        for (std::size_t i = 0; i < scene->polygons.size(); ++i)
+            scene->polygons[i].spin = m_impl->editor.Spin(i);
+    }
+    return scene;
+}
 
 void CChildView::OnOpenScene(const SceneDescription& scene)
 {

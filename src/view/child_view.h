@@ -47,6 +47,9 @@ public:
     void PasteText(const QString& text);
     bool IsDrawing();
 
+    // The scene as a file keeps it, with the spins the polygons turn by when played (a
+    // clipping stops them, an edit lets them turn again); nothing for an empty scene.
+    std::optional<SceneDescription> SceneToKeep();
     // Replaces the scene by a kept one (checked already) and repaints.
     void OnOpenScene(const SceneDescription& scene);
     // The current frame, rendered now: the back buffer's pixels of the client area.

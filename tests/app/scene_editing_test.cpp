@@ -251,6 +251,22 @@ private slots:
         QVERIFY(*DescribeScene() == *before);
     }
 
+    void aClippedSceneIsSavedWithTheSpinsItHadBeforeTheClipping()
+    {
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        const double spin = g_sceneList[0]->m_angularVelocity;
+        QVERIFY(spin != 0.0);
+        PressKey(*m_frame, Qt::Key_Return);
+        QCOMPARE(g_sceneList[0]->m_angularVelocity, 0.0);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("clipped.json"));
+        QCOMPARE(m_frame->Files().SaveAs(path), std::string());
+        const SceneReading read = ReadSceneFile(path);
+        QVERIFY(read.scene);
+        QCOMPARE(read.scene->polygons[0].spin, spin);
+    }
+
     void aBadFileIsRefusedInADialogAndTheSceneStays()
     {
         m_frame = ShowFrame();
@@ -350,7 +366,7 @@ private slots:
         QTest::mouseClick(m_frame->View(), Qt::LeftButton, {}, QPoint(100, 100));
         QTemporaryDir dir;
         QCOMPARE(m_frame->Files().SaveAs(dir.filePath(QStringLiteral("s.json"))),
-                 std::string("polygon 1, fewer than three distinct vertices"));
+                 std::string("a polygon is still being drawn: double-click to close it first"));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("s.json"))));
     }
 
