@@ -49,6 +49,8 @@ void SceneEditor::Bind()
 {
     if (g_sceneList.size() < 2) {
         m_bound = {};
+        m_grabbed.reset();
+        m_dragged.reset();
         return;
     }
     if (m_bound[0].lock() == g_sceneList[0] && m_bound[1].lock() == g_sceneList[1])
