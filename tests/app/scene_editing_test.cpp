@@ -47,6 +47,14 @@ void DrawSquare(QWidget& view, QPoint topLeft, int side)
     QTest::mouseDClick(&view, Qt::LeftButton, {}, topLeft + QPoint(1, side));
 }
 
+// Draw Polygons, then the red square RED and the blue square BLUE.
+void DrawTwoSquares(CMainFrame& frame)
+{
+    PressKey(frame, Qt::Key_D, Qt::ControlModifier);
+    DrawSquare(*frame.View(), QPoint(100, 100), 100);
+    DrawSquare(*frame.View(), QPoint(150, 150), 100);
+}
+
 void Drag(QWidget& view, QPoint from, QPoint to)
 {
     QTest::mouseMove(&view, from);
@@ -146,9 +154,7 @@ private slots:
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
-        DrawSquare(view, QPoint(100, 100), 100);
-        DrawSquare(view, QPoint(150, 150), 100);
+        DrawTwoSquares(*m_frame);
 
         // Halfway the drag crosses: the polygon shows dashed and the status bar says why.
         QTest::mouseMove(&view, QPoint(200, 100));
@@ -221,9 +227,7 @@ private slots:
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
-        DrawSquare(view, QPoint(100, 100), 100);
-        DrawSquare(view, QPoint(150, 150), 100);
+        DrawTwoSquares(*m_frame);
         Drag(view, QPoint(200, 100), QPoint(220, 80));
         const double angle = g_sceneList[0]->m_angle;
         PressKey(*m_frame, Qt::Key_P, Qt::ControlModifier);
@@ -343,9 +347,7 @@ private slots:
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
-        DrawSquare(view, QPoint(100, 100), 100);
-        DrawSquare(view, QPoint(150, 150), 100);
+        DrawTwoSquares(*m_frame);
         QTest::mouseMove(&view, QPoint(200, 100));
         QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
         QTest::mouseMove(&view, QPoint(230, 70));
