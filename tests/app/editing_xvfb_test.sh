@@ -73,10 +73,44 @@ sleep 0.4
 shot undone
 at_most "undo takes the corner back" "$(count undone 40x30+510+215 red)" 0
 
+# File > Save Scene As..., a new random scene, File > Open Scene...: the same picture.
+# The file dialogs take a typed path; the suffix is added when left out.
+file_dialog() {
+  xdotool key alt+f
+  sleep 0.4
+  xdotool key "$1"
+  sleep 1
+  xdotool type --delay 10 "$2"
+  xdotool key Return
+  sleep 0.8
+  # Without a window manager nothing gives the main window the keyboard back.
+  xdotool windowfocus --sync "$window"
+}
+rm -f "$shots/squares.json" "$shots/exported.png"
+file_dialog a "$shots/squares"
+[ -s "$shots/squares.json" ] || fail "File > Save Scene As... wrote no squares.json"
+grep -q '"version": 1' "$shots/squares.json" || fail "squares.json has no version"
+echo "ok: File > Save Scene As... wrote squares.json"
+xdotool key space
+sleep 0.4
+file_dialog o "$shots/squares.json"
+shot reopened
+changed=$(compare -metric AE "$shots/undone.png" "$shots/reopened.png" null: 2>&1 || true)
+[ "${changed%% *}" = 0 ] || fail "the reopened scene differs from the saved one in $changed pixels"
+echo "ok: File > Open Scene... shows the saved scene again"
+
 xdotool key Return
 sleep 0.5
 shot clipped
 at_least "yellow intersection of the drawn squares" "$(count clipped 100x100+400+350 yellow)" 8000
+
+file_dialog e "$shots/exported.png"
+[ -s "$shots/exported.png" ] || fail "File > Export Picture... wrote no exported.png"
+picture=$(identify -format %wx%h "$shots/exported.png")
+at_least "exported picture shows the clipping" "$(convert "$shots/exported.png" -fuzz 20% -fill '#123456' \
+  -opaque yellow -fuzz 0 -fill black +opaque '#123456' -fill white -opaque '#123456' \
+  -format '%[fx:int(mean*w*h+0.5)]' info:)" 8000
+echo "ok: File > Export Picture... wrote a $picture PNG"
 
 kill -0 "$app_pid" || fail "clipora exited during the run"
 echo "PASS"
