@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libx11-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libx11-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libpolyclipping-dev
   xvfb xauth imagemagick xdotool x11-utils openbox fonts-dejavu-core

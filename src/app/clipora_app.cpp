@@ -18,11 +18,13 @@ CCliporaApp::CCliporaApp(int& argc, char** argv) : QApplication(argc, argv)
 
 CCliporaApp::~CCliporaApp() { ExitInstance(); }
 
-void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed)
+void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile)
 {
     m_frame = std::make_unique<CMainFrame>(seed);
     connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CCliporaApp::OnAbout);
     m_frame->ShowMaximizedOnScreen();
+    if (!sceneFile.isEmpty())
+        m_frame->Files().OpenOrComplain(sceneFile);
 }
 
 void CCliporaApp::ExitInstance() { m_frame.reset(); }

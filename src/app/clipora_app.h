@@ -19,8 +19,9 @@ public:
     ~CCliporaApp() override;
 
     // Creates and shows the main window; the scene generator is seeded with `seed`
-    // when one is given, from the time otherwise.
-    void InitInstance(std::optional<std::uint32_t> seed);
+    // when one is given, from the time otherwise. A scene file, when named, is opened
+    // then (a file refused is reported in a dialog over an empty window).
+    void InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile = QString());
     // Destroys the main window, and with it the view and the scene.
     void ExitInstance();
 

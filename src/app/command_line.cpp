@@ -9,27 +9,45 @@ namespace clipora {
 
 namespace {
 
+// Base 10 only, and no sign: toULongLong would read "-1" as a huge value.
+std::optional<qulonglong> ParseUnsigned(const QString& text)
+{
+    if (text.isEmpty() || !text.front().isDigit())
+        return std::nullopt;
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 10);
+    return ok ? std::optional<qulonglong>(value) : std::nullopt;
+}
+
 std::optional<std::uint32_t> ParseSeed(const QString& text)
 {
-    bool ok = false;
-    // Base 10 only, and no sign: toULongLong would read "-1" as a huge value.
-    if (text.isEmpty() || !text.front().isDigit()) {
+    const std::optional<qulonglong> value = ParseUnsigned(text);
+    if (!value || *value > UINT32_MAX)
         return std::nullopt;
-    }
-    const qulonglong value = text.toULongLong(&ok, 10);
-    if (!ok || value > UINT32_MAX) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(value);
+    return static_cast<std::uint32_t>(*value);
 }
+
+// A whole number from `smallest` to `largest`.
+std::optional<int> ParseCount(const QString& text, int smallest, int largest)
+{
+    const std::optional<qulonglong> value = ParseUnsigned(text);
+    if (!value || *value < static_cast<qulonglong>(smallest) || *value > static_cast<qulonglong>(largest))
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+constexpr int LARGEST_PICTURE_SIDE = 16384;
+constexpr int MOST_STEPS = 1000000;
 
 CommandLine Malformed(const QString& program, const QString& error)
 {
     CommandLine result;
     result.outcome = CommandLine::Outcome::Malformed;
-    result.text = (program + QStringLiteral(": ") + error + QLatin1Char('\n') + QStringLiteral("Usage: ") +
-                   program + QStringLiteral(" [--seed N] [--help] [--version]\n"))
-                      .toStdString();
+    result.text =
+        (program + QStringLiteral(": ") + error + QLatin1Char('\n') + QStringLiteral("Usage: ") + program +
+         QStringLiteral(" [--seed N] [FILE.json] [--export out.png|out.svg [--steps K] [--clip] [--size WxH]]"
+                        " [--help] [--version]\n"))
+            .toStdString();
     return result;
 }
 
@@ -51,25 +69,50 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Show this help and exit."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
                                            QStringLiteral("Show the version and exit."));
-    parser.addOptions({seedOption, helpOption, versionOption});
+    const QCommandLineOption exportOption(
+        QStringLiteral("export"),
+        QStringLiteral("Write a picture of the scene to FILE (.png or .svg) "
+                       "without opening a window, then exit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption stepsOption(
+        QStringLiteral("steps"), QStringLiteral("With --export: turn the scene K animation steps first."),
+        QStringLiteral("K"));
+    const QCommandLineOption clipOption(QStringLiteral("clip"),
+                                        QStringLiteral("With --export: Start Clipping after the steps."));
+    const QCommandLineOption stepOption(QStringLiteral("step"),
+                                        QStringLiteral("With --export: show step S of the step-through."),
+                                        QStringLiteral("S"));
+    const QCommandLineOption sizeOption(
+        QStringLiteral("size"), QStringLiteral("With --export: the picture's size, 1024x768 unless given."),
+        QStringLiteral("WxH"));
+    parser.addOptions({seedOption, exportOption, stepsOption, clipOption, stepOption, sizeOption, helpOption,
+                       versionOption});
 
     if (!parser.parse(arguments)) {
         return Malformed(program, parser.errorText());
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Malformed(
-            program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().front()));
+    if (parser.positionalArguments().size() > 1) {
+        return Malformed(program, QStringLiteral("Unexpected argument '%1': one scene file at most.")
+                                      .arg(parser.positionalArguments().at(1)));
     }
 
     CommandLine result;
     if (parser.isSet(helpOption)) {
         result.outcome = CommandLine::Outcome::ShowHelp;
-        result.text = (QStringLiteral("Usage: ") + program + QStringLiteral(" [options]\n") +
-                       parser.applicationDescription() + QStringLiteral("\n\nOptions:\n") +
-                       QStringLiteral("  --seed <N>     ") + seedOption.description() + QLatin1Char('\n') +
-                       QStringLiteral("  -h, --help     ") + helpOption.description() + QLatin1Char('\n') +
-                       QStringLiteral("  -v, --version  ") + versionOption.description() + QLatin1Char('\n'))
-                          .toStdString();
+        result.text =
+            (QStringLiteral("Usage: ") + program + QStringLiteral(" [options]\n") +
+             parser.applicationDescription() + QStringLiteral("\n\nOptions:\n") +
+             QStringLiteral("  --seed <N>     ") + seedOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  FILE.json      Open this scene at start (the README describes the "
+                            "format).\n") +
+             QStringLiteral("  --export <FILE>  ") + exportOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  --steps <K>    ") + stepsOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  --clip         ") + clipOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  --step <S>     ") + stepOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  --size <WxH>   ") + sizeOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  -h, --help     ") + helpOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  -v, --version  ") + versionOption.description() + QLatin1Char('\n'))
+                .toStdString();
         return result;
     }
     if (parser.isSet(versionOption)) {
@@ -86,6 +129,58 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 QStringLiteral("Invalid value '%1' for --seed: expected a whole number from 0 to 4294967295.")
                     .arg(value));
         }
+    }
+    if (!parser.positionalArguments().isEmpty())
+        result.sceneFile = parser.positionalArguments().front();
+
+    if (!parser.isSet(exportOption)) {
+        for (const QCommandLineOption* option : {&stepsOption, &clipOption, &stepOption, &sizeOption}) {
+            if (parser.isSet(*option)) {
+                return Malformed(
+                    program, QStringLiteral("--%1 works with --export only.").arg(option->names().front()));
+            }
+        }
+        return result;
+    }
+    result.exportPath = parser.value(exportOption);
+    if (!result.exportPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
+        !result.exportPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        return Malformed(program,
+                         QStringLiteral("Invalid file '%1' for --export: the name must end in .png or .svg.")
+                             .arg(result.exportPath));
+    }
+    if (parser.isSet(stepOption)) {
+        return Malformed(program,
+                         QStringLiteral("--step is not available yet: this version has no step-through "
+                                        "to pick a step from."));
+    }
+    if (parser.isSet(stepsOption)) {
+        const std::optional<int> steps = ParseCount(parser.value(stepsOption), 0, MOST_STEPS);
+        if (!steps) {
+            return Malformed(program,
+                             QStringLiteral("Invalid value '%1' for --steps: expected a whole number "
+                                            "from 0 to %2.")
+                                 .arg(parser.value(stepsOption))
+                                 .arg(MOST_STEPS));
+        }
+        result.steps = *steps;
+    }
+    result.clip = parser.isSet(clipOption);
+    if (parser.isSet(sizeOption)) {
+        const QStringList sides = parser.value(sizeOption).split(QLatin1Char('x'));
+        const std::optional<int> width =
+            sides.size() == 2 ? ParseCount(sides[0], 1, LARGEST_PICTURE_SIDE) : std::nullopt;
+        const std::optional<int> height =
+            sides.size() == 2 ? ParseCount(sides[1], 1, LARGEST_PICTURE_SIDE) : std::nullopt;
+        if (!width || !height) {
+            return Malformed(program,
+                             QStringLiteral("Invalid value '%1' for --size: expected WxH, each from 1 "
+                                            "to %2, such as 1024x768.")
+                                 .arg(parser.value(sizeOption))
+                                 .arg(LARGEST_PICTURE_SIDE));
+        }
+        result.width = *width;
+        result.height = *height;
     }
     return result;
 }

@@ -14,6 +14,15 @@ struct CommandLine {
     Outcome outcome = Outcome::Run;
     std::optional<std::uint32_t> seed;  // --seed N: the same scenes on every run
     std::string text;                   // help or version text, or the error line and usage
+
+    QString sceneFile;   // FILE.json: the scene opened at start instead of a random one
+    QString exportPath;  // --export out.png|out.svg: a picture written without a window
+    int steps = 0;       // --steps K: animation steps before the picture (or the clip)
+    bool clip = false;   // --clip: Start Clipping after the steps
+    int width = 1024;    // --size WxH: the picture's size in pixels
+    int height = 768;
+
+    bool Exporting() const { return !exportPath.isEmpty(); }
 };
 
 // Reads the program's options; `arguments` starts with the program's name.

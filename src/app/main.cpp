@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include "app/clipora_app.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/headless_export.h"
 #include "app/startup_guard.h"
 
 int main(int argc, char** argv)
@@ -24,6 +26,11 @@ int main(int argc, char** argv)
         return ExitStatusOf(commandLine.outcome);
     }
 
+    if (commandLine.Exporting()) {
+        QCoreApplication app(argc, argv);
+        return RunHeadlessExport(commandLine);
+    }
+
     if (const std::optional<std::string> reason = MissingDisplayReason()) {
         std::fprintf(stderr, "clipora: cannot open the window: %s\n", reason->c_str());
         return 1;
@@ -33,7 +40,7 @@ int main(int argc, char** argv)
     CCliporaApp app(argc, argv);
     guard.reset();
 
-    app.InitInstance(commandLine.seed);
+    app.InitInstance(commandLine.seed, commandLine.sceneFile);
     const int status = app.exec();
     app.ExitInstance();
     return status;

@@ -25,6 +25,13 @@
 
 namespace clipora {
 
+namespace {
+
+// The message pane's idle text, shown whenever there is nothing else to say.
+const char* const IDLE_TEXT = "For Help Press F1";
+
+}  // namespace
+
 CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Clipora"));
@@ -42,6 +49,11 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     createAccelerators();
 
     connect(m_view, &CChildView::playingChanged, this, &CMainFrame::OnUpdatePlay);
+    m_files = std::make_unique<SceneFileCommands>(*this, *m_view);
+    // Editing's state and refusals take the message pane; with nothing to say it shows the idle text.
+    connect(m_view, &CChildView::statusLine, this, [this](const QString& line) {
+        m_messagePane->setText(line.isEmpty() ? QString::fromLatin1(IDLE_TEXT) : line);
+    });
     OnUpdatePlay();
 }
 
@@ -107,7 +119,7 @@ void CMainFrame::createStatusBar()
     m_statusBar = statusBar();
     // A plain widget of the bar, not a message: status tips cover it and it comes back
     // by itself when they clear.
-    m_messagePane = new QLabel(QStringLiteral("For Help Press F1"), m_statusBar);
+    m_messagePane = new QLabel(QString::fromLatin1(IDLE_TEXT), m_statusBar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_statusBar->addWidget(m_messagePane, 1);
     m_lockPanes = new KeyLockPanes(*m_statusBar);
@@ -243,6 +255,20 @@ void CMainFrame::OnPlay()
 }
 
 void CMainFrame::OnAppExit() { close(); }
+
+void CMainFrame::OnOpenScene() { m_files->OnOpenScene(); }
+
+void CMainFrame::OnSaveSceneAs() { m_files->OnSaveSceneAs(); }
+
+void CMainFrame::OnExportPicture() { m_files->OnExportPicture(); }
+
+void CMainFrame::OnDrawPolygons() { m_view->OnDrawPolygons(); }
+
+void CMainFrame::OnUndo() { m_view->OnUndo(); }
+
+void CMainFrame::OnRedo() { m_view->OnRedo(); }
+
+void CMainFrame::OnPaste() { m_view->OnPaste(); }
 
 void CMainFrame::OnResetScene() { m_view->OnResetScene(); }
 

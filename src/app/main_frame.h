@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "app/command_ids.h"
+#include "app/scene_file_commands.h"
 
 class QLabel;
 class QMenu;
@@ -27,6 +29,7 @@ public:
     ~CMainFrame() override;
 
     CChildView* View() const { return m_view; }
+    SceneFileCommands& Files() const { return *m_files; }
     QToolBar* ToolBar() const { return m_toolBar; }
     QLabel* MessagePane() const { return m_messagePane; }
     KeyLockPanes* LockPanes() const { return m_lockPanes; }
@@ -51,6 +54,13 @@ public:
     void OnAppAbout();
     void OnViewToolbar();
     void OnViewStatusBar();
+    void OnOpenScene();
+    void OnSaveSceneAs();
+    void OnExportPicture();
+    void OnDrawPolygons();
+    void OnUndo();
+    void OnRedo();
+    void OnPaste();
 
 signals:
     void aboutRequested();
@@ -78,6 +88,7 @@ private:
     KeyLockPanes* m_lockPanes = nullptr;
     std::map<CommandId, QAction*> m_actions;
     bool m_menuOpenedByMouse = false;
+    std::unique_ptr<SceneFileCommands> m_files;
 };
 
 }  // namespace clipora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "control/scene_host.h"
@@ -27,6 +28,7 @@ public:
     void RepaintNow() override;
     RECT GetViewRect() const override { return m_viewRect; }
     void PauseMs(int ms, std::function<void()> resume) override;
+    void ReportProblem(const std::string& line) override { m_problems.push_back(line); }
 
     void SetViewRect(RECT rect) { m_viewRect = rect; }
     // Held pauses wait for EndHeldPause, so a test can act while one lasts.
@@ -37,6 +39,7 @@ public:
     bool TimerRunning() const { return m_timerRunning; }
 
     const std::vector<HostRecord>& Records() const { return m_records; }
+    const std::vector<std::string>& Problems() const { return m_problems; }
     int CountOf(HostEvent event) const;
     // Forgets the records, not the timer state; long runs call this to stay small.
     void ClearRecords() { m_records.clear(); }
@@ -47,6 +50,7 @@ private:
     std::vector<HostRecord> m_records;
     bool m_holdPauses = false;
     std::function<void()> m_heldResume;
+    std::vector<std::string> m_problems;
 };
 
 }  // namespace clipora

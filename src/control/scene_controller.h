@@ -5,6 +5,7 @@
 
 #include "control/scene_host.h"
 #include "geometry/polygon_2d.h"
+#include "scene/scene_description.h"
 
 namespace clipora {
 
@@ -18,8 +19,12 @@ public:
     void TogglePlay();
     // Reset Scene (32774) is ResetScene followed by RepaintNow.
     void ResetScene();
-    // Start Clipping (32775): acts only on a scene of exactly two polygons.
+    // Start Clipping (32775): acts only on a scene of exactly two polygons, and refuses
+    // (with the reason, through the host) one that is not simple or is still being drawn.
     void StartClipping();
+    // Replaces the scene by the two polygons of a kept scene, which SceneProblem passed,
+    // and repaints. The flag and the timer are left as they are, as by Reset Scene.
+    void OpenScene(const SceneDescription& scene);
     // Next Scene (32779): one step and a repaint, only while stopped.
     void NextScene();
     // A timer expiry: one step and a repaint while playing; other ids are ignored.

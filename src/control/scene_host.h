@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "geometry/rect.h"
 
@@ -22,6 +23,8 @@ public:
     // Calls `resume` once `ms` have passed, without holding the thread meanwhile: the
     // window goes on painting and answering while the controller holds the scene still.
     virtual void PauseMs(int ms, std::function<void()> resume) = 0;
+    // Tells the user, in one line, why a command did not act (the status bar's message).
+    virtual void ReportProblem(const std::string& line) = 0;
 
     int m_bPlaying = 1;  // the animation flag: nonzero while playing
 };

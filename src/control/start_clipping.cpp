@@ -1,4 +1,5 @@
 #include "clipping/clip_polygons.h"
+#include "control/input_polygons.h"
 #include "control/scene_controller.h"
 #include "scene/bake_transform.h"
 #include "scene/scene_state.h"
@@ -15,6 +16,12 @@ void SceneController::StartClipping()
 {
     if (g_sceneList.size() != 2)
         return;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (auto problem = ClipInputProblem(*g_sceneList[i], i)) {
+            m_host.ReportProblem("Start Clipping refused, " + *problem);
+            return;
+        }
+    }
     m_host.StopAnimationTimer();
 
     Polygon_2D& first = *g_sceneList.front();

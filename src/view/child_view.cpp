@@ -1,6 +1,10 @@
 #include "view/child_view.h"
 
 #include <QBasicTimer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -11,6 +15,9 @@
 #include <ctime>
 #include <utility>
 
+#include "control/input_polygons.h"
+#include "control/scene_editor.h"
+#include "control/wkt_ring.h"
 #include "scene/random_sequence.h"
 #include "scene/scene_state.h"
 #include "view/back_buffer.h"
@@ -25,6 +32,11 @@ struct CChildView::Impl {
     explicit Impl(CChildView& view) : controller(view), guard(&view) {}
 
     SceneController controller;
+    SceneEditor editor;
+    // Where the pointer was last seen over the view: Delete acts on the vertex there.
+    QPointF pointer;
+    // Whether the command being run was refused with a reason for the status bar.
+    bool problemReported = false;
     FaultGuard guard;
     BackBuffer backBuffer;
     QBasicTimer animationTimer;
@@ -43,6 +55,8 @@ CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
     // The view holds the keyboard whenever nothing else asks for it, so a menu or the
     // toolbar that lets go hands it back here and not to the menu bar.
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button pressed set the pointer to what a click would do.
+    setMouseTracking(true);
     g_pView = this;
     SeedRandom(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
     if (const QScreen* s = screen()) {
@@ -77,7 +91,79 @@ void CChildView::OnResetScene()
 
 void CChildView::OnStartClipping()
 {
-    RunCommand([this] { m_impl->controller.StartClipping(); });
+    RunCommand([this] {
+        // The spins are noted before the clipping stops the polygons, for an edit to restore.
+        m_impl->editor.Bind();
+        m_impl->controller.StartClipping();
+    });
+}
+
+void CChildView::OnDrawPolygons()
+{
+    RunCommand([this] {
+        m_bPlaying = 0;
+        m_impl->editor.StartDrawing(GetViewRect());
+        RepaintNow();
+    });
+    UpdatePointer(m_impl->pointer);
+}
+
+void CChildView::OnUndo()
+{
+    RunEdit([this] { return m_impl->editor.Undo(); });
+}
+
+void CChildView::OnRedo()
+{
+    RunEdit([this] { return m_impl->editor.Redo(); });
+}
+
+void CChildView::OnPaste()
+{
+    if (const QClipboard* clipboard = QGuiApplication::clipboard())
+        PasteText(clipboard->text());
+}
+
+void CChildView::PasteText(const QString& text)
+{
+    RunEdit([this, text]() -> std::string {
+        if (!m_impl->editor.Drawing())
+            return {};
+        const WktReading reading = ReadWktRing(text.toStdString());
+        if (!reading.problem.empty())
+            return "Paste refused: " + reading.problem;
+        return m_impl->editor.PasteRing(reading.ring);
+    });
+}
+
+bool CChildView::IsDrawing() { return m_impl->editor.Drawing(); }
+
+std::optional<SceneDescription> CChildView::SceneToKeep()
+{
+    std::optional<SceneDescription> scene = DescribeScene();
+    if (scene && m_impl->editor.CanEdit()) {
+        for (std::size_t i = 0; i < scene->polygons.size(); ++i)
+            scene->polygons[i].spin = m_impl->editor.Spin(i);
+    }
+    return scene;
+}
+
+void CChildView::OnOpenScene(const SceneDescription& scene)
+{
+    // By value: during a reunion pause the command runs later.
+    RunCommand([this, scene] { m_impl->controller.OpenScene(scene); });
+}
+
+QImage CChildView::CurrentFrame()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_impl->backBuffer.Cover(size(), ratio))
+        m_impl->drawnExtent = QRect();
+    QImage& buffer = m_impl->backBuffer.Image();
+    RenderFrame(buffer, m_impl->drawnExtent);
+    QImage frame = buffer.copy(QRect(QPoint(0, 0), DevicePixelsOf(size(), ratio)));
+    frame.setDevicePixelRatio(ratio);
+    return frame;
 }
 
 void CChildView::OnNextScene()
@@ -137,6 +223,12 @@ void CChildView::PauseMs(int ms, std::function<void()> resume)
                        [this, resume = std::move(resume)] { m_impl->guard.RunTick(resume); });
 }
 
+void CChildView::ReportProblem(const std::string& line)
+{
+    m_impl->problemReported = true;
+    emit statusLine(QString::fromStdString(line));
+}
+
 const QImage& CChildView::BackBufferImage() const { return m_impl->backBuffer.Image(); }
 
 // The whole scene is drawn every frame; the background is restored only where the last
@@ -171,9 +263,140 @@ void CChildView::timerEvent(QTimerEvent* event)
 void CChildView::RunCommand(std::function<void()> command)
 {
     m_impl->controller.Run([this, command = std::move(command)] {
+        // A command ends a drag first, keeping its shape, unless the shape is not simple:
+        // then the command sees it as it shows (Start Clipping refuses it) and the release
+        // refuses it.
+        if (m_impl->editor.Dragging() && !m_impl->editor.DragProblem())
+            m_impl->editor.EndDrag();
+        m_impl->problemReported = false;
         m_impl->guard.RunCommand(command);
+        // A refusal stays on show; otherwise the line tells the state of the scene now.
+        if (!m_impl->problemReported)
+            emit statusLine(QString::fromStdString(m_impl->editor.StatusLine()));
         emit playingChanged(IsPlaying());
     });
+}
+
+void CChildView::RunEdit(const std::function<std::string()>& edit, EditWhen when)
+{
+    if (IsPlaying() && when == EditWhen::Stopped)
+        return;
+    m_impl->guard.RunCommand([this, &edit] {
+        const std::string line = edit();
+        RepaintNow();
+        emit statusLine(QString::fromStdString(line));
+    });
+    UpdatePointer(m_impl->pointer);
+}
+
+namespace {
+
+// How near the pointer must come to a vertex or an edge to take it, in pixels.
+constexpr double VERTEX_REACH = 6.0;
+constexpr double EDGE_REACH = 4.0;
+
+Vector_2D ViewPoint(QPointF at) { return {at.x(), at.y()}; }
+
+}  // namespace
+
+void CChildView::UpdatePointer(QPointF at)
+{
+    m_impl->pointer = at;
+    if (IsPlaying()) {
+        unsetCursor();
+    } else if (m_impl->editor.Dragging()) {
+        setCursor(Qt::ClosedHandCursor);
+    } else if (m_impl->editor.Drawing()) {
+        setCursor(Qt::CrossCursor);  // a click places a vertex
+    } else {
+        switch (m_impl->editor.TargetAt(ViewPoint(at), VERTEX_REACH).kind) {
+        case EditTarget::Kind::Vertex:
+            setCursor(Qt::OpenHandCursor);  // drag it, or Delete removes it
+            break;
+        case EditTarget::Kind::Edge:
+            // The reach for adding is narrower than for grabbing.
+            if (m_impl->editor.TargetAt(ViewPoint(at), EDGE_REACH).kind == EditTarget::Kind::Edge)
+                setCursor(Qt::PointingHandCursor);  // a double-click adds a vertex
+            else
+                unsetCursor();
+            break;
+        case EditTarget::Kind::None:
+            unsetCursor();
+            break;
+        }
+    }
+}
+
+void CChildView::mousePressEvent(QMouseEvent* event)
+{
+    m_impl->pointer = event->position();
+    if (event->button() != Qt::LeftButton || IsPlaying()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const Vector_2D at = ViewPoint(event->position());
+    if (m_impl->editor.Drawing()) {
+        RunEdit([this, at] { return m_impl->editor.Place(at, VERTEX_REACH); });
+        return;
+    }
+    const EditTarget target = m_impl->editor.TargetAt(at, VERTEX_REACH);
+    m_impl->editor.Grab(target);
+    UpdatePointer(event->position());
+}
+
+void CChildView::mouseMoveEvent(QMouseEvent* event)
+{
+    m_impl->pointer = event->position();
+    if (m_impl->editor.Dragging() && !IsPlaying()) {
+        const Vector_2D at = ViewPoint(event->position());
+        RunEdit([this, at] { return m_impl->editor.DragTo(at); });
+        return;
+    }
+    UpdatePointer(event->position());
+}
+
+void CChildView::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_impl->pointer = event->position();
+    if (event->button() != Qt::LeftButton || !m_impl->editor.Dragging()) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    // Even once Play has started: the shape shown is kept or refused.
+    RunEdit([this] { return m_impl->editor.EndDrag(); }, EditWhen::Always);
+}
+
+void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    m_impl->pointer = event->position();
+    if (event->button() != Qt::LeftButton || IsPlaying()) {
+        QWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    const Vector_2D at = ViewPoint(event->position());
+    if (m_impl->editor.Drawing()) {
+        // The double-click's presses have placed the closing point already, the second
+        // merged into the first.
+        RunEdit([this] { return m_impl->editor.CloseDrawn(); });
+        return;
+    }
+    // On a vertex a double-click adds nothing: the edges there would take a twin of it.
+    if (m_impl->editor.TargetAt(at, VERTEX_REACH).kind == EditTarget::Kind::Vertex)
+        return;
+    const EditTarget target = m_impl->editor.TargetAt(at, EDGE_REACH);
+    if (target.kind == EditTarget::Kind::Edge)
+        RunEdit([this, target] { return m_impl->editor.Insert(target); });
+}
+
+void CChildView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Delete || event->modifiers() != Qt::NoModifier || IsPlaying()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const EditTarget target = m_impl->editor.TargetAt(ViewPoint(m_impl->pointer), VERTEX_REACH);
+    if (target.kind == EditTarget::Kind::Vertex)
+        RunEdit([this, target] { return m_impl->editor.Delete(target); });
 }
 
 }  // namespace clipora

@@ -10,6 +10,7 @@
 
 #include "control/scene_controller.h"
 #include "control/scene_host.h"
+#include "scene/scene_description.h"
 
 namespace clipora {
 
@@ -35,6 +36,27 @@ public:
     // Whether a reunion pause holds the scene still; commands given meanwhile wait.
     bool IsPausing() const;
 
+    // Editing, only while the animation is stopped. Draw Polygons stops it and starts an
+    // empty scene in which clicks place the red polygon's vertices and a double-click
+    // closes it, then the blue one's. In any stopped scene a vertex can be dragged, a
+    // double-click on an edge adds a vertex, and Delete removes the vertex under the
+    // pointer. Each reports the editing state through statusLine.
+    void OnDrawPolygons();
+    void OnUndo();
+    void OnRedo();
+    // While drawing, a WKT polygon on the clipboard becomes the polygon being drawn.
+    void OnPaste();
+    void PasteText(const QString& text);
+    bool IsDrawing();
+
+    // The scene as a file keeps it, with the spins the polygons turn by when played (a
+    // clipping stops them, an edit lets them turn again); nothing for an empty scene.
+    std::optional<SceneDescription> SceneToKeep();
+    // Replaces the scene by a kept one (checked already) and repaints.
+    void OnOpenScene(const SceneDescription& scene);
+    // The current frame, rendered now: the back buffer's pixels of the client area.
+    QImage CurrentFrame();
+
     // The help dialog belongs to the shell, which lives above the view; the view owns
     // it from here on and shows it on OnHelp.
     void SetHelpDialog(std::unique_ptr<QWidget> dialog);
@@ -46,6 +68,7 @@ public:
     void RepaintNow() override;
     RECT GetViewRect() const override;
     void PauseMs(int ms, std::function<void()> resume) override;
+    void ReportProblem(const std::string& line) override;
 
     // For tests and tools: whether ticks arrive, and the image the last frame was rendered into.
     bool IsAnimationTimerActive() const;
@@ -54,15 +77,27 @@ public:
 signals:
     // Emitted whenever the animation flag may have changed, for check marks and buttons.
     void playingChanged(bool playing);
+    // The one-line state of editing or the reason a command was refused; empty when
+    // there is nothing to say.
+    void statusLine(const QString& line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Runs a command, after the reunion pause when one holds the scene; an invalid
     // argument escaping it is reported and the program goes on.
     void RunCommand(std::function<void()> command);
+    // Runs an edit while stopped, then repaints, shows its status line and the pointer.
+    enum class EditWhen { Stopped, Always };
+    void RunEdit(const std::function<std::string()>& edit, EditWhen when = EditWhen::Stopped);
+    void UpdatePointer(QPointF at);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

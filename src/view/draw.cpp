@@ -71,6 +71,14 @@ int PenMargin(const Polygon_2D& polygon) { return std::max<int>(polygon.m_lineWi
 
 }  // namespace
 
+std::vector<QPoint> PlacedVertices(const Polygon_2D& polygon, Vector_2D viewScale, Vector_2D offset,
+                                   double angle, double scaleX, double scaleY)
+{
+    std::vector<QPoint> points;
+    PlaceVertices(polygon, viewScale, offset, angle, scaleX, scaleY, points);
+    return points;
+}
+
 int ToScreenCoordinate(double value)
 {
     if (std::isnan(value))

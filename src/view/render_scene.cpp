@@ -15,6 +15,13 @@ void RenderScene(QImage& backBuffer, const RECT& area)
     }
 }
 
+QImage RenderPicture(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    RenderScene(picture, RECT{0, 0, size.width(), size.height()});
+    return picture;
+}
+
 QRect SceneExtent()
 {
     QRect extent;

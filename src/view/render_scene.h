@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 
 #include "geometry/color.h"
 #include "geometry/rect.h"
@@ -13,6 +14,10 @@ inline constexpr COLORREF BACKGROUND_COLOR = 0xDDF5FF;  // red 255, green 245, b
 // One frame into the back buffer: the area filled with the background, then every
 // scene polygon drawn at its position, in list order.
 void RenderScene(QImage& backBuffer, const RECT& area);
+
+// A picture of the scene on its own image of `size` logical pixels, drawn as RenderScene
+// draws into the back buffer, for a run without a window.
+QImage RenderPicture(QSize size);
 
 // The part of the back buffer that RenderScene paints polygons into, in logical pixels.
 QRect SceneExtent();

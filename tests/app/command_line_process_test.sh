@@ -42,4 +42,47 @@ check "display that is not there" 1 1 "^clipora: cannot open the window: cannot 
 check "platform that is not there" 1 1 '^clipora: cannot open the window: .*nonesuch' \
   "${without_display[@]}" QT_QPA_PLATFORM=nonesuch "$app"
 
+# Headless pictures: with no display at all, and on the offscreen platform.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The picture's kind and size from its own bytes: PNG's header, SVG's root element.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
+check_picture() {
+  local name=$1 file=$2 expected=$3
+  if [ ! -s "$file" ]; then
+    echo "FAIL $name: $file was not written"; failures=$((failures + 1))
+  elif [ "${file##*.}" = png ] && [ "$(png_size "$file")" != "$expected" ]; then
+    echo "FAIL $name: $file is $(png_size "$file"), expected $expected"; failures=$((failures + 1))
+  elif [ "${file##*.}" = svg ] && ! grep -q "<svg" "$file"; then
+    echo "FAIL $name: $file is not SVG"; failures=$((failures + 1))
+  else
+    echo "ok   $name picture"
+  fi
+}
+
+check "export without a display" 0 0 '^$' "${without_display[@]}" "$app" --seed 7 --export "$work/a.png"
+check_picture "export without a display" "$work/a.png" 1024x768
+check "export offscreen, clipped" 0 0 '^$' "${without_display[@]}" QT_QPA_PLATFORM=offscreen \
+  "$app" --seed 7 --steps 5 --clip --export "$work/b.svg" --size 800x600
+check_picture "export offscreen, clipped" "$work/b.svg" 800x600
+check "export with an X display that is not there" 0 0 '^$' "${without_display[@]}" DISPLAY=:9876 \
+  "$app" --seed 7 --export "$work/c.png" --size 320x200
+check_picture "export with an X display that is not there" "$work/c.png" 320x200
+check "step is not there yet" 2 2 '^clipora: --step is not available yet' "${without_display[@]}" \
+  "$app" --seed 7 --step 2 --export "$work/d.png"
+
+cat >"$work/square.json" <<'JSON'
+{"version": 1, "polygons": [
+  {"ring": [[-50, -50], [50, -50], [50, 50], [-50, 50]], "position": [200, 150], "angle": 0, "spin": 0.01},
+  {"ring": [[-40, 0], [0, -40], [40, 0], [0, 40]], "position": [240, 170], "angle": 0.3, "spin": -0.01}]}
+JSON
+check "export of a scene file" 0 0 '^$' "${without_display[@]}" "$app" "$work/square.json" --clip \
+  --export "$work/e.png" --size 400x300
+check_picture "export of a scene file" "$work/e.png" 400x300
+sed 's/\[50, 50\]/[50, "x"]/' "$work/square.json" >"$work/bad.json"
+check "a bad scene file" 1 1 'bad\.json: polygon 1, vertex 3: not a number$' "${without_display[@]}" \
+  "$app" "$work/bad.json" --export "$work/f.png"
+[ ! -e "$work/f.png" ] || { echo "FAIL a bad scene file: a picture was written"; failures=$((failures + 1)); }
+
 [ "$failures" -eq 0 ]

@@ -81,20 +81,52 @@ TEST_P(MalformedTest, ReportsOneLineThenTheUsageAndFails)
     EXPECT_EQ(rest.find('\n'), rest.size() - 1) << "the usage is one line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, MalformedTest,
-                         ::testing::Values(MalformedCase{"UnknownOption", {"--bogus"}, "bogus"},
-                                           MalformedCase{"MissingValue", {"--seed"}, "--seed"},
-                                           MalformedCase{"NotANumber", {"--seed", "abc"}, "abc"},
-                                           MalformedCase{"Negative", {"--seed", "-1"}, "-1"},
-                                           MalformedCase{"Signed", {"--seed", "+5"}, "+5"},
-                                           MalformedCase{"TooLarge", {"--seed", "4294967296"}, "4294967296"},
-                                           MalformedCase{"TrailingText", {"--seed", "12x"}, "12x"},
-                                           MalformedCase{"Hexadecimal", {"--seed", "0x10"}, "0x10"},
-                                           MalformedCase{"EmptyValue", {"--seed="}, "--seed"},
-                                           MalformedCase{"PositionalArgument", {"scene.txt"}, "scene.txt"}),
-                         [](const ::testing::TestParamInfo<MalformedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Shell, MalformedTest,
+    ::testing::Values(MalformedCase{"UnknownOption", {"--bogus"}, "bogus"},
+                      MalformedCase{"MissingValue", {"--seed"}, "--seed"},
+                      MalformedCase{"NotANumber", {"--seed", "abc"}, "abc"},
+                      MalformedCase{"Negative", {"--seed", "-1"}, "-1"},
+                      MalformedCase{"Signed", {"--seed", "+5"}, "+5"},
+                      MalformedCase{"TooLarge", {"--seed", "4294967296"}, "4294967296"},
+                      MalformedCase{"TrailingText", {"--seed", "12x"}, "12x"},
+                      MalformedCase{"Hexadecimal", {"--seed", "0x10"}, "0x10"},
+                      MalformedCase{"EmptyValue", {"--seed="}, "--seed"},
+                      MalformedCase{"TwoSceneFiles", {"a.json", "b.json"}, "b.json"},
+                      MalformedCase{"ClipWithoutExport", {"--clip"}, "--clip"},
+                      MalformedCase{"SizeWithoutExport", {"--size", "10x10"}, "--size"},
+                      MalformedCase{"ExportOfAnotherKind", {"--export", "a.jpg"}, "a.jpg"},
+                      MalformedCase{"StepNotYetThere", {"--export", "a.png", "--step", "3"}, "step-through"},
+                      MalformedCase{"NegativeSteps", {"--export", "a.png", "--steps", "-1"}, "-1"},
+                      MalformedCase{"SizeWithoutHeight", {"--export", "a.png", "--size", "640"}, "640"},
+                      MalformedCase{"ZeroSize", {"--export", "a.png", "--size", "0x480"}, "0x480"},
+                      MalformedCase{"HugeSize", {"--export", "a.svg", "--size", "99999x10"}, "99999x10"}),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, ASceneFileAndTheExportOptionsAreRead)
+{
+    const CommandLine result = Parse(
+        {"scene.json", "--export", "out.SVG", "--steps", "12", "--clip", "--size", "800x600", "--seed", "3"});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.text;
+    EXPECT_EQ(result.sceneFile, QStringLiteral("scene.json"));
+    EXPECT_TRUE(result.Exporting());
+    EXPECT_EQ(result.exportPath, QStringLiteral("out.SVG"));
+    EXPECT_EQ(result.steps, 12);
+    EXPECT_TRUE(result.clip);
+    EXPECT_EQ(result.width, 800);
+    EXPECT_EQ(result.height, 600);
+}
+
+TEST(CommandLine, AnExportIsAPictureOfTheDefaultSizeUnlessTold)
+{
+    const CommandLine result = Parse({"--export", "a.png"});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.text;
+    EXPECT_EQ(result.width, 1024);
+    EXPECT_EQ(result.height, 768);
+    EXPECT_EQ(result.steps, 0);
+    EXPECT_FALSE(result.clip);
+    EXPECT_TRUE(result.sceneFile.isEmpty());
+}
 
 TEST(CommandLine, VersionIsTheFourPartNumber)
 {
@@ -110,7 +142,8 @@ TEST(CommandLine, HelpNamesEveryOption)
         const CommandLine result = Parse({option});
         EXPECT_EQ(result.outcome, CommandLine::Outcome::ShowHelp);
         EXPECT_EQ(ExitStatusOf(result.outcome), 0);
-        for (const char* name : {"Usage: clipora", "--seed", "--help", "--version"}) {
+        for (const char* name : {"Usage: clipora", "--seed", "FILE.json", "--export", "--steps", "--clip",
+                                 "--step", "--size", "--help", "--version"}) {
             EXPECT_NE(result.text.find(name), std::string::npos) << option << " lacks " << name;
         }
     }

@@ -17,27 +17,6 @@ window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fai
 kill -0 "$app_pid" || fail "clipora exited at start"
 xdotool windowfocus --sync "$window"
 
-# Number of pixels within a region close to a colour: count <shot> <WxH+X+Y> <colour>.
-# The matching pixels are marked with a colour of their own first, so that black and
-# white can be counted too.
-count() {
-  convert "$shots/$1.png" -crop "$2" +repage -fuzz 20% -fill '#123456' -opaque "$3" \
-    -fuzz 0 -fill black +opaque '#123456' -fill white -opaque '#123456' \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-
-at_least() {
-  local what=$1 got=$2 least=$3
-  [ "$got" -ge "$least" ] || fail "$what: $got pixels, expected at least $least"
-  echo "ok: $what ($got pixels)"
-}
-
-at_most() {
-  local what=$1 got=$2 most=$3
-  [ "$got" -le "$most" ] || fail "$what: $got pixels, expected at most $most"
-  echo "ok: $what ($got pixels)"
-}
-
 view="$width"x$((height - 120))+0+60
 menu_bar="$width"x20+0+0
 tool_bar=120x28+0+20
@@ -202,6 +181,7 @@ keys_work toolbar-button
 
 # File > Exit through the menu's mnemonics; a sanitizer build reports leaks on the way out.
 xdotool windowfocus --sync "$window"
+
 xdotool key alt+f
 sleep 0.5
 xdotool key x

@@ -80,9 +80,12 @@ private slots:
             menus.append(action->menu());
         }
         QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
-        QCOMPARE(MenuTexts(*menus[0]), (QStringList{"&Play\tCtrl+P", "-", "E&xit\tAlt+F4"}));
+        QCOMPARE(MenuTexts(*menus[0]),
+                 (QStringList{"&Play\tCtrl+P", "-", "&Open Scene...", "Save Scene &As...",
+                              "&Export Picture...", "-", "E&xit\tAlt+F4"}));
         QCOMPARE(MenuTexts(*menus[1]),
-                 (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->"}));
+                 (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->", "-",
+                              "&Draw Polygons\tCtrl+D", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
         QCOMPARE(MenuTexts(*menus[2]), (QStringList{"&Toolbar", "&Status Bar"}));
         QCOMPARE(MenuTexts(*menus[3]), (QStringList{"Help\tF1", "&About Clipora..."}));
         // The key names are shown, not bound: binding them too would make each key ambiguous.

@@ -63,3 +63,24 @@ wait_for_pause() {
 ms_since() {
   echo $((($(date +%s%N) - $1) / 1000000))
 }
+
+# Number of pixels within a region close to a colour: count <shot> <WxH+X+Y> <colour>.
+# The matching pixels are marked with a colour of their own first, so that black and
+# white can be counted too.
+count() {
+  convert "$shots/$1.png" -crop "$2" +repage -fuzz 20% -fill '#123456' -opaque "$3" \
+    -fuzz 0 -fill black +opaque '#123456' -fill white -opaque '#123456' \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+at_least() {
+  local what=$1 got=$2 least=$3
+  [ "$got" -ge "$least" ] || fail "$what: $got pixels, expected at least $least"
+  echo "ok: $what ($got pixels)"
+}
+
+at_most() {
+  local what=$1 got=$2 most=$3
+  [ "$got" -le "$most" ] || fail "$what: $got pixels, expected at most $most"
+  echo "ok: $what ($got pixels)"
+}

@@ -1,0 +1,64 @@
+#include "app/headless_export.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "app/export_picture.h"
+#include "app/scene_json.h"
+#include "control/recording_scene_host.h"
+#include "control/scene_controller.h"
+#include "scene/random_sequence.h"
+#include "scene/scene_state.h"
+#include "view/render_scene.h"
+
+namespace clipora {
+
+namespace {
+
+int Fail(const std::string& reason)
+{
+    std::fprintf(stderr, "clipora: %s\n", reason.c_str());
+    return 1;
+}
+
+// The scene goes with the run, so no polygon outlives it.
+struct SceneOfRun {
+    ~SceneOfRun() { ClearScene(); }
+};
+
+}  // namespace
+
+int RunHeadlessExport(const CommandLine& options)
+{
+    RecordingSceneHost host;
+    host.SetViewRect(RECT{0, 0, options.width, options.height});
+    host.m_bPlaying = 0;
+    SceneController controller(host);
+    const SceneOfRun scene;
+    SeedRandom(options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr)));
+
+    if (options.sceneFile.isEmpty()) {
+        controller.ResetScene();
+    } else {
+        const SceneReading reading = ReadSceneFile(options.sceneFile);
+        if (!reading.scene)
+            return Fail("cannot open " + options.sceneFile.toStdString() + ": " + reading.problem);
+        controller.OpenScene(*reading.scene);
+    }
+    for (int i = 0; i < options.steps; ++i)
+        controller.AnimationStep();
+    if (options.clip) {
+        controller.StartClipping();
+        if (!host.Problems().empty())
+            return Fail(host.Problems().back());
+    }
+
+    const QSize size(options.width, options.height);
+    std::string error;
+    if (!ExportPicture(options.exportPath, RenderPicture(size), size, error))
+        return Fail(error);
+    return 0;
+}
+
+}  // namespace clipora

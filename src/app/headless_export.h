@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/command_line.h"
+
+namespace clipora {
+
+// Builds the scene the options ask for (the scene file, or a random scene from the
+// seed), takes the steps, clips if asked, and writes the picture, all without a
+// window and without a display: images and SVG need no windowing platform, so only a
+// core application object is made for it. Returns the exit status: 0 when written, 1
+// with the reason on stderr.
+int RunHeadlessExport(const CommandLine& options);
+
+}  // namespace clipora

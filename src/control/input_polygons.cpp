@@ -1,0 +1,58 @@
+#include "control/input_polygons.h"
+
+#include "control/scene_edits.h"
+#include "geometry/ring_problem.h"
+#include "scene/scene_state.h"
+
+namespace clipora {
+
+std::shared_ptr<Polygon_2D> MakeInputPolygon(std::size_t index)
+{
+    auto polygon = std::make_shared<Polygon_2D>();
+    polygon->m_name = index == 0 ? "RED_INIT" : "BLUE_INIT";
+    polygon->m_fillColor = index == 0 ? COLOR_RED : COLOR_BLUE;
+    polygon->m_drawMode = R2_NOTXORPEN;
+    polygon->m_fillStyle = FILL_SOLID;
+    return polygon;
+}
+
+std::vector<Vector_2D> RingPoints(const Polygon_2D& polygon)
+{
+    std::vector<Vector_2D> points;
+    points.reserve(polygon.m_vertices.size());
+    for (const VertexPtr& v : polygon.m_vertices)
+        points.push_back(*v);
+    return points;
+}
+
+void SetRingPoints(Polygon_2D& polygon, const std::vector<Vector_2D>& points)
+{
+    polygon.m_vertices.clear();
+    for (const Vector_2D& p : points)
+        polygon.AppendDistinctVertex(MakeVertex(p));
+}
+
+std::optional<SceneDescription> DescribeScene()
+{
+    if (g_sceneList.size() < 2)
+        return std::nullopt;
+    SceneDescription scene;
+    for (std::size_t i = 0; i < scene.polygons.size(); ++i) {
+        const Polygon_2D& polygon = *g_sceneList[i];
+        scene.polygons[i] = {RingPoints(polygon), polygon.m_position, polygon.m_angle,
+                             polygon.m_angularVelocity};
+    }
+    return scene;
+}
+
+std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index)
+{
+    // Only a polygon being drawn is an open outline among the scene inputs.
+    if (polygon.m_fillStyle == FILL_OUTLINE_ONLY)
+        return std::string(PolygonName(index)) + ": not closed yet (double-click closes it)";
+    if (auto problem = RingProblem(RingPoints(polygon)))
+        return std::string(PolygonName(index)) + ": " + *problem;
+    return std::nullopt;
+}
+
+}  // namespace clipora

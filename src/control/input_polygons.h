@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/polygon_2d.h"
+#include "scene/scene_description.h"
+
+namespace clipora {
+
+// A fresh scene input as a scene reset makes them: 0 is "RED_INIT" in red, 1 "BLUE_INIT"
+// in blue, both filled and mixed by NOT-XOR, with an empty ring.
+std::shared_ptr<Polygon_2D> MakeInputPolygon(std::size_t index);
+
+// The ring's points by value, in order.
+std::vector<Vector_2D> RingPoints(const Polygon_2D& polygon);
+// Replaces the ring by new vertex objects at the points; one within TOLERANCE_2D of
+// the one before is left out, as the ring invariants ask.
+void SetRingPoints(Polygon_2D& polygon, const std::vector<Vector_2D>& points);
+
+// The scene's two inputs as a file keeps them, or nothing when the scene is empty.
+std::optional<SceneDescription> DescribeScene();
+
+// Why the scene input cannot be clipped, in one line naming the polygon: not closed
+// yet while it is being drawn, or RingProblem of its ring.
+std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index);
+
+}  // namespace clipora

@@ -1,0 +1,302 @@
+#include "control/scene_editor.h"
+
+#include <utility>
+
+#include "control/input_polygons.h"
+#include "geometry/ring_problem.h"
+#include "geometry/segment_distance.h"
+#include "scene/scene_state.h"
+
+namespace clipora {
+
+namespace {
+
+EditState StateOfScene()
+{
+    EditState state;
+    for (std::size_t i = 0; i < state.rings.size(); ++i) {
+        state.rings[i] = RingPoints(*g_sceneList[i]);
+        state.positions[i] = g_sceneList[i]->m_position;
+    }
+    return state;
+}
+
+// A small filled square on a vertex of the polygon being drawn, so that the first click
+// shows before there is an edge to draw.
+std::unique_ptr<Polygon_2D> VertexMarker(Vector_2D at, COLORREF color)
+{
+    constexpr double HALF_SIDE = 2.5;
+    auto marker = std::make_unique<Polygon_2D>();
+    SetRingPoints(*marker, {at + Vector_2D(-HALF_SIDE, -HALF_SIDE), at + Vector_2D(HALF_SIDE, -HALF_SIDE),
+                            at + Vector_2D(HALF_SIDE, HALF_SIDE), at + Vector_2D(-HALF_SIDE, HALF_SIDE)});
+    marker->m_fillColor = color;
+    marker->m_lineColor = color;
+    return marker;
+}
+
+// The clipping output goes with the inputs it was made from.
+void DropClippingOutput()
+{
+    while (g_sceneList.size() > 2)
+        g_sceneList.pop_back();
+    g_pDriftMagenta = nullptr;
+    g_pDriftCyan = nullptr;
+}
+
+}  // namespace
+
+void SceneEditor::Bind()
+{
+    if (g_sceneList.size() < 2) {
+        m_bound = {};
+        m_grabbed.reset();
+        m_dragged.reset();
+        return;
+    }
+    if (m_bound[0].lock() == g_sceneList[0] && m_bound[1].lock() == g_sceneList[1])
+        return;
+    m_bound = {g_sceneList[0], g_sceneList[1]};
+    m_spins = {g_sceneList[0]->m_angularVelocity, g_sceneList[1]->m_angularVelocity};
+    m_history.Reset(StateOfScene());
+    m_grabbed.reset();
+    m_dragged.reset();
+}
+
+bool SceneEditor::CanEdit()
+{
+    Bind();
+    return !m_bound[0].expired();
+}
+
+bool SceneEditor::Drawing() { return CanEdit() && m_history.Current().Drawing(); }
+
+std::string SceneEditor::StartDrawing(RECT view)
+{
+    ClearScene();
+    const Vector_2D centre(static_cast<double>((view.left + view.right) / 2),
+                           static_cast<double>((view.top + view.bottom) / 2));
+    for (std::size_t i = 0; i < 2; ++i) {
+        g_sceneList.push_back(MakeInputPolygon(i));
+        g_sceneList.back()->m_position = centre;
+    }
+    Bind();
+    m_spins = {DRAWN_RED_SPIN, DRAWN_BLUE_SPIN};
+    EditState empty;
+    empty.positions = {centre, centre};
+    empty.closed = 0;
+    m_history.Reset(empty);
+    m_grabbed.reset();
+    m_dragged.reset();
+    Show(empty);
+    return StatusOf(empty);
+}
+
+OwnFrame SceneEditor::FrameOf(std::size_t polygon) const
+{
+    return {m_history.Current().positions[polygon], g_sceneList[polygon]->m_angle};
+}
+
+EditTarget SceneEditor::TargetAt(Vector_2D viewPoint, double reach)
+{
+    if (!CanEdit())
+        return {};
+    const EditState& state = m_history.Current();
+    const std::size_t closed = std::min(state.closed, state.rings.size());
+    for (std::size_t p = closed; p-- > 0;) {
+        const OwnFrame frame = FrameOf(p);
+        const std::vector<Vector_2D>& ring = state.rings[p];
+        for (std::size_t v = 0; v < ring.size(); ++v) {
+            if (Distance(ToView(frame, ring[v]), viewPoint) < reach)
+                return {EditTarget::Kind::Vertex, p, v, ring[v]};
+        }
+    }
+    for (std::size_t p = closed; p-- > 0;) {
+        const OwnFrame frame = FrameOf(p);
+        const std::vector<Vector_2D>& ring = state.rings[p];
+        for (std::size_t v = 0; v < ring.size(); ++v) {
+            const Vector_2D a = ToView(frame, ring[v]);
+            const Vector_2D b = ToView(frame, ring[(v + 1) % ring.size()]);
+            const Vector_2D nearest = NearestPointOnSegment(viewPoint, a, b);
+            if (Distance(nearest, viewPoint) < reach)
+                return {EditTarget::Kind::Edge, p, v, ToOwn(frame, nearest)};
+        }
+    }
+    return {};
+}
+
+std::string SceneEditor::Place(Vector_2D viewPoint, double merge)
+{
+    if (!Drawing())
+        return {};
+    const EditState& current = m_history.Current();
+    const OwnFrame frame = FrameOf(current.closed);
+    const std::vector<Vector_2D>& ring = current.rings[current.closed];
+    if (!ring.empty() && Distance(ToView(frame, ring.back()), viewPoint) < merge)
+        return StatusOf(current);
+    const EditState next = PlaceVertex(current, ToOwn(frame, viewPoint));
+    m_history.Push(next);
+    Show(next);
+    return StatusOf(next);
+}
+
+std::string SceneEditor::CloseDrawn()
+{
+    if (!Drawing())
+        return {};
+    const EditState& current = m_history.Current();
+    const std::size_t polygon = current.closed;
+    if (auto problem = RingProblem(current.rings[polygon]))
+        return std::string("Cannot close the ") + PolygonName(polygon) + ": " + *problem + ". " +
+               StatusOf(current);
+    return Commit(CloseDrawnPolygon(current, g_sceneList[polygon]->m_angle), "Cannot close");
+}
+
+std::string SceneEditor::PasteRing(const std::vector<Vector_2D>& viewRing)
+{
+    if (!Drawing())
+        return {};
+    const EditState& current = m_history.Current();
+    const std::size_t polygon = current.closed;
+    const OwnFrame frame = FrameOf(polygon);
+    std::vector<Vector_2D> own;
+    own.reserve(viewRing.size());
+    for (const Vector_2D& p : viewRing)
+        own.push_back(ToOwn(frame, p));
+    if (auto problem = RingProblem(own))
+        return std::string("Pasted polygon refused: ") + *problem + ". " + StatusOf(current);
+    return Commit(ReplaceDrawnRing(current, std::move(own), frame.angle), "Pasted polygon refused");
+}
+
+void SceneEditor::Grab(const EditTarget& vertex)
+{
+    if (CanEdit() && vertex.kind == EditTarget::Kind::Vertex)
+        m_grabbed = vertex;
+}
+
+bool SceneEditor::Dragging()
+{
+    Bind();
+    return m_grabbed.has_value();
+}
+
+std::string SceneEditor::DragTo(Vector_2D viewPoint)
+{
+    if (!Dragging())
+        return {};
+    m_dragged = MoveVertex(m_history.Current(), m_grabbed->polygon, m_grabbed->index,
+                           ToOwn(FrameOf(m_grabbed->polygon), viewPoint));
+    Show(*m_dragged);
+    return StatusOf(*m_dragged);
+}
+
+std::string SceneEditor::EndDrag()
+{
+    if (!Dragging())
+        return {};
+    m_grabbed.reset();
+    if (!m_dragged)
+        return StatusOf(m_history.Current());
+    EditState dragged = std::move(*m_dragged);
+    m_dragged.reset();
+    if (dragged == m_history.Current())
+        return StatusOf(dragged);
+    return Commit(std::move(dragged), "Move refused");
+}
+
+std::optional<std::string> SceneEditor::DragProblem() const
+{
+    return m_dragged ? ClosedRingProblem(*m_dragged) : std::nullopt;
+}
+
+std::string SceneEditor::Insert(const EditTarget& edge)
+{
+    if (!CanEdit() || edge.kind != EditTarget::Kind::Edge)
+        return {};
+    // A point at either end of the edge would be a vertex twice over.
+    const std::vector<Vector_2D>& ring = m_history.Current().rings[edge.polygon];
+    if (Coincide(edge.ownPoint, ring[edge.index]) ||
+        Coincide(edge.ownPoint, ring[(edge.index + 1) % ring.size()]))
+        return StatusOf(m_history.Current());
+    return Commit(InsertVertex(m_history.Current(), edge.polygon, edge.index, edge.ownPoint),
+                  "Vertex refused");
+}
+
+std::string SceneEditor::Delete(const EditTarget& vertex)
+{
+    if (!CanEdit() || vertex.kind != EditTarget::Kind::Vertex)
+        return {};
+    return Commit(DeleteVertex(m_history.Current(), vertex.polygon, vertex.index), "Delete refused");
+}
+
+std::string SceneEditor::Undo()
+{
+    if (!CanEdit() || !m_history.Undo())
+        return {};
+    Show(m_history.Current());
+    return StatusOf(m_history.Current());
+}
+
+std::string SceneEditor::Redo()
+{
+    if (!CanEdit() || !m_history.Redo())
+        return {};
+    Show(m_history.Current());
+    return StatusOf(m_history.Current());
+}
+
+std::string SceneEditor::Commit(EditState next, const char* refused)
+{
+    if (auto problem = ClosedRingProblem(next)) {
+        Show(m_history.Current());
+        return std::string(refused) + ", " + *problem + ": the last good shape is kept";
+    }
+    m_history.Push(WithoutRepeatedVertices(std::move(next)));
+    Show(m_history.Current());
+    return StatusOf(m_history.Current());
+}
+
+std::string SceneEditor::StatusLine()
+{
+    if (!CanEdit())
+        return {};
+    return StatusOf(m_dragged ? *m_dragged : m_history.Current());
+}
+
+std::string SceneEditor::StatusOf(const EditState& state) const
+{
+    if (auto problem = ClosedRingProblem(state))
+        return *problem;
+    if (!state.Drawing())
+        return {};
+    const std::size_t polygon = state.closed;
+    const std::vector<Vector_2D>& ring = state.rings[polygon];
+    if (ring.size() >= 3) {
+        if (auto problem = RingProblem(ring))
+            return std::string(PolygonName(polygon)) + ": " + *problem;
+    }
+    return std::string("Drawing the ") + PolygonName(polygon) +
+           ": click to place a vertex, double-click to close it, Ctrl+V pastes a WKT polygon";
+}
+
+void SceneEditor::Show(const EditState& state)
+{
+    DropClippingOutput();
+    for (std::size_t i = 0; i < state.rings.size(); ++i) {
+        Polygon_2D& polygon = *g_sceneList[i];
+        SetRingPoints(polygon, state.rings[i]);
+        polygon.m_position = state.positions[i];
+        const bool open = i >= state.closed;
+        polygon.m_fillStyle = open ? FILL_OUTLINE_ONLY : FILL_SOLID;
+        polygon.m_drawMode = open ? R2_COPYPEN : R2_NOTXORPEN;
+        polygon.m_lineColor = open ? polygon.m_fillColor : COLOR_BLUE;
+        polygon.m_lineStyle = open || RingProblem(state.rings[i]) ? PS_DASH : PS_SOLID;
+        polygon.m_angularVelocity = open ? 0.0 : m_spins[i];
+        polygon.m_children.clear();
+        if (open) {
+            for (const Vector_2D& v : state.rings[i])
+                polygon.m_children.push_back(VertexMarker(v, polygon.m_fillColor));
+        }
+    }
+}
+
+}  // namespace clipora

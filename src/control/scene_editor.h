@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control/edit_history.h"
+#include "geometry/polygon_2d.h"
+#include "geometry/rect.h"
+
+namespace clipora {
+
+// What a click at a view point would act on.
+struct EditTarget {
+    enum class Kind { None, Vertex, Edge };
+    Kind kind = Kind::None;
+    std::size_t polygon = 0;
+    std::size_t index = 0;  // the vertex, or the vertex the edge leaves
+    Vector_2D ownPoint;     // on an edge: the nearest point of it, in the polygon's own frame
+};
+
+// Draws and edits the scene's two polygons (the first two entries of the scene list)
+// through an undo history, and puts each state into the scene. An edit that would leave
+// a closed polygon not simple is refused and the last good shape stays; a vertex being
+// dragged may pass through such shapes, which show dashed. Editing a clipped scene
+// drops the clipping output, and the polygons turn again. Each operation returns the
+// status line for the scene as it then stands ("" when there is nothing to say).
+class SceneEditor {
+public:
+    // Empties the scene for drawing the red polygon, then the blue, about the view's centre.
+    std::string StartDrawing(RECT view);
+    bool Drawing();
+    // Whether the scene holds two polygons to edit.
+    bool CanEdit();
+    // The history starts over when the scene is no longer the one edited last; the
+    // polygons' spins are noted then, for when an edit undoes a clipping.
+    void Bind();
+
+    // The vertex within `reach` of the view point, else the edge, of the closed polygons,
+    // the blue one (drawn on top) first.
+    EditTarget TargetAt(Vector_2D viewPoint, double reach);
+
+    // A point within `merge` of the vertex placed last adds nothing: the second press of
+    // the double-click that closes the polygon lands there.
+    std::string Place(Vector_2D viewPoint, double merge = 0.0);
+    std::string CloseDrawn();
+    // The polygon being drawn takes a ring given in view coordinates and is closed.
+    std::string PasteRing(const std::vector<Vector_2D>& viewRing);
+    // A drag: Grab takes a vertex target, DragTo moves it for show only, and EndDrag
+    // keeps the shape or refuses it. A new scene ends a drag without a trace.
+    void Grab(const EditTarget& vertex);
+    bool Dragging();
+    std::string DragTo(Vector_2D viewPoint);
+    std::string EndDrag();
+    // Why the shape shown while dragging is not simple, or nothing.
+    std::optional<std::string> DragProblem() const;
+    std::string Insert(const EditTarget& edge);
+    std::string Delete(const EditTarget& vertex);
+    std::string Undo();
+    std::string Redo();
+
+    // The status line for the scene as it stands, "" for a scene not being edited.
+    std::string StatusLine();
+
+    const EditState& Current() const { return m_history.Current(); }
+    // The spin polygon `polygon` turns by when played, noted before any clipping stopped it.
+    double Spin(std::size_t polygon) const { return m_spins.at(polygon); }
+
+private:
+    OwnFrame FrameOf(std::size_t polygon) const;
+    std::string Commit(EditState next, const char* refused);
+    std::string StatusOf(const EditState& state) const;
+    void Show(const EditState& state);
+
+    EditHistory m_history;
+    std::array<std::weak_ptr<Polygon_2D>, 2> m_bound;
+    std::array<double, 2> m_spins{};
+    std::optional<EditTarget> m_grabbed;
+    std::optional<EditState> m_dragged;
+};
+
+// Spins given to drawn polygons, in opposite senses, like two random ones often turn.
+inline constexpr double DRAWN_RED_SPIN = 3.1415926 / 200;
+inline constexpr double DRAWN_BLUE_SPIN = -3.1415926 / 300;
+
+}  // namespace clipora

@@ -1,0 +1,57 @@
+#include "scene/scene_description.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/ring_problem.h"
+
+namespace clipora {
+
+namespace {
+
+std::optional<std::string> NumberProblem(double value)
+{
+    if (std::isnan(value))
+        return std::string("not a number");
+    if (!std::isfinite(value))
+        return std::string("not a finite number");
+    return std::nullopt;
+}
+
+std::optional<std::string> PolygonProblem(const PolygonDescription& polygon)
+{
+    if (auto problem = RingProblem(polygon.ring))
+        return problem;
+    for (const double value : {polygon.position.m_x, polygon.position.m_y}) {
+        if (auto problem = NumberProblem(value))
+            return "position: " + *problem;
+    }
+    if (auto problem = NumberProblem(polygon.angle))
+        return "angle: " + *problem;
+    if (auto problem = NumberProblem(polygon.spin))
+        return "spin: " + *problem;
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool Identical(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const Vector_2D& p, const Vector_2D& q) { return Identical(p, q); });
+}
+
+std::optional<std::string> SceneProblem(const SceneDescription& scene)
+{
+    if (scene.version != SCENE_FORMAT_VERSION) {
+        return "version " + std::to_string(scene.version) + " is not supported (expected " +
+               std::to_string(SCENE_FORMAT_VERSION) + ")";
+    }
+    for (std::size_t i = 0; i < scene.polygons.size(); ++i) {
+        if (auto problem = PolygonProblem(scene.polygons[i]))
+            return "polygon " + std::to_string(i + 1) + ", " + *problem;
+    }
+    return std::nullopt;
+}
+
+}  // namespace clipora

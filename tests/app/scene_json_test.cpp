@@ -1,0 +1,159 @@
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/save_atomically.h"
+#include "app/scene_json.h"
+
+namespace clipora {
+namespace {
+
+SceneDescription TwoSquares()
+{
+    SceneDescription scene;
+    // Values with long binary fractions, so a lossy number format would show.
+    scene.polygons[0] = {{{-40.125, -30.1}, {40.3, -30.0}, {40.0, 30.7}, {-40.0, 1.0 / 3.0}},
+                         {320.5, 241.25},
+                         0.1 + 0.2,
+                         3.1415926 / 200};
+    scene.polygons[1] = {{{0.0, -25.0}, {25.0, 0.0}, {0.0, 25.0}, {-25.0, 1e-7}},
+                         {350.0, 260.0},
+                         -123.456789012345678,
+                         -3.1415926 / 300};
+    return scene;
+}
+
+TEST(SceneJson, RoundTripGivesIdenticalRingsPositionsAndAngles)
+{
+    const SceneDescription scene = TwoSquares();
+    const SceneReading read = SceneFromJson(SceneToJson(scene));
+    ASSERT_TRUE(read.scene) << read.problem;
+    EXPECT_EQ(*read.scene, scene);
+}
+
+TEST(SceneJson, RoundTripThroughAFileGivesTheSameScene)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    std::string error;
+    ASSERT_TRUE(SaveAtomically(path, SceneToJson(TwoSquares()), error)) << error;
+    const SceneReading read = ReadSceneFile(path);
+    ASSERT_TRUE(read.scene) << read.problem;
+    EXPECT_EQ(*read.scene, TwoSquares());
+}
+
+// A valid file with one piece of it replaced.
+QByteArray Replaced(const char* from, const char* to)
+{
+    QByteArray text = SceneToJson(TwoSquares());
+    const QByteArray needle(from);
+    EXPECT_GE(text.indexOf(needle), 0) << from;
+    return text.replace(text.indexOf(needle), needle.size(), QByteArray(to));
+}
+
+// A compact file whose first polygon has the given ring and whose second is fine.
+QByteArray WithFirstRing(const char* ring)
+{
+    return QByteArray("{\"version\": 1, \"polygons\": [{\"ring\": ") + ring +
+           ", \"position\": [0, 0], \"angle\": 0, \"spin\": 0}, {\"ring\": [[0, 0], [9, 0], [0, 9]], "
+           "\"position\": [5, 5], \"angle\": 1, \"spin\": 0}]}";
+}
+
+struct BadFile {
+    const char* name;
+    QByteArray text;
+    std::string message;
+};
+
+TEST(SceneJson, BadFilesAreRefusedWithTheirMessages)
+{
+    const BadFile cases[] = {
+        {"not JSON", "polygons: two squares", "line 1, column 2: not JSON (illegal value)"},
+        {"truncated", SceneToJson(TwoSquares()).left(60),
+         "line 4, column 31: not JSON (invalid termination by number)"},
+        {"a list", "[1, 2]", "not a scene: the file holds no JSON object"},
+        {"no version", Replaced("\"version\": 1", "\"vers\": 1"), "missing field \"version\""},
+        {"wrong version", Replaced("\"version\": 1", "\"version\": 2"),
+         "version 2 is not supported (expected 1)"},
+        {"version as text", Replaced("\"version\": 1", "\"version\": \"1\""), "version: not a number"},
+        {"no polygons", "{\"version\": 1}", "missing field \"polygons\""},
+        {"one polygon", "{\"version\": 1, \"polygons\": [{}]}",
+         "\"polygons\" must be a list of 2 polygons, red then blue"},
+        {"no ring", Replaced("\"ring\"", "\"rings\""), "polygon 1, missing field \"ring\""},
+        {"no spin", Replaced("\"spin\": -0.0", "\"turn\": -0.0"), "polygon 2, missing field \"spin\""},
+        {"vertex as text", WithFirstRing("[[0, 0], [9, 0], [9, 9], [0, 9], [\"x\", 4]]"),
+         "polygon 1, vertex 5: not a number"},
+        {"vertex as null", WithFirstRing("[[0, 0], [9, 0], [9, null], [0, 9]]"),
+         "polygon 1, vertex 3: not a number"},
+        {"vertex of three", WithFirstRing("[[0, 0], [9, 0, 1], [9, 9]]"),
+         "polygon 1, vertex 2: not a pair of numbers [x, y]"},
+        {"ring as text", WithFirstRing("\"square\""), "polygon 1, ring: not a list of points"},
+        {"null position", Replaced("320.5", "null"), "polygon 1, position: not a number"},
+        {"infinite angle", Replaced("0.30000000000000004", "1e999"),
+         "line 4, column 22: not a finite number"},
+        {"infinite vertex", WithFirstRing("[[0, 0], [-1e400, 0], [9, 9]]"),
+         "line 1, column 48: not a finite number"},
+        {"crossing ring", WithFirstRing("[[0, 0], [10, 10], [10, 0], [0, 10]]"),
+         "polygon 1, edges 1 and 3 cross or touch"},
+        {"two vertices", WithFirstRing("[[0, 0], [1, 1]]"), "polygon 1, fewer than three distinct vertices"},
+    };
+    for (const BadFile& bad : cases) {
+        const SceneReading read = SceneFromJson(bad.text);
+        EXPECT_FALSE(read.scene) << bad.name;
+        EXPECT_EQ(read.problem, bad.message) << bad.name << "\n" << bad.text.toStdString();
+    }
+}
+
+TEST(SceneJson, AMissingFileIsRefusedWithItsName)
+{
+    const SceneReading read = ReadSceneFile(QStringLiteral("/nonexistent/scene.json"));
+    EXPECT_FALSE(read.scene);
+    EXPECT_EQ(read.problem.rfind("cannot read /nonexistent/scene.json: ", 0), 0u) << read.problem;
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+TEST(SceneJson, AFailedWriteLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scene.json"));
+    std::string error;
+    ASSERT_TRUE(SaveAtomically(path, "old scene", error)) << error;
+
+    const QByteArray next = SceneToJson(TwoSquares());
+    // Half the bytes reach the temporary file, then the disk is "full".
+    const SceneWriter failing = [](QSaveFile& file, const QByteArray& bytes) {
+        file.write(bytes.left(bytes.size() / 2));
+        return false;
+    };
+    EXPECT_FALSE(SaveAtomically(path, next, error, failing));
+    EXPECT_EQ(error, "cannot write " + path.toStdString() + ": the write failed");
+    EXPECT_EQ(Contents(path), QByteArray("old scene"));
+    // No temporary file is left behind beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("scene.json")});
+
+    ASSERT_TRUE(SaveAtomically(path, next, error)) << error;
+    EXPECT_EQ(Contents(path), next);
+}
+
+TEST(SceneJson, AFolderThatDoesNotExistIsAClearFailure)
+{
+    std::string error;
+    EXPECT_FALSE(SaveAtomically(QStringLiteral("/nonexistent/scene.json"), "x", error));
+    EXPECT_EQ(error.rfind("cannot write /nonexistent/scene.json: ", 0), 0u) << error;
+}
+
+}  // namespace
+}  // namespace clipora

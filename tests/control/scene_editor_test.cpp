@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "control/input_polygons.h"
+#include "control/scene_editor.h"
+#include "scene_controller_fixture.h"
+
+namespace clipora::testing {
+namespace {
+
+class SceneEditorTest : public SceneControllerTest {
+protected:
+    static constexpr RECT VIEW{0, 0, 640, 480};
+
+    // Clicks the corners of a square, then double-clicks on the last one, as a user draws.
+    void DrawSquare(double left, double top, double side)
+    {
+        editor.Place({left, top});
+        editor.Place({left + side, top});
+        editor.Place({left + side, top + side});
+        editor.Place({left, top + side});
+        editor.CloseDrawn();
+    }
+    void DrawTwoSquares()
+    {
+        editor.StartDrawing(VIEW);
+        DrawSquare(100, 100, 100);
+        DrawSquare(150, 150, 100);
+    }
+    // Where the scene shows polygon i's vertices.
+    static std::vector<Vector_2D> ViewRing(std::size_t i)
+    {
+        const Polygon_2D& polygon = *g_sceneList.at(i);
+        std::vector<Vector_2D> points;
+        for (const Vector_2D& p : RingPoints(polygon))
+            points.push_back(ToView({polygon.m_position, polygon.m_angle}, p));
+        return points;
+    }
+    static void ExpectRing(std::size_t i, const std::vector<Vector_2D>& expected)
+    {
+        const std::vector<Vector_2D> ring = ViewRing(i);
+        ASSERT_EQ(ring.size(), expected.size()) << PolygonName(i);
+        for (std::size_t v = 0; v < ring.size(); ++v) {
+            EXPECT_NEAR(ring[v].m_x, expected[v].m_x, 1e-9) << PolygonName(i) << " vertex " << v;
+            EXPECT_NEAR(ring[v].m_y, expected[v].m_y, 1e-9) << PolygonName(i) << " vertex " << v;
+        }
+    }
+
+    SceneEditor editor;
+};
+
+const std::vector<Vector_2D> RED_SQUARE{{100, 100}, {200, 100}, {200, 200}, {100, 200}};
+const std::vector<Vector_2D> BLUE_SQUARE{{150, 150}, {250, 150}, {250, 250}, {150, 250}};
+
+TEST_F(SceneEditorTest, DrawingPlacesRedThenBlueAndEachTurnsAboutItsMiddle)
+{
+    EXPECT_EQ(editor.StartDrawing(VIEW).rfind("Drawing the red polygon: click to place a vertex", 0), 0u);
+    ASSERT_EQ(g_sceneList.size(), 2u);
+    EXPECT_EQ(g_sceneList[0]->m_name, "RED_INIT");
+    EXPECT_EQ(g_sceneList[0]->m_fillStyle, FILL_OUTLINE_ONLY);  // open while drawn
+    EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_DASH);
+
+    editor.Place({100, 100});
+    ASSERT_EQ(g_sceneList[0]->m_children.size(), 1u);  // the first click shows as a marker
+    EXPECT_EQ(g_sceneList[0]->m_children[0]->m_fillColor, COLOR_RED);
+    editor.Undo();
+
+    DrawSquare(100, 100, 100);
+    EXPECT_TRUE(editor.Drawing());
+    EXPECT_TRUE(g_sceneList[0]->m_children.empty());
+    EXPECT_EQ(g_sceneList[0]->m_fillStyle, FILL_SOLID);
+    EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_SOLID);
+    EXPECT_EQ(g_sceneList[0]->m_drawMode, R2_NOTXORPEN);
+    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_position.m_x, 150.0);
+    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_position.m_y, 150.0);
+    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angularVelocity, DRAWN_RED_SPIN);
+
+    DrawSquare(150, 150, 100);
+    EXPECT_FALSE(editor.Drawing());
+    ExpectRing(0, RED_SQUARE);
+    ExpectRing(1, BLUE_SQUARE);
+    EXPECT_DOUBLE_EQ(g_sceneList[1]->m_angularVelocity, DRAWN_BLUE_SPIN);
+}
+
+TEST_F(SceneEditorTest, DragUndoRedoAndDeleteChangeTheRing)
+{
+    DrawTwoSquares();
+    const EditTarget corner = editor.TargetAt({201, 99}, 6.0);
+    ASSERT_EQ(corner.kind, EditTarget::Kind::Vertex);
+    EXPECT_EQ(corner.polygon, 0u);
+    EXPECT_EQ(corner.index, 1u);
+
+    editor.Grab(corner);
+    editor.DragTo({210, 90});
+    EXPECT_EQ(editor.EndDrag(), "");
+    ExpectRing(0, {{100, 100}, {210, 90}, {200, 200}, {100, 200}});
+    editor.Undo();
+    ExpectRing(0, RED_SQUARE);
+    editor.Redo();
+    ExpectRing(0, {{100, 100}, {210, 90}, {200, 200}, {100, 200}});
+
+    EXPECT_EQ(editor.Delete(editor.TargetAt({210, 90}, 6.0)), "");
+    ExpectRing(0, {{100, 100}, {200, 200}, {100, 200}});
+    editor.Undo();
+    ExpectRing(0, {{100, 100}, {210, 90}, {200, 200}, {100, 200}});
+}
+
+TEST_F(SceneEditorTest, ADoubleClickOnAnEdgeAddsAVertexThere)
+{
+    DrawTwoSquares();
+    // (175, 250) is on the blue square's bottom edge only.
+    const EditTarget edge = editor.TargetAt({175, 251}, 4.0);
+    ASSERT_EQ(edge.kind, EditTarget::Kind::Edge);
+    EXPECT_EQ(edge.polygon, 1u);
+    EXPECT_EQ(edge.index, 2u);
+    editor.Insert(edge);
+    ExpectRing(1, {{150, 150}, {250, 150}, {250, 250}, {175, 250}, {150, 250}});
+}
+
+TEST_F(SceneEditorTest, AVertexAddedAtAnEndOfItsEdgeAddsNothing)
+{
+    DrawTwoSquares();
+    EditTarget edge = editor.TargetAt({150, 101}, 4.0);
+    ASSERT_EQ(edge.kind, EditTarget::Kind::Edge);
+    edge.ownPoint = editor.Current().rings[0][1];
+    editor.Insert(edge);
+    ExpectRing(0, RED_SQUARE);
+    EXPECT_EQ(editor.Undo(),
+              "Drawing the blue polygon: click to place a vertex, double-click to close it, Ctrl+V "
+              "pastes a WKT polygon");  // nothing was added to the history either
+}
+
+TEST_F(SceneEditorTest, AVertexDraggedOntoItsNeighbourBecomesOneWithIt)
+{
+    DrawTwoSquares();
+    editor.Grab(editor.TargetAt({200, 100}, 6.0));
+    editor.DragTo({200, 200});
+    EXPECT_EQ(editor.EndDrag(), "");
+    ExpectRing(0, {{100, 100}, {200, 200}, {100, 200}});
+    EXPECT_EQ(editor.Current().rings[0].size(), 3u);
+}
+
+TEST_F(SceneEditorTest, ASelfCrossingDragShowsDashedAndIsRefusedOnRelease)
+{
+    DrawTwoSquares();
+    const EditTarget corner = editor.TargetAt({200, 100}, 6.0);
+    // Over the left side: edges 2 and 4 now cross.
+    editor.Grab(corner);
+    EXPECT_EQ(editor.DragTo({50, 150}), "red polygon: edges 2 and 4 cross or touch");
+    EXPECT_EQ(editor.DragProblem(), "red polygon: edges 2 and 4 cross or touch");
+    EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_DASH);
+
+    EXPECT_EQ(editor.EndDrag(),
+              "Move refused, red polygon: edges 2 and 4 cross or touch: the last good shape is kept");
+    ExpectRing(0, RED_SQUARE);
+    EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_SOLID);
+    // Nothing was added to the history: undo goes back past the drawing's last step.
+    editor.Undo();
+    EXPECT_TRUE(editor.Drawing());
+}
+
+TEST_F(SceneEditorTest, DeletingATrianglesVertexIsRefused)
+{
+    DrawTwoSquares();
+    editor.Delete(editor.TargetAt({100, 100}, 6.0));
+    EXPECT_EQ(editor.Delete(editor.TargetAt({200, 200}, 6.0)),
+              "Delete refused, red polygon: fewer than three distinct vertices: the last good shape is kept");
+    ExpectRing(0, {{200, 100}, {200, 200}, {100, 200}});
+}
+
+TEST_F(SceneEditorTest, ACrossingDrawnRingDoesNotClose)
+{
+    editor.StartDrawing(VIEW);
+    for (const Vector_2D p :
+         {Vector_2D(100, 100), Vector_2D(200, 200), Vector_2D(200, 100), Vector_2D(100, 200)})
+        editor.Place(p);
+    EXPECT_EQ(editor.CloseDrawn().rfind("Cannot close the red polygon: edges 1 and 3 cross or touch. ", 0),
+              0u);
+    EXPECT_TRUE(editor.Drawing());
+    EXPECT_EQ(editor.Current().closed, 0u);
+    // Undoing the last click and closing gives the triangle.
+    editor.Undo();
+    EXPECT_EQ(editor.CloseDrawn().rfind("Drawing the blue polygon", 0), 0u);
+}
+
+TEST_F(SceneEditorTest, APastedRingClosesThePolygonBeingDrawn)
+{
+    editor.StartDrawing(VIEW);
+    editor.PasteRing(RED_SQUARE);
+    editor.PasteRing(BLUE_SQUARE);
+    EXPECT_FALSE(editor.Drawing());
+    ExpectRing(0, RED_SQUARE);
+    ExpectRing(1, BLUE_SQUARE);
+    EXPECT_EQ(editor.PasteRing(RED_SQUARE), "");  // nothing is being drawn
+}
+
+TEST_F(SceneEditorTest, StartClippingRefusesWhileDrawingAndClipsTheDrawnSquares)
+{
+    editor.StartDrawing(VIEW);
+    DrawSquare(100, 100, 100);
+    editor.Place({150, 150});
+    controller.StartClipping();
+    ASSERT_EQ(host.Problems().size(), 1u);
+    EXPECT_EQ(host.Problems()[0],
+              "Start Clipping refused, blue polygon: not closed yet (double-click closes it)");
+    EXPECT_EQ(g_sceneList.size(), 2u);
+
+    editor.Undo();
+    DrawSquare(150, 150, 100);
+    controller.StartClipping();
+    EXPECT_EQ(host.Problems().size(), 1u);
+    EXPECT_EQ(g_sceneList.size(), 6u);
+}
+
+TEST_F(SceneEditorTest, EditingAClippedSceneDropsTheOutputAndTheSpinsReturn)
+{
+    DrawTwoSquares();
+    editor.Bind();
+    controller.StartClipping();
+    ASSERT_EQ(g_sceneList.size(), 6u);
+    EXPECT_EQ(g_sceneList[0]->m_angularVelocity, 0.0);
+
+    editor.Grab(editor.TargetAt({100, 100}, 6.0));
+    editor.DragTo({90, 90});
+    editor.EndDrag();
+    EXPECT_EQ(g_sceneList.size(), 2u);
+    EXPECT_EQ(g_pDriftMagenta, nullptr);
+    EXPECT_EQ(g_pDriftCyan, nullptr);
+    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angularVelocity, DRAWN_RED_SPIN);
+    controller.StartClipping();
+    EXPECT_EQ(g_sceneList.size(), 6u);
+}
+
+TEST_F(SceneEditorTest, ANewSceneEndsADragWithoutATrace)
+{
+    DrawTwoSquares();
+    editor.Grab(editor.TargetAt({100, 100}, 6.0));
+    editor.DragTo({90, 90});
+    controller.ResetScene();
+    EXPECT_FALSE(editor.Dragging());
+    const std::vector<Vector_2D> random = RingPoints(*g_sceneList[0]);
+    EXPECT_EQ(editor.DragTo({10, 10}), "");
+    EXPECT_EQ(editor.EndDrag(), "");
+    EXPECT_TRUE(Identical(RingPoints(*g_sceneList[0]), random));
+}
+
+TEST_F(SceneEditorTest, ANewSceneStartsANewHistory)
+{
+    DrawTwoSquares();
+    editor.Delete(editor.TargetAt({100, 100}, 6.0));
+    controller.ResetScene();
+    const std::vector<Vector_2D> random = RingPoints(*g_sceneList[0]);
+    EXPECT_EQ(editor.Undo(), "");
+    EXPECT_TRUE(Identical(RingPoints(*g_sceneList[0]), random));
+}
+
+TEST_F(SceneEditorTest, TurnedPolygonsAreEditedInTheirOwnFrame)
+{
+    DrawTwoSquares();
+    g_sceneList[0]->m_angle = 3.1415926535897932 / 2;  // a quarter turn about (150, 150)
+    // The corner drawn at (200, 100) now shows at (100, 100).
+    const EditTarget corner = editor.TargetAt({100, 100}, 1.0);
+    ASSERT_EQ(corner.kind, EditTarget::Kind::Vertex);
+    EXPECT_EQ(corner.index, 1u);
+    editor.Grab(corner);
+    editor.DragTo({95, 95});
+    editor.EndDrag();
+    EXPECT_NEAR(ViewRing(0)[1].m_x, 95.0, 1e-9);
+    EXPECT_NEAR(ViewRing(0)[1].m_y, 95.0, 1e-9);
+}
+
+TEST_F(SceneEditorTest, AnOpenedSceneIsDescribedAsItWasGiven)
+{
+    SceneDescription scene;
+    scene.polygons[0] = {{{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}, {150, 150}, 0.25, 0.01};
+    scene.polygons[1] = {{{0, -40}, {40, 40}, {-40, 40}}, {180, 170}, -1.5, -0.02};
+    controller.OpenScene(scene);
+    EXPECT_EQ(host.CountOf(HostEvent::Repaint), 1);
+    const std::optional<SceneDescription> described = DescribeScene();
+    ASSERT_TRUE(described);
+    EXPECT_EQ(*described, scene);
+    EXPECT_EQ(g_sceneList[1]->m_name, "BLUE_INIT");
+    controller.StartClipping();
+    EXPECT_EQ(g_sceneList.size(), 6u);
+}
+
+}  // namespace
+}  // namespace clipora::testing
