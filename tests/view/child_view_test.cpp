@@ -235,6 +235,25 @@ private slots:
         QCOMPARE(playing.count(), 2);
     }
 
+    // The window can close in the middle of a pause: the pause's timer and the commands
+    // waiting for it go with the view.
+    void closingDuringThePauseLeavesNothingBehind()
+    {
+        auto view = std::make_unique<CChildView>(SEED);
+        ShowAt(*view, QSize(640, 480));
+        view->OnPlay();
+        view->OnPlay();
+        view->OnStartClipping();
+        for (int step = 1; step <= 61; ++step)
+            view->OnNextScene();
+        QVERIFY(view->IsPausing());
+        view->OnResetScene();  // waits for the pause
+        view.reset();
+        QVERIFY(g_sceneList.empty());
+        QTest::qWait(600);  // past the pause's next end
+        QVERIFY(g_sceneList.empty());
+    }
+
     void playingChangedFollowsTheFlag()
     {
         CChildView view(SEED);
