@@ -92,8 +92,8 @@ echo "ok: pause at the reunion (still for ${longest_still}s)"
 kill -0 "$app_pid" || fail "clipora exited during the run"
 
 # The pause holds the scene, not the window: a menu asked for during it shows at once.
-# Below the menu's reach, so that an open menu does not count as motion.
-scene_area="$width"x$((height - 200))+0+100
+# Right of the File menu's reach, so that an open menu does not count as motion.
+scene_area=$((width - 320))x$((height - 200))+320+100
 visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 wait_for_pause "$scene_area"
 [ "$(visible_windows)" -eq 1 ] || fail "a window besides the main one is open before the menu"
@@ -181,7 +181,6 @@ keys_work toolbar-button
 
 # File > Exit through the menu's mnemonics; a sanitizer build reports leaks on the way out.
 xdotool windowfocus --sync "$window"
-
 xdotool key alt+f
 sleep 0.5
 xdotool key x
