@@ -17,8 +17,8 @@ struct EdgeMark {
     std::uint32_t node;
 };
 
-// Union of nodes the tolerance makes one. The smallest index leads, so a merged node
-// stands at a vertex of a when it holds one, else at a vertex of b.
+// Union of nodes the tolerance makes one. The smallest index leads: a vertex of a when
+// the merged node holds one, else a vertex of b.
 class NodeMerger {
 public:
     explicit NodeMerger(std::size_t count) : m_parent(count)
@@ -99,14 +99,17 @@ public:
     CrossingTable Finish()
     {
         MergeCloseCrossings();
-        // A merged node stands for the vertices of both rings it holds.
+        // A merged node stands for the vertices of both rings it holds, halfway between
+        // a vertex of each, so that neither ring's comes first.
         for (std::uint32_t k = 0; k < m_table.nodes.size(); ++k) {
-            Node& root = m_table.nodes[m_merger.Find(k)];
+            const std::uint32_t rootIndex = m_merger.Find(k);
+            Node& root = m_table.nodes[rootIndex];
             const Node& node = m_table.nodes[k];
-            if (root.vertexA < 0)
-                root.vertexA = node.vertexA;
-            if (root.vertexB < 0)
+            if (root.vertexB < 0 && node.vertexB >= 0) {
                 root.vertexB = node.vertexB;
+                if (root.vertexA >= 0)
+                    root.point = (root.point + node.point) * 0.5;
+            }
         }
         m_table.boundaryA = Boundary(m_a.size(), 0, m_marksA);
         m_table.boundaryB = Boundary(m_b.size(), static_cast<std::uint32_t>(m_a.size()), m_marksB);
