@@ -39,7 +39,10 @@ struct Options {
     bool dump = false;
 };
 
-bool IsFamily(std::string_view name) { return FindSceneFamily(name) != nullptr || FindPairFamily(name) != nullptr; }
+bool IsFamily(std::string_view name)
+{
+    return FindSceneFamily(name) != nullptr || FindPairFamily(name) != nullptr;
+}
 
 void PrintFamily(std::string_view name, std::string_view description)
 {
@@ -139,8 +142,8 @@ std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
     for (const ArgumentOrder order : orders) {
         const bool swapped = order == ArgumentOrder::Swapped;
         try {
-            verdicts.push_back(JudgePieces(swapped ? ClipPieces(pair.b, pair.a) : ClipPieces(pair.a, pair.b),
-                                           reference));
+            verdicts.push_back(
+                JudgePieces(swapped ? ClipPieces(pair.b, pair.a) : ClipPieces(pair.a, pair.b), reference));
         } catch (const std::exception& error) {
             verdicts.push_back({Category::Refused, error.what(), reference.split});
         }
@@ -165,13 +168,14 @@ void PrintVerdict(const char* lead, std::string_view family, ArgumentOrder order
     const std::string stepsText = steps ? " steps=" + std::to_string(*steps) : std::string();
     std::printf("%s%.*s %.*s seed=%u%s: %.*s: %s\n", lead, static_cast<int>(family.size()), family.data(),
                 static_cast<int>(OrderName(order).size()), OrderName(order).data(), seed, stepsText.c_str(),
-                static_cast<int>(CategoryName(verdict.category).size()), CategoryName(verdict.category).data(),
-                verdict.detail.c_str());
+                static_cast<int>(CategoryName(verdict.category).size()),
+                CategoryName(verdict.category).data(), verdict.detail.c_str());
 }
 
 int RunOne(SceneController& controller, const Options& options)
 {
-    const std::string_view name = options.families.empty() ? std::string_view("random") : *options.families.begin();
+    const std::string_view name =
+        options.families.empty() ? std::string_view("random") : *options.families.begin();
     const std::uint32_t seed = *options.seed;
     std::vector<Verdict> verdicts;
     std::optional<int> steps;
@@ -261,7 +265,8 @@ void PrintSummary(const std::vector<FamilyCounts>& counts)
     std::printf(" %12s\n", "ref-split");
     for (const FamilyCounts& tally : counts) {
         std::printf("%-9.*s %5.*s %7d", static_cast<int>(tally.family.size()), tally.family.data(),
-                    static_cast<int>(OrderName(tally.order).size()), OrderName(tally.order).data(), tally.runs);
+                    static_cast<int>(OrderName(tally.order).size()), OrderName(tally.order).data(),
+                    tally.runs);
         for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
             std::printf(" %12d", tally.byCategory[static_cast<std::size_t>(c)]);
         std::printf(" %12d\n", tally.referencesSplit);
@@ -278,9 +283,11 @@ int RunCheck(SceneController& controller, const Options& options)
         Tally tally(options, family.name, counts);
         const bool named = family.fixedCount > 0;
         const std::uint32_t first = named ? 1 : options.firstSeed;
-        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount); ++seed) {
+        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount);
+             ++seed) {
             const int steps = family.steps(seed);
-            passed = tally.Add(seed, steps, JudgeScene(controller, family, seed, steps, options.orders)) && passed;
+            passed =
+                tally.Add(seed, steps, JudgeScene(controller, family, seed, steps, options.orders)) && passed;
         }
     }
     for (const PairFamily& family : PairFamilies()) {
@@ -289,9 +296,11 @@ int RunCheck(SceneController& controller, const Options& options)
         Tally tally(options, family.name, counts);
         const bool named = family.fixedCount > 0;
         const std::uint32_t first = named ? 1 : options.firstSeed;
-        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount); ++seed)
-            passed = tally.Add(seed, std::nullopt, JudgePair(family, MakePair(family, seed), options.orders)) &&
-                     passed;
+        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount);
+             ++seed)
+            passed =
+                tally.Add(seed, std::nullopt, JudgePair(family, MakePair(family, seed), options.orders)) &&
+                passed;
     }
     PrintSummary(counts);
     std::printf("%s\n", passed ? "clip-check: no mismatches" : "clip-check: MISMATCHES");
