@@ -125,7 +125,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
+            const std::string name = run.run_name.function_name;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
                 m_times[name] = {run.GetAdjustedRealTime(), true};
             else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_times[name].median)
