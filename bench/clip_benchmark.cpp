@@ -73,6 +73,19 @@ void TimeReference(benchmark::State& state, const SceneSet& scenes, Convert conv
     SetScenesPerIteration(state, inputs.size(), area);
 }
 
+// The core alone, on plain rings: no cleaning, no publishing, no vertex objects.
+void TimeClipRings(benchmark::State& state, const SceneSet& scenes)
+{
+    std::vector<std::pair<Ring, Ring>> inputs;
+    for (const ClipInputs* s : scenes)
+        inputs.emplace_back(RingOf(s->red), RingOf(s->blue));
+    double area = 0.0;
+    for (auto _ : state)
+        for (const auto& [a, b] : inputs)
+            area += AreaOf(ClipRings(a, b).pieces);
+    SetScenesPerIteration(state, inputs.size(), area);
+}
+
 void TimeBoost(benchmark::State& state, const SceneSet& scenes)
 {
     TimeReference(
@@ -97,16 +110,18 @@ const SceneSet& DemoScenes()
     return scenes;
 }
 
-// The clips compared, in the table's column order.
+// The clips compared, in the table's column order; the references come last.
 struct Clip {
     const char* name;
     void (*time)(benchmark::State&, const SceneSet&);
     bool manualTime;
+    bool reference;
 };
 constexpr Clip CLIPS[] = {
-    {"ClipPolygons", TimeClipPolygons, true},
-    {"Boost", TimeBoost, false},
-    {"Clipper", TimeClipper, false},
+    {"ClipPolygons", TimeClipPolygons, true, false},
+    {"ClipRings", TimeClipRings, false, false},
+    {"Boost", TimeBoost, false, true},
+    {"Clipper", TimeClipper, false, true},
 };
 
 void Register(const std::string& row, const Clip& clip, const SceneSet* scenes)
@@ -134,29 +149,35 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // One line per row, the clips' times in µs and the first one's ratio to the faster reference.
+    // One line per row: every clip's time in µs, then each of ours over the faster reference.
     void PrintTable(const std::vector<std::string>& rows) const
     {
         std::printf("\n%-16s", "pair");
         for (const Clip& clip : CLIPS)
             std::printf(" %14s", clip.name);
-        std::printf(" %14s\n", "vs faster ref");
+        for (const Clip& clip : CLIPS)
+            if (!clip.reference)
+                std::printf(" %9.9s/ref", clip.name);
+        std::printf("\n");
         for (const std::string& row : rows) {
             double times[std::size(CLIPS)] = {};
-            bool any = false;
+            double faster = 0.0;
             for (std::size_t c = 0; c < std::size(CLIPS); ++c) {
                 const auto found = m_times.find(row + "/" + CLIPS[c].name);
                 times[c] = found == m_times.end() ? 0.0 : found->second.time;
-                any = any || times[c] > 0.0;
+                if (CLIPS[c].reference && times[c] > 0.0 && (faster == 0.0 || times[c] < faster))
+                    faster = times[c];
             }
-            if (!any)
+            if (faster == 0.0 && times[0] == 0.0)
                 continue;
             std::printf("%-16s", row.c_str());
             for (const double t : times)
                 t > 0.0 ? std::printf(" %11.1f us", t) : std::printf(" %14s", "-");
-            const double faster = times[1] > 0.0 && times[2] > 0.0 ? std::min(times[1], times[2]) : 0.0;
-            faster > 0.0 && times[0] > 0.0 ? std::printf(" %14.2f\n", times[0] / faster)
-                                           : std::printf(" %14s\n", "-");
+            for (std::size_t c = 0; c < std::size(CLIPS); ++c)
+                if (!CLIPS[c].reference)
+                    times[c] > 0.0 && faster > 0.0 ? std::printf(" %13.2f", times[c] / faster)
+                                                   : std::printf(" %13s", "-");
+            std::printf("\n");
         }
     }
 

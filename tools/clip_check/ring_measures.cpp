@@ -41,14 +41,6 @@ bool Neighbours(std::size_t i, std::size_t j, std::size_t n)
 
 }  // namespace
 
-double RingArea(const Ring& ring)
-{
-    double twice = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        twice += Cross(ring[i], At(ring, i + 1));
-    return std::fabs(twice) * 0.5;
-}
-
 double RingPerimeter(const Ring& ring)
 {
     double length = 0.0;

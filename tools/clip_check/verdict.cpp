@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "boost_reference.h"
+#include "reference/reference_clippers.h"
 #include "ring_measures.h"
 
 namespace clipora::clip_check {
@@ -68,7 +69,7 @@ Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection
 
     double area = 0.0;
     for (const Ring& ring : pieces)
-        area += RingArea(ring);
+        area += reference::RingArea(ring);
     if (!(std::fabs(area - reference.area) <= reference.allowed)) {
         verdict.category = Category::WrongArea;
         verdict.detail = Format("area %.17g, reference %.17g, allowed difference %.3g", area, reference.area,

@@ -89,3 +89,23 @@ double ClipResultArea(const Polygon_2D& result)
 }
 
 }  // namespace clipora::reference
+
+namespace clipora::reference {
+
+double RingArea(const Ring& ring)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        twice += Cross(ring[i], ring[(i + 1) % ring.size()]);
+    return std::fabs(twice) * 0.5;
+}
+
+double AreaOf(const std::vector<Piece>& pieces)
+{
+    double area = 0.0;
+    for (const Piece& piece : pieces)
+        area += RingArea(piece.ring);
+    return area;
+}
+
+}  // namespace clipora::reference
