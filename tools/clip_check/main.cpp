@@ -30,6 +30,7 @@ struct Options {
     std::uint32_t firstSeed = 1;
     std::uint32_t randomSeeds = 3000;
     std::uint32_t familySeeds = 300;
+    std::optional<std::uint32_t> pairSeeds;        // the ring-pair families' own count, else familySeeds
     std::set<std::string, std::less<>> families;   // empty: all
     std::set<std::string, std::less<>> tolerated;  // reported, not failed on
     std::set<std::string, std::less<>> known;      // "family:seed" scenes known to fail
@@ -52,12 +53,13 @@ void PrintFamily(std::string_view name, std::string_view description)
 
 void PrintUsage()
 {
-    std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--family NAME]... "
-               "[--order ab|ba|both]\n"
+    std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--pair-seeds COUNT]\n"
+               "                  [--family NAME]... [--order ab|ba|both]\n"
                "                  [--tolerate NAME]... [--known FAMILY:SEED]...\n"
                "       clip-check --seed S [--steps N] [--family NAME] [--order ab|ba|both] [--dump]\n"
-               "--seeds counts the random family's seeds, --family-seeds every other family's; named\n"
-               "cases run all of theirs. Orders: ab clips the first input (red, a) first, ba the other.\n"
+               "--seeds counts the random family's seeds, --family-seeds every other family's, and\n"
+               "--pair-seeds, if given, the ring-pair families'; named cases run all of theirs. Orders: ab "
+               "clips the first input (red, a) first, ba the other.\n"
                "Scene families:\n",
                stderr);
     for (const SceneFamily& family : SceneFamilies())
@@ -108,6 +110,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 return false;
         } else if (arg == "--family-seeds" && ParseUnsigned(value, number)) {
             options.familySeeds = number;
+        } else if (arg == "--pair-seeds" && ParseUnsigned(value, number)) {
+            options.pairSeeds = number;
         } else if ((arg == "--family" || arg == "--tolerate") && IsFamily(value)) {
             (arg == "--family" ? options.families : options.tolerated).insert(value);
         } else if (arg == "--known") {
@@ -249,10 +253,12 @@ bool Selected(const Options& options, std::string_view name)
     return options.families.empty() || options.families.contains(name);
 }
 
-std::uint32_t SeedCount(const Options& options, std::string_view name, int fixedCount)
+std::uint32_t SeedCount(const Options& options, std::string_view name, int fixedCount, bool pairs)
 {
     if (fixedCount > 0)
         return static_cast<std::uint32_t>(fixedCount);
+    if (pairs)
+        return options.pairSeeds.value_or(options.familySeeds);
     return name == "random" ? options.randomSeeds : options.familySeeds;
 }
 
@@ -283,8 +289,8 @@ int RunCheck(SceneController& controller, const Options& options)
         Tally tally(options, family.name, counts);
         const bool named = family.fixedCount > 0;
         const std::uint32_t first = named ? 1 : options.firstSeed;
-        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount);
-             ++seed) {
+        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, false);
+        for (std::uint32_t seed = first; seed < first + count; ++seed) {
             const int steps = family.steps(seed);
             passed =
                 tally.Add(seed, steps, JudgeScene(controller, family, seed, steps, options.orders)) && passed;
@@ -296,8 +302,8 @@ int RunCheck(SceneController& controller, const Options& options)
         Tally tally(options, family.name, counts);
         const bool named = family.fixedCount > 0;
         const std::uint32_t first = named ? 1 : options.firstSeed;
-        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount);
-             ++seed)
+        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, true);
+        for (std::uint32_t seed = first; seed < first + count; ++seed)
             passed =
                 tally.Add(seed, std::nullopt, JudgePair(family, MakePair(family, seed), options.orders)) &&
                 passed;
