@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 
 #include "geometry/segment_distance.h"
@@ -49,6 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
             "VertexOnAnEdge", {{0, 0}, {10, 0}, {10, 10}, {5, 0}, {0, 10}}, "edges 1 and 3 cross or touch"},
         ProblemCase{"VertexWithinTheToleranceOfAnEdge",
                     {{0, 0}, {10, 0}, {10, 10}, {6, 10}, {5, 5e-6}, {4, 10}, {0, 10}},
+                    "edges 1 and 4 cross or touch"},
+        // Vertex 2 repeats within the tolerance: the numbers stay the user's.
+        ProblemCase{"BowTieWithARepeat",
+                    {{0, 0}, {10, 10}, {10, 10 + 1e-6}, {10, 0}, {0, 10}},
+                    "edges 1 and 4 cross or touch"},
+        ProblemCase{"JustBeyondTheTolerance", {{0, 0}, {10, 0}, {10, 10}, {5, 2e-5}, {0, 10}}, nullptr},
+        // Edges 4 and 6 both cross edge 1; the sweep meets edge 6 first, the user edge 4.
+        ProblemCase{"TwoCrossingsTheLowerNamed",
+                    {{0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, -2}, {4, -2}, {4, 10}, {0, 10}},
                     "edges 1 and 4 cross or touch"},
         ProblemCase{"NotANumber", {{0, 0}, {10, 0}, {NOT_A_NUMBER, 10}}, "vertex 3: not a number"},
         ProblemCase{"Infinite", {{0, 0}, {10, 0}, {10, -INFINITE}}, "vertex 3: not a finite number"}),
@@ -122,6 +132,21 @@ TEST(RingProblemRandomTest, SameAsEveryPair)
         ASSERT_EQ(RingProblem(ring), expected) << "trial " << trial;
     }
     EXPECT_GT(simple, 0);
+}
+
+// A ring of thousands of edges is decided without comparing every pair; the answer is
+// the same whichever edge is tried first.
+TEST(RingProblemLongRing, CircleIsSimpleAndOneBentVertexIsFound)
+{
+    Points ring;
+    constexpr int N = 20000;
+    for (int i = 0; i < N; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / N;
+        ring.emplace_back(100.0 * std::cos(angle), 100.0 * std::sin(angle));
+    }
+    EXPECT_FALSE(RingProblem(ring));
+    ring[N / 2] = Vector_2D(100.0, 0.0) + (ring[1] - ring[0]) * 0.5;
+    EXPECT_EQ(RingProblem(ring).value_or("simple"), "edges 1 and 10000 cross or touch");
 }
 
 }  // namespace

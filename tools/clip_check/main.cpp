@@ -30,6 +30,7 @@ struct Options {
     std::uint32_t firstSeed = 1;
     std::uint32_t randomSeeds = 3000;
     std::uint32_t familySeeds = 300;
+    std::optional<std::uint32_t> pairSeeds;        // the ring-pair families' own count, else familySeeds
     std::set<std::string, std::less<>> families;   // empty: all
     std::set<std::string, std::less<>> tolerated;  // reported, not failed on
     std::set<std::string, std::less<>> known;      // "family:seed" scenes known to fail
@@ -39,7 +40,10 @@ struct Options {
     bool dump = false;
 };
 
-bool IsFamily(std::string_view name) { return FindSceneFamily(name) != nullptr || FindPairFamily(name) != nullptr; }
+bool IsFamily(std::string_view name)
+{
+    return FindSceneFamily(name) != nullptr || FindPairFamily(name) != nullptr;
+}
 
 void PrintFamily(std::string_view name, std::string_view description)
 {
@@ -49,12 +53,13 @@ void PrintFamily(std::string_view name, std::string_view description)
 
 void PrintUsage()
 {
-    std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--family NAME]... "
-               "[--order ab|ba|both]\n"
+    std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--pair-seeds COUNT]\n"
+               "                  [--family NAME]... [--order ab|ba|both]\n"
                "                  [--tolerate NAME]... [--known FAMILY:SEED]...\n"
                "       clip-check --seed S [--steps N] [--family NAME] [--order ab|ba|both] [--dump]\n"
-               "--seeds counts the random family's seeds, --family-seeds every other family's; named\n"
-               "cases run all of theirs. Orders: ab clips the first input (red, a) first, ba the other.\n"
+               "--seeds counts the random family's seeds, --family-seeds every other family's, and\n"
+               "--pair-seeds, if given, the ring-pair families'; named cases run all of theirs. Orders: ab "
+               "clips the first input (red, a) first, ba the other.\n"
                "Scene families:\n",
                stderr);
     for (const SceneFamily& family : SceneFamilies())
@@ -105,6 +110,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 return false;
         } else if (arg == "--family-seeds" && ParseUnsigned(value, number)) {
             options.familySeeds = number;
+        } else if (arg == "--pair-seeds" && ParseUnsigned(value, number)) {
+            options.pairSeeds = number;
         } else if ((arg == "--family" || arg == "--tolerate") && IsFamily(value)) {
             (arg == "--family" ? options.families : options.tolerated).insert(value);
         } else if (arg == "--known") {
@@ -139,8 +146,8 @@ std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
     for (const ArgumentOrder order : orders) {
         const bool swapped = order == ArgumentOrder::Swapped;
         try {
-            verdicts.push_back(JudgePieces(swapped ? ClipPieces(pair.b, pair.a) : ClipPieces(pair.a, pair.b),
-                                           reference));
+            verdicts.push_back(
+                JudgePieces(swapped ? ClipPieces(pair.b, pair.a) : ClipPieces(pair.a, pair.b), reference));
         } catch (const std::exception& error) {
             verdicts.push_back({Category::Refused, error.what(), reference.split});
         }
@@ -165,13 +172,14 @@ void PrintVerdict(const char* lead, std::string_view family, ArgumentOrder order
     const std::string stepsText = steps ? " steps=" + std::to_string(*steps) : std::string();
     std::printf("%s%.*s %.*s seed=%u%s: %.*s: %s\n", lead, static_cast<int>(family.size()), family.data(),
                 static_cast<int>(OrderName(order).size()), OrderName(order).data(), seed, stepsText.c_str(),
-                static_cast<int>(CategoryName(verdict.category).size()), CategoryName(verdict.category).data(),
-                verdict.detail.c_str());
+                static_cast<int>(CategoryName(verdict.category).size()),
+                CategoryName(verdict.category).data(), verdict.detail.c_str());
 }
 
 int RunOne(SceneController& controller, const Options& options)
 {
-    const std::string_view name = options.families.empty() ? std::string_view("random") : *options.families.begin();
+    const std::string_view name =
+        options.families.empty() ? std::string_view("random") : *options.families.begin();
     const std::uint32_t seed = *options.seed;
     std::vector<Verdict> verdicts;
     std::optional<int> steps;
@@ -245,10 +253,12 @@ bool Selected(const Options& options, std::string_view name)
     return options.families.empty() || options.families.contains(name);
 }
 
-std::uint32_t SeedCount(const Options& options, std::string_view name, int fixedCount)
+std::uint32_t SeedCount(const Options& options, std::string_view name, int fixedCount, bool pairs)
 {
     if (fixedCount > 0)
         return static_cast<std::uint32_t>(fixedCount);
+    if (pairs)
+        return options.pairSeeds.value_or(options.familySeeds);
     return name == "random" ? options.randomSeeds : options.familySeeds;
 }
 
@@ -261,7 +271,8 @@ void PrintSummary(const std::vector<FamilyCounts>& counts)
     std::printf(" %12s\n", "ref-split");
     for (const FamilyCounts& tally : counts) {
         std::printf("%-9.*s %5.*s %7d", static_cast<int>(tally.family.size()), tally.family.data(),
-                    static_cast<int>(OrderName(tally.order).size()), OrderName(tally.order).data(), tally.runs);
+                    static_cast<int>(OrderName(tally.order).size()), OrderName(tally.order).data(),
+                    tally.runs);
         for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
             std::printf(" %12d", tally.byCategory[static_cast<std::size_t>(c)]);
         std::printf(" %12d\n", tally.referencesSplit);
@@ -278,9 +289,11 @@ int RunCheck(SceneController& controller, const Options& options)
         Tally tally(options, family.name, counts);
         const bool named = family.fixedCount > 0;
         const std::uint32_t first = named ? 1 : options.firstSeed;
-        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount); ++seed) {
+        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, false);
+        for (std::uint32_t seed = first; seed < first + count; ++seed) {
             const int steps = family.steps(seed);
-            passed = tally.Add(seed, steps, JudgeScene(controller, family, seed, steps, options.orders)) && passed;
+            passed =
+                tally.Add(seed, steps, JudgeScene(controller, family, seed, steps, options.orders)) && passed;
         }
     }
     for (const PairFamily& family : PairFamilies()) {
@@ -289,9 +302,11 @@ int RunCheck(SceneController& controller, const Options& options)
         Tally tally(options, family.name, counts);
         const bool named = family.fixedCount > 0;
         const std::uint32_t first = named ? 1 : options.firstSeed;
-        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount); ++seed)
-            passed = tally.Add(seed, std::nullopt, JudgePair(family, MakePair(family, seed), options.orders)) &&
-                     passed;
+        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, true);
+        for (std::uint32_t seed = first; seed < first + count; ++seed)
+            passed =
+                tally.Add(seed, std::nullopt, JudgePair(family, MakePair(family, seed), options.orders)) &&
+                passed;
     }
     PrintSummary(counts);
     std::printf("%s\n", passed ? "clip-check: no mismatches" : "clip-check: MISMATCHES");

@@ -114,8 +114,9 @@ RingPair Apart(PairRandom& random, std::uint32_t)
     const Ring a = Moved(Mirrored(HalfEllipseRing(random, random.Int(1, 30), random.Uniform(20, 300),
                                                   random.Uniform(20, 300))),
                          Vector_2D(-0.5 * gap, random.Uniform(-100, 100)));
-    const Ring b = Moved(HalfEllipseRing(random, random.Int(1, 30), random.Uniform(20, 300), random.Uniform(20, 300)),
-                         Vector_2D(0.5 * gap, random.Uniform(-100, 100)));
+    const Ring b =
+        Moved(HalfEllipseRing(random, random.Int(1, 30), random.Uniform(20, 300), random.Uniform(20, 300)),
+              Vector_2D(0.5 * gap, random.Uniform(-100, 100)));
     return PlacedTogether({a, b}, random, CENTRE);
 }
 
@@ -153,8 +154,8 @@ RingPair TouchingAlongEdge(PairRandom& random, std::uint32_t)
     const bool sameEdge = random.Int(0, 3) == 0;
     const double ryb = sameEdge ? rya : random.Uniform(20, 300);
     const double shift = sameEdge ? 0.0 : random.Uniform(-0.95, 0.95) * (rya + ryb);
-    const Ring b =
-        Moved(HalfEllipseRing(random, random.Int(1, 30), random.Uniform(20, 300), ryb), Vector_2D(0.0, shift));
+    const Ring b = Moved(HalfEllipseRing(random, random.Int(1, 30), random.Uniform(20, 300), ryb),
+                         Vector_2D(0.0, shift));
     return PlacedTogether({a, b}, random, CENTRE);
 }
 
@@ -166,12 +167,17 @@ RingPair SmoothPair(PairRandom& random, std::uint32_t)
     return {Placed(a, random, CENTRE), Placed(b, random, CENTRE + RandomShift(random, 60))};
 }
 
+// Two combs whose facing teeth cross: b's left teeth reach in among a's right ones at a
+// slight angle. The teeth run along x, so a sweep across them meets few at a time.
 template <int N>
 RingPair SpikyPair(PairRandom& random, std::uint32_t)
 {
-    const Ring a = SpikyRing(random, N, 100, 300);
-    const Ring b = SpikyRing(random, N, 100, 300);
-    return {Placed(a, random, CENTRE), Placed(b, random, CENTRE + RandomShift(random, 60))};
+    constexpr double WIDTH = 300;
+    constexpr double DEPTH = 60;
+    const Ring a = CombRing(random, N, WIDTH, 500, DEPTH);
+    const Ring b = CombRing(random, N, WIDTH, 500, DEPTH);
+    const Vector_2D shift(WIDTH + DEPTH * random.Uniform(0.6, 1.6), random.Uniform(-20, 20));
+    return {Moved(a, CENTRE), Moved(Turned(b, Vector_2D(), random.Uniform(-0.02, 0.02)), CENTRE + shift)};
 }
 
 // Convex or star-shaped rings of about the given radius around a centre, the second
@@ -227,8 +233,9 @@ const RingPair& NamedCase(std::uint32_t seed)
         {a, b},
         {{a[1], a[2], a[0]}, b},
         {{a[2], a[0], a[1]}, b},
-        // Squares of side 0.002 overlapping by half.
+        // Squares of side 0.002 overlapping by half, along one axis and along both.
         {square, Moved(square, Vector_2D(0.001, 0.0))},
+        {square, Moved(square, Vector_2D(0.001, 0.001))},
         // Strips 4 wide, 3.2e7 long, meeting in 14.5: end to end along shared edges, and offset.
         {strip, Moved(strip, Vector_2D(LENGTH - 3.625, 0.0))},
         {strip, Moved(strip, Vector_2D(LENGTH - 5.8, 1.5))},
@@ -237,7 +244,7 @@ const RingPair& NamedCase(std::uint32_t seed)
 }
 
 RingPair Named(PairRandom&, std::uint32_t seed) { return NamedCase(seed); }
-constexpr int NAMED_CASES = 6;
+constexpr int NAMED_CASES = 7;
 
 constexpr PairFamily FAMILIES[] = {
     {"convex", "two random convex rings of 3 to 40 vertices", Convex},
@@ -252,10 +259,12 @@ constexpr PairFamily FAMILIES[] = {
      ExactReference::Clipper},
     {"edge", "rings on either side of a shared stretch of edge", TouchingAlongEdge, ExactReference::Clipper},
     {"smooth1k", "wavy rings of 1000 vertices", SmoothPair<1000>},
-    {"spiky1k", "rings of 500 spikes", SpikyPair<1000>},
+    // Thousands of pieces: Boost takes ten times Clipper's time on them and adds nothing.
+    {"spiky1k", "combs of 1000 vertices whose spikes cross", SpikyPair<1000>, ExactReference::Clipper},
     {"smooth5k", "wavy rings of 5000 vertices", SmoothPair<5000>},
-    {"spiky5k", "rings of 2500 spikes", SpikyPair<5000>},
-    {"tiny", "coordinates around 1e-3: convex, star and squares of side 0.002", Tiny, ExactReference::Clipper},
+    {"spiky5k", "combs of 5000 vertices whose spikes cross", SpikyPair<5000>, ExactReference::Clipper},
+    {"tiny", "coordinates around 1e-3: convex, star and squares of side 0.002", Tiny,
+     ExactReference::Clipper},
     {"huge", "coordinates around 1e7, sizes 10 to 1e6", Huge, ExactReference::Clipper},
     {"fine", "edges of 2 to 8 tolerances", Fine, ExactReference::Clipper},
     {"cases", "pairs once clipped wrong, as reported", Named, ExactReference::Clipper, NAMED_CASES},

@@ -19,8 +19,8 @@ enum class ExactReference {
     // Boost.Geometry in doubles, generic positions; Clipper settles a pair where the two
     // disagree or Boost gives up.
     Boost,
-    // Clipper on an integer grid fine enough for the pair's coordinates: exact on grid
-    // coordinates and on shared or collinear edges, where doubles are not.
+    // Clipper alone, on an integer grid fine enough for the pair's coordinates: exact on
+    // grid coordinates and on shared or collinear edges, where doubles are not.
     Clipper,
 };
 

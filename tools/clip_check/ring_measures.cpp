@@ -41,14 +41,6 @@ bool Neighbours(std::size_t i, std::size_t j, std::size_t n)
 
 }  // namespace
 
-double RingArea(const Ring& ring)
-{
-    double twice = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        twice += Cross(ring[i], At(ring, i + 1));
-    return std::fabs(twice) * 0.5;
-}
-
 double RingPerimeter(const Ring& ring)
 {
     double length = 0.0;
@@ -75,7 +67,8 @@ bool IsSimpleRing(const Ring& ring)
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
     const auto left = [&ring](std::size_t i) { return std::min(ring[i].m_x, At(ring, i + 1).m_x); };
-    std::sort(order.begin(), order.end(), [&left](std::size_t i, std::size_t j) { return left(i) < left(j); });
+    std::sort(order.begin(), order.end(),
+              [&left](std::size_t i, std::size_t j) { return left(i) < left(j); });
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t i = order[k];
         const Vector_2D& p1 = ring[i];

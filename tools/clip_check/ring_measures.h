@@ -4,8 +4,6 @@
 
 namespace clipora::clip_check {
 
-// Unsigned area enclosed by a ring (last vertex joined to the first).
-double RingArea(const Ring& ring);
 double RingPerimeter(const Ring& ring);
 // At least three vertices, and no two edges meet except neighbours at their shared
 // vertex; a neighbour folding back along its predecessor counts as meeting. Only edges

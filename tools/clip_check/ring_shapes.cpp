@@ -87,6 +87,31 @@ Ring SpikyRing(PairRandom& random, int n, double rIn, double rOut)
     return ring;
 }
 
+Ring CombRing(PairRandom& random, int n, double width, double height, double depth)
+{
+    const int teeth = std::max(1, (n - 4) / 4);
+    const double step = height / teeth;
+    const double half = 0.5 * width;
+    // One side's teeth from bottom to top; the left side runs them top to bottom, mirrored.
+    const auto side = [&](double sign, Ring& ring) {
+        for (int k = 0; k < teeth; ++k) {
+            const int i = sign > 0 ? k : teeth - 1 - k;
+            const double root = -0.5 * height + step * i;
+            const double tip = root + step * random.Uniform(0.4, 0.6);
+            const Vector_2D first(sign * half, sign > 0 ? root : root + step);
+            const Vector_2D spike(sign * (half + depth * random.Uniform(0.8, 1.0)), tip);
+            ring.push_back(first);
+            ring.push_back(spike);
+        }
+    };
+    Ring ring;
+    side(1.0, ring);
+    ring.emplace_back(half, 0.5 * height);
+    side(-1.0, ring);
+    ring.emplace_back(-half, -0.5 * height);
+    return ring;
+}
+
 Ring StaircaseRing(int n, double r)
 {
     Ring ring;

@@ -17,6 +17,9 @@ Ring StarRing(PairRandom& random, int n, double rMin, double rMax);
 Ring SmoothRing(PairRandom& random, int n, double r);
 // n nearly even angles, alternately at about rIn and rOut: a ring of n / 2 spikes.
 Ring SpikyRing(PairRandom& random, int n, double rIn, double rOut);
+// A width x height box, centred, whose left and right sides are each a row of about
+// n / 4 spikes `depth` long pointing outwards along x, their roots and tips jittered.
+Ring CombRing(PairRandom& random, int n, double width, double height, double depth);
 // A rectilinear staircase of about n vertices tracing a circle of radius r.
 Ring StaircaseRing(int n, double r);
 // A rectilinear ring on the unit grid, x-monotone: `columns` columns of random integer

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <iterator>
+#include <numbers>
 #include <set>
 
 #include "scene/random_sequence.h"
@@ -116,8 +116,8 @@ constexpr SceneFamily FAMILIES[] = {
     {"self", "red clipped against itself", SameAsRed, NoSteps},
     {"shifted", "red against itself shifted by a whole cell", ShiftedByACell, NoSteps},
     {"disjoint", "blue moved clear of red", MovedApart, NoSteps},
-    {"seeds", "random scenes once clipped wrong: 19899, and 702011 after 212 steps", Unchanged, NamedSceneSteps,
-     NAMED_SCENE_COUNT, NamedSceneSeed},
+    {"seeds", "random scenes once clipped wrong: 19899, and 702011 after 212 steps", Unchanged,
+     NamedSceneSteps, NAMED_SCENE_COUNT, NamedSceneSeed},
 };
 
 }  // namespace

@@ -58,9 +58,10 @@ std::string StrayOutlineVertex(const Polygon_2D& outline, const std::vector<Ring
 Verdict JudgeClippedScene()
 {
     if (g_sceneList.size() != CLIPPED_SCENE_SIZE)
-        return {Category::InvalidRing, "Start Clipping left " + std::to_string(g_sceneList.size()) + " entries"};
-    const ReferenceIntersection reference = IntersectExactly(
-        Baked(*g_sceneList[0]), Baked(*g_sceneList[1]), ExactReference::Boost, reference::CLIPPER_SCALE);
+        return {Category::InvalidRing,
+                "Start Clipping left " + std::to_string(g_sceneList.size()) + " entries"};
+    const ReferenceIntersection reference = IntersectExactly(Baked(*g_sceneList[0]), Baked(*g_sceneList[1]),
+                                                             ExactReference::Boost, reference::CLIPPER_SCALE);
     const std::vector<Ring> pieces = PiecesOf(*g_sceneList[2]);
     Verdict verdict = JudgePieces(pieces, reference);
     if (verdict.category != Category::Match && verdict.category != Category::TouchingPieces)

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "boost_reference.h"
+#include "reference/reference_clippers.h"
 #include "ring_measures.h"
 
 namespace clipora::clip_check {
@@ -29,17 +30,24 @@ std::string_view CategoryName(Category category)
     return "?";
 }
 
-bool IsFailure(Category category) { return category != Category::Match && category != Category::TouchingPieces; }
+bool IsFailure(Category category)
+{
+    return category != Category::Match && category != Category::TouchingPieces;
+}
 
-ReferenceIntersection IntersectExactly(const Ring& a, const Ring& b, ExactReference exact, double clipperScale)
+ReferenceIntersection IntersectExactly(const Ring& a, const Ring& b, ExactReference exact,
+                                       double clipperScale)
 {
     ReferenceIntersection reference;
     reference.allowed = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
-    reference.boostArea = IntersectionAreaInDoubles(a, b, reference.boostPieces);
     reference.grid = IntersectOnIntegerGrid(a, b, clipperScale);
+    reference.area = reference.grid.area;
+    if (exact == ExactReference::Clipper)
+        return reference;
+    reference.boostArea = IntersectionAreaInDoubles(a, b, reference.boostPieces);
     reference.split = !(std::fabs(reference.boostArea - reference.grid.area) <= reference.allowed);
-    reference.area =
-        exact == ExactReference::Boost && !reference.split ? reference.boostArea : reference.grid.area;
+    if (!reference.split)
+        reference.area = reference.boostArea;
     return reference;
 }
 
@@ -47,22 +55,21 @@ Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection
 {
     Verdict verdict;
     verdict.referencesSplit = reference.split;
-    const std::string split =
-        reference.split ? Format(" [Boost in doubles: area %.17g in %d polygons]", reference.boostArea,
-                                 reference.boostPieces)
-                        : std::string();
+    const std::string split = reference.split ? Format(" [Boost in doubles: area %.17g in %d polygons]",
+                                                       reference.boostArea, reference.boostPieces)
+                                              : std::string();
     for (std::size_t i = 0; i < pieces.size(); ++i)
         if (!IsSimpleRing(pieces[i])) {
             verdict.category = Category::InvalidRing;
-            verdict.detail =
-                Format("piece %zu of %zu (%zu vertices) is not a simple ring", i, pieces.size(), pieces[i].size());
+            verdict.detail = Format("piece %zu of %zu (%zu vertices) is not a simple ring", i, pieces.size(),
+                                    pieces[i].size());
             verdict.detail += split;
             return verdict;
         }
 
     double area = 0.0;
     for (const Ring& ring : pieces)
-        area += RingArea(ring);
+        area += reference::RingArea(ring);
     if (!(std::fabs(area - reference.area) <= reference.allowed)) {
         verdict.category = Category::WrongArea;
         verdict.detail = Format("area %.17g, reference %.17g, allowed difference %.3g", area, reference.area,

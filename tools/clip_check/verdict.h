@@ -29,7 +29,7 @@ struct Verdict {
     Category category = Category::Match;
     std::string detail;
     // Boost.Geometry in doubles and Clipper on the integer grid disagreed on the area
-    // by more than the tolerance band, or Boost gave up.
+    // by more than the tolerance band, or Boost gave up (asked of Boost pairs only).
     bool referencesSplit = false;
 };
 
@@ -44,9 +44,10 @@ struct ReferenceIntersection {
     int boostPieces = 0;
 };
 
-// Boost.Geometry and Clipper on a grid of 1 / clipperScale; the area is the exact
-// reference's, Clipper's for a Boost pair where the two split.
-ReferenceIntersection IntersectExactly(const Ring& a, const Ring& b, ExactReference exact, double clipperScale);
+// Clipper on a grid of 1 / clipperScale, and for a Boost pair Boost.Geometry too; the
+// area is the exact reference's, Clipper's for a Boost pair where the two split.
+ReferenceIntersection IntersectExactly(const Ring& a, const Ring& b, ExactReference exact,
+                                       double clipperScale);
 
 // The pieces' validity, area and count against the reference; a split is noted in the
 // detail of a failure.

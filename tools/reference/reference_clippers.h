@@ -44,5 +44,8 @@ double AreaOf(const BoostMultiPolygon& pieces);
 double AreaOf(const ClipperLib::Paths& pieces, double scale = CLIPPER_SCALE);
 // The clip result's area: its own ring plus its children, each piece counted positive.
 double ClipResultArea(const Polygon_2D& result);
+// Unsigned area enclosed by a plain ring, and the sum over the core's pieces.
+double RingArea(const Ring& ring);
+double AreaOf(const std::vector<Piece>& pieces);
 
 }  // namespace clipora::reference
