@@ -47,9 +47,21 @@ private:
     std::vector<std::uint32_t> m_parent;
 };
 
+// Whether r and s lie on one side of the line through p and q, both farther from it than
+// TOLERANCE_2D.
+bool OneSideBeyondTolerance(const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, const Vector_2D& s)
+{
+    const Vector_2D d = q - p;
+    const double o1 = Cross(d, r - p);
+    const double o2 = Cross(d, s - p);
+    const double reach2 = TOLERANCE_2D * TOLERANCE_2D * Dot(d, d);
+    return (o1 > 0.0) == (o2 > 0.0) && o1 * o1 > reach2 && o2 * o2 > reach2;
+}
+
 class TableBuilder {
 public:
-    TableBuilder(const Ring& a, const Ring& b, std::size_t pairs) : m_a(a), m_b(b), m_merger(a.size() + b.size())
+    TableBuilder(const Ring& a, const Ring& b, std::size_t pairs)
+        : m_a(a), m_b(b), m_merger(a.size() + b.size())
     {
         // Most pairs meet nowhere; a few give a node.
         m_table.nodes.reserve(a.size() + b.size() + pairs / 4);
@@ -71,6 +83,10 @@ public:
         const Vector_2D& q = m_a[nextI];
         const Vector_2D& r = m_b[j];
         const Vector_2D& s = m_b[nextJ];
+        // Both ends of one edge farther than the tolerance from the other's line, on one
+        // side of it: the whole edge is, so nothing of either comes near the other.
+        if (OneSideBeyondTolerance(p, q, r, s) || OneSideBeyondTolerance(r, s, p, q))
+            return;
         const bool pNear = NearSegment(p, r, s);
         const bool rNear = NearSegment(r, p, q);
         if (pNear)

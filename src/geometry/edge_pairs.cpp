@@ -33,13 +33,47 @@ bool BoxesMeet(const EdgeBox& l, const EdgeBox& r)
     return !(l.maxX < r.minX || r.maxX < l.minX || l.maxY < r.minY || r.maxY < l.minY);
 }
 
+bool LeftOf(const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; }
+
+// Sorts a ring's boxes by their left sides. Along a stretch of the ring that runs one
+// way in x the boxes come in order already (reversed where it runs back), so the sort
+// merges those runs: a convex ring has two.
+void SortRingBoxes(std::vector<EdgeBox>::iterator first, std::vector<EdgeBox>::iterator last)
+{
+    std::vector<std::vector<EdgeBox>::iterator> runs{first};
+    int heading = 0;  // +1 along x, -1 against it, 0 not yet known
+    for (auto it = first; it + 1 < last; ++it) {
+        const int step = LeftOf(*it, *(it + 1)) ? 1 : LeftOf(*(it + 1), *it) ? -1 : 0;
+        if (step == 0 || step == heading || heading == 0) {
+            heading = heading == 0 ? step : heading;
+            continue;
+        }
+        runs.push_back(it + 1);
+        heading = 0;
+    }
+    runs.push_back(last);
+    for (std::size_t k = 0; k + 1 < runs.size(); ++k)
+        if (!std::is_sorted(runs[k], runs[k + 1], LeftOf))
+            std::reverse(runs[k], runs[k + 1]);
+    // Merges neighbouring runs until one is left.
+    while (runs.size() > 2) {
+        std::vector<std::vector<EdgeBox>::iterator> merged{runs.front()};
+        for (std::size_t k = 0; k + 2 < runs.size(); k += 2) {
+            std::inplace_merge(runs[k], runs[k + 1], runs[k + 2], LeftOf);
+            merged.push_back(runs[k + 2]);
+        }
+        if (runs.size() % 2 == 0)
+            merged.push_back(runs.back());
+        runs = std::move(merged);
+    }
+}
+
 // Calls meet(box, other) for each pair of boxes that meet, where pairs(box, other) says
 // whether the two are to be paired at all: a sweep over x of the boxes in order of their
 // left sides, each met only by the boxes still open across it.
 template <typename Pairs, typename Meet>
-void Sweep(std::vector<EdgeBox>& boxes, Pairs pairs, Meet meet)
+void Sweep(const std::vector<EdgeBox>& boxes, Pairs pairs, Meet meet)
 {
-    std::sort(boxes.begin(), boxes.end(), [](const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; });
     std::vector<const EdgeBox*> open;
     for (const EdgeBox& box : boxes) {
         std::erase_if(open, [&box](const EdgeBox* other) { return other->maxX < box.minX; });
@@ -68,6 +102,10 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::
                     pairs.emplace_back(boxes[i].edge, boxes[j].edge);
         return pairs;
     }
+    const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(a.size());
+    SortRingBoxes(boxes.begin(), middle);
+    SortRingBoxes(middle, boxes.end());
+    std::inplace_merge(boxes.begin(), middle, boxes.end(), LeftOf);
     Sweep(
         boxes, [](const EdgeBox& box, const EdgeBox& other) { return box.ofA != other.ofA; },
         [&pairs](const EdgeBox& box, const EdgeBox& other) {
@@ -89,6 +127,7 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double r
                     pairs.emplace_back(boxes[i].edge, boxes[j].edge);
         return pairs;
     }
+    SortRingBoxes(boxes.begin(), boxes.end());
     Sweep(
         boxes, [](const EdgeBox&, const EdgeBox&) { return true; },
         [&pairs](const EdgeBox& box, const EdgeBox& other) {
