@@ -28,9 +28,10 @@ void AddBoxes(const std::vector<Vector_2D>& ring, bool ofA, double margin, std::
     }
 }
 
+// Combined without branching: which way the four tests go follows the data.
 bool BoxesMeet(const EdgeBox& l, const EdgeBox& r)
 {
-    return !(l.maxX < r.minX || r.maxX < l.minX || l.maxY < r.minY || r.maxY < l.minY);
+    return (l.maxX >= r.minX) & (r.maxX >= l.minX) & (l.maxY >= r.minY) & (r.maxY >= l.minY);
 }
 
 bool LeftOf(const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; }
