@@ -1,16 +1,20 @@
-// Times the Weiler-Atherton clip against Boost.Geometry and Clipper on the same
-// inputs: the demo's own scenes, and staircase rings of growing size.
+// Times the clip against Boost.Geometry and Clipper on the same inputs: the demo's own
+// scenes, and pairs of rings of each shape at growing sizes. Ends with a table of the
+// medians (or the single runs) for quoting.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "bench_pairs.h"
 #include "clipping/clip_polygons.h"
 #include "demo_scenes.h"
 #include "reference/reference_clippers.h"
 #include "scene/scene_state.h"
-#include "staircase_polygon.h"
 
 namespace clipora::bench {
 namespace {
@@ -69,6 +73,31 @@ void TimeReference(benchmark::State& state, const SceneSet& scenes, Convert conv
     SetScenesPerIteration(state, inputs.size(), area);
 }
 
+// The core alone, on plain rings: no cleaning, no publishing, no vertex objects.
+void TimeClipRings(benchmark::State& state, const SceneSet& scenes)
+{
+    std::vector<std::pair<Ring, Ring>> inputs;
+    for (const ClipInputs* s : scenes)
+        inputs.emplace_back(RingOf(s->red), RingOf(s->blue));
+    double area = 0.0;
+    for (auto _ : state)
+        for (const auto& [a, b] : inputs)
+            area += AreaOf(ClipRings(a, b).pieces);
+    SetScenesPerIteration(state, inputs.size(), area);
+}
+
+void TimeBoost(benchmark::State& state, const SceneSet& scenes)
+{
+    TimeReference(
+        state, scenes, [](const Polygon_2D& p) { return ToBoost(p); }, BoostIntersection);
+}
+
+void TimeClipper(benchmark::State& state, const SceneSet& scenes)
+{
+    TimeReference(
+        state, scenes, [](const Polygon_2D& p) { return ToClipper(p); }, ClipperIntersection);
+}
+
 const SceneSet& DemoScenes()
 {
     static const auto owned = MakeDemoScenes(DEMO_SCENE_COUNT, DEMO_SEED);
@@ -81,57 +110,111 @@ const SceneSet& DemoScenes()
     return scenes;
 }
 
-void BM_Demo_ClipPolygons(benchmark::State& state) { TimeClipPolygons(state, DemoScenes()); }
-void BM_Demo_Boost(benchmark::State& state)
-{
-    TimeReference(state, DemoScenes(), ToBoost, BoostIntersection);
-}
-void BM_Demo_Clipper(benchmark::State& state)
-{
-    TimeReference(state, DemoScenes(), ToClipper, ClipperIntersection);
-}
-BENCHMARK(BM_Demo_ClipPolygons)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Demo_Boost)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Demo_Clipper)->Unit(benchmark::kMicrosecond);
+// The clips compared, in the table's column order; the references come last.
+struct Clip {
+    const char* name;
+    void (*time)(benchmark::State&, const SceneSet&);
+    bool manualTime;
+    bool reference;
+};
+constexpr Clip CLIPS[] = {
+    {"ClipPolygons", TimeClipPolygons, true, false},
+    {"ClipRings", TimeClipRings, false, false},
+    {"Boost", TimeBoost, false, true},
+    {"Clipper", TimeClipper, false, true},
+};
 
-// Two staircases on one circle, one turned against the other, so their boundaries
-// cross all the way round.
-std::unique_ptr<ClipInputs> StaircasePair(benchmark::State& state)
+void Register(const std::string& row, const Clip& clip, const SceneSet* scenes)
 {
-    auto inputs = std::make_unique<ClipInputs>();
-    const int vertexCount = static_cast<int>(state.range(0));
-    const Vector_2D centre(640.0, 512.0);
-    MakeStaircase(inputs->red, vertexCount, centre, 300.0, 0.0);
-    MakeStaircase(inputs->blue, vertexCount, centre, 300.0, 0.3);
-    return inputs;
-}
-
-void BM_Ring_ClipPolygons(benchmark::State& state)
-{
-    const auto inputs = StaircasePair(state);
-    TimeClipPolygons(state, {inputs.get()});
-}
-void BM_Ring_Boost(benchmark::State& state)
-{
-    const auto inputs = StaircasePair(state);
-    TimeReference(state, {inputs.get()}, ToBoost, BoostIntersection);
-}
-void BM_Ring_Clipper(benchmark::State& state)
-{
-    const auto inputs = StaircasePair(state);
-    TimeReference(state, {inputs.get()}, ToClipper, ClipperIntersection);
+    benchmark::internal::Benchmark* b =
+        benchmark::RegisterBenchmark((row + "/" + clip.name).c_str(),
+                                     [&clip, scenes](benchmark::State& state) { clip.time(state, *scenes); });
+    b->Unit(benchmark::kMicrosecond);
+    if (clip.manualTime)
+        b->UseManualTime();
 }
 
-void RingSizes(benchmark::internal::Benchmark* b)
-{
-    for (int n : {16, 32, 64, 128, 256, 512, 1000})
-        b->Arg(n);
-}
-BENCHMARK(BM_Ring_ClipPolygons)->Apply(RingSizes)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Ring_Boost)->Apply(RingSizes)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Ring_Clipper)->Apply(RingSizes)->Unit(benchmark::kMicrosecond);
+// Keeps each run's time per iteration, the median where runs are repeated.
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_times[name] = {run.GetAdjustedRealTime(), true};
+            else if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !m_times[name].median)
+                m_times[name] = {run.GetAdjustedRealTime(), false};
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // One line per row: every clip's time in µs, then each of ours over the faster reference.
+    void PrintTable(const std::vector<std::string>& rows) const
+    {
+        std::printf("\n%-16s", "pair");
+        for (const Clip& clip : CLIPS)
+            std::printf(" %14s", clip.name);
+        for (const Clip& clip : CLIPS)
+            if (!clip.reference)
+                std::printf(" %9.9s/ref", clip.name);
+        std::printf("\n");
+        for (const std::string& row : rows) {
+            double times[std::size(CLIPS)] = {};
+            double faster = 0.0;
+            for (std::size_t c = 0; c < std::size(CLIPS); ++c) {
+                const auto found = m_times.find(row + "/" + CLIPS[c].name);
+                times[c] = found == m_times.end() ? 0.0 : found->second.time;
+                if (CLIPS[c].reference && times[c] > 0.0 && (faster == 0.0 || times[c] < faster))
+                    faster = times[c];
+            }
+            if (faster == 0.0 && times[0] == 0.0)
+                continue;
+            std::printf("%-16s", row.c_str());
+            for (const double t : times)
+                t > 0.0 ? std::printf(" %11.1f us", t) : std::printf(" %14s", "-");
+            for (std::size_t c = 0; c < std::size(CLIPS); ++c)
+                if (!CLIPS[c].reference)
+                    times[c] > 0.0 && faster > 0.0 ? std::printf(" %13.2f", times[c] / faster)
+                                                   : std::printf(" %13s", "-");
+            std::printf("\n");
+        }
+    }
+
+private:
+    struct Time {
+        double time = 0.0;
+        bool median = false;
+    };
+    std::map<std::string, Time> m_times;
+};
 
 }  // namespace
 }  // namespace clipora::bench
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    using namespace clipora::bench;
+    std::vector<std::string> rows{"Demo"};
+    std::vector<std::unique_ptr<ClipInputs>> pairs;
+    std::vector<std::unique_ptr<SceneSet>> sets;
+    for (const Clip& clip : CLIPS)
+        Register("Demo", clip, &DemoScenes());
+    for (const std::string_view shape : PairShapes())
+        for (const int n : PairSizes()) {
+            auto& inputs = pairs.emplace_back(std::make_unique<ClipInputs>());
+            MakeBenchPair(shape, n, *inputs);
+            sets.push_back(std::make_unique<SceneSet>(SceneSet{inputs.get()}));
+            const std::string row = std::string(shape) + "/" + std::to_string(n);
+            rows.push_back(row);
+            for (const Clip& clip : CLIPS)
+                Register(row, clip, sets.back().get());
+        }
+    benchmark::Initialize(&argc, argv);
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable(rows);
+    benchmark::Shutdown();
+    clipora::ClearScene();
+    return 0;
+}

@@ -45,6 +45,13 @@ struct Crossing {
 // other polygon.
 enum class Location { Inside, Outside, Shared };
 
+// The input vertices a point of a chain or a piece stands at: the vertex index in the
+// cleaned ringA and ringB (see ClipResult), or -1. A crossing point has neither.
+struct PointSource {
+    int vertexA = -1;
+    int vertexB = -1;
+};
+
 // One stretch of a walk: from one walk point (a ring vertex or a crossing) to the next.
 struct WalkStretch {
     Vector_2D from;
@@ -60,6 +67,7 @@ struct WalkStretch {
 struct Walk {
     std::vector<WalkStretch> stretches;
     std::vector<Ring> chains;  // open polylines, in the order the walk collected them
+    std::vector<std::vector<PointSource>> chainSources;  // for each chain, for each point
 };
 
 struct ChainRef {
@@ -68,14 +76,22 @@ struct ChainRef {
 };
 
 // A closed piece of the intersection and the chains it was joined from, in joining order.
+// The ring runs the way a's does, from the first point of the chain it starts on. Where
+// pieces touch at a point of a chain, that chain goes on in the next piece, so it is
+// named in both.
 struct Piece {
     Ring ring;
     std::vector<ChainRef> chains;
+    std::vector<PointSource> sources;  // for each point of the ring
 };
 
 // The whole clip as plain values. Crossings are numbered along a's boundary: ordered by
 // edgeA, then tA.
 struct ClipResult {
+    // The rings as the clip read them, cleaned (see CleanRing): edge and point indices
+    // refer to these.
+    Ring ringA;
+    Ring ringB;
     std::vector<Crossing> crossings;
     Walk walkOfA;  // a's boundary against b: its chains are a's boundary inside b
     Walk walkOfB;  // b's boundary against a
@@ -83,7 +99,9 @@ struct ClipResult {
 };
 
 // The intersection of two simple rings in one frame. Points closer than TOLERANCE_2D are
-// one point; a point closer than it to an edge lies on that edge. Touches no global state.
+// one point; a point closer than it to an edge lies on that edge. Pieces thinner than the
+// tolerance are left out; the same pieces come out whichever ring is first. Touches no
+// global state.
 // Throws std::invalid_argument naming the ring ("ring a" or "ring b") and what is wrong
 // with it, for a ring that is not simple (see RingProblem).
 ClipResult ClipRings(const Ring& a, const Ring& b);

@@ -1,11 +1,9 @@
 #include "clipping/clip_polygons.h"
 
-#include "clipping/bridge_open_pieces.h"
+#include "clipping/clean_ring.h"
+#include "clipping/clip_core.h"
 #include "clipping/inside_chains.h"
-#include "clipping/join_chains.h"
-#include "clipping/stray_outline_points.h"
 #include "geometry/draw_codes.h"
-#include "scene/remove_redundant_vertices.h"
 #include "scene/scene_state.h"
 
 namespace clipora {
@@ -14,99 +12,140 @@ namespace {
 
 // The drifting pieces cover their whole way out in this many steps.
 constexpr double DRIFT_STEPS = 30.0;
+constexpr short PIECE_LINE_WIDTH = 3;
 
-// Fewer than three vertices enclose nothing: what is left of a sliver along a
-// boundary the two walks judged apart within the tolerance.
-void DropDegeneratePieces(Polygon_2D& result, DroppedPoints& dropped)
+Ring PointsOf(const VertexRing& ring)
 {
-    std::erase_if(result.m_children, [&dropped](const std::unique_ptr<Polygon_2D>& piece) {
-        if (piece->m_vertices.size() >= 3)
-            return false;
-        for (const VertexPtr& vertex : piece->m_vertices)
-            dropped.push_back(*vertex);
-        piece->Clear();
-        return true;
-    });
+    Ring points;
+    points.reserve(ring.size());
+    for (const VertexPtr& vertex : ring)
+        points.push_back(*vertex);
+    return points;
 }
 
-// A vertex that only the chain holds cannot be one of b's: the walk's crossing points
-// need no scan of b's ring.
-bool LinkedBy(const Polygon_2D& b, const VertexPtr& vertex)
+// The vertex objects a clip's points link: the inputs' own where a point stands at one
+// of their vertices (a's first, when asked for), else a new object.
+class VertexObjects {
+public:
+    VertexObjects(const VertexRing* a, const VertexRing* b) : m_a(a), m_b(b) {}
+
+    VertexPtr At(const Vector_2D& point, const PointSource& source) const
+    {
+        if (m_a != nullptr && source.vertexA >= 0)
+            return (*m_a)[static_cast<std::size_t>(source.vertexA)];
+        if (m_b != nullptr && source.vertexB >= 0)
+            return (*m_b)[static_cast<std::size_t>(source.vertexB)];
+        return MakeVertex(point);
+    }
+
+private:
+    const VertexRing* m_a;
+    const VertexRing* m_b;
+};
+
+void Link(const Ring& points, const std::vector<PointSource>& sources, const VertexObjects& objects,
+          VertexRing& ring)
 {
-    return vertex.use_count() > 1 && b.LinksVertex(vertex.get());
+    ring.reserve(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k)
+        ring.push_back(objects.At(points[k], sources[k]));
 }
 
-// The second walk of b against a would give the same chains again: copies of the cyan
-// chains in the owner's line colour, linking b's own vertex objects and new objects
-// for the crossing points.
-void AppendChainCopies(const Polygon_2D& chains, const Polygon_2D& b, Polygon_2D& owner)
+// Open polylines in the given colour, one for each chain.
+void AddChains(const Walk& walk, COLORREF color, const VertexObjects& objects, Polygon_2D& owner)
 {
-    for (const auto& chain : chains.m_children) {
-        std::unique_ptr<Polygon_2D> copy = MakeChain(owner.m_lineColor);
-        copy->m_vertices.reserve(chain->m_vertices.size());
-        for (const VertexPtr& vertex : chain->m_vertices)
-            copy->m_vertices.push_back(LinkedBy(b, vertex) ? vertex : MakeVertex(*vertex));
-        owner.m_children.push_back(std::move(copy));
+    for (std::size_t k = 0; k < walk.chains.size(); ++k) {
+        std::unique_ptr<Polygon_2D> polyline = MakeChain(color);
+        Link(walk.chains[k], walk.chainSources[k], objects, polyline->m_vertices);
+        owner.m_children.push_back(std::move(polyline));
     }
 }
 
-// The first joined piece becomes the result's own ring. The walks' chains hold the ring
-// invariants, and the join and the bridges append only vertices apart from the piece's,
-// so the ring moves over whole.
-void AdoptFirstPiece(Polygon_2D& result)
+// The first piece is the result's own ring; the others are its children, filled yellow.
+void AddPieces(const std::vector<Piece>& pieces, const VertexObjects& objects, Polygon_2D& result)
 {
-    if (!result.m_vertices.empty() || result.m_children.empty())
-        return;
-    std::unique_ptr<Polygon_2D> first = std::move(result.m_children.front());
-    result.m_children.erase(result.m_children.begin());
-    result.m_vertices = std::move(first->m_vertices);
-    first->Clear();
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k == 0) {
+            Link(pieces[k].ring, pieces[k].sources, objects, result.m_vertices);
+            continue;
+        }
+        auto piece = std::make_unique<Polygon_2D>();
+        piece->m_lineColor = result.m_lineColor;
+        piece->m_lineWidth = PIECE_LINE_WIDTH;
+        piece->m_fillStyle = FILL_SOLID;
+        piece->m_fillColor = COLOR_YELLOW;
+        Link(pieces[k].ring, pieces[k].sources, objects, piece->m_vertices);
+        result.m_children.push_back(std::move(piece));
+    }
 }
 
 }  // namespace
 
-void RemoveCollinearVertices(Polygon_2D& p) { UnlinkMiddleVertices(p.m_vertices, LiesOnLine); }
+namespace {
+
+// RemoveCollinearVertices, returning the positions of the ring as left.
+Ring CleanInPlace(Polygon_2D& p)
+{
+    // The clip's own cleaning, so that it finds nothing more to take out of the ring.
+    Ring points = PointsOf(p.m_vertices);
+    const std::vector<std::size_t> kept = KeptPoints(points);
+    if (kept.size() == p.m_vertices.size())
+        return points;
+    VertexRing ring;
+    Ring keptPoints;
+    ring.reserve(kept.size());
+    keptPoints.reserve(kept.size());
+    for (const std::size_t k : kept) {
+        ring.push_back(p.m_vertices[k]);
+        keptPoints.push_back(points[k]);
+    }
+    p.m_vertices = std::move(ring);
+    return keptPoints;
+}
+
+}  // namespace
+
+void RemoveCollinearVertices(Polygon_2D& p) { CleanInPlace(p); }
 
 std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 {
-    RemoveCollinearVertices(a);
-    RemoveCollinearVertices(b);
-    RemoveRedundantVertices(a);
-    RemoveRedundantVertices(b);
+    const Ring pointsA = CleanInPlace(a);
+    const Ring pointsB = CleanInPlace(b);
+    // A ring cleaned down to a segment encloses nothing: no pieces and no chains.
+    ClipResult clip;
+    if (pointsA.size() >= 3 && pointsB.size() >= 3)
+        clip = ClipRings(pointsA, pointsB);
+
+    // The rings were cleaned above, so the clip's cleaning leaves them as they are and its
+    // vertex indices are the rings' own. The result and b's chains link the inputs' own
+    // vertex objects; the magenta outline is a copy, with objects of its own.
+    const VertexRing* aVertices = clip.ringA.size() == a.m_vertices.size() ? &a.m_vertices : nullptr;
+    const VertexRing* bVertices = clip.ringB.size() == b.m_vertices.size() ? &b.m_vertices : nullptr;
+    const VertexObjects ofBoth(aVertices, bVertices);
+    const VertexObjects ofB(nullptr, bVertices);
+    const VertexObjects none(nullptr, nullptr);
 
     auto result = std::make_shared<Polygon_2D>();
     result->m_lineColor = COLOR_MAGENTA;
+    AddPieces(clip.pieces, ofBoth, *result);
     g_sceneList.push_back(result);
-    CollectInsideChains(a, b, *result, SharedStretches::Keep);
 
     auto magenta = std::make_shared<Polygon_2D>();
-    // The walks' chains hold the ring invariants: no vertex needs the position check.
-    magenta->CopyFrom(result.get(), Polygon_2D::RingCheck::Skip);
     magenta->m_fillStyle = FILL_OUTLINE_ONLY;
     magenta->m_lineColor = COLOR_MAGENTA;
+    AddChains(clip.walkOfA, COLOR_MAGENTA, none, *magenta);
     g_sceneList.push_back(magenta);
     g_vecTurnPoint = g_vecDriftMagenta;
     magenta->m_velocity = g_vecTurnPoint / DRIFT_STEPS;
     g_pDriftMagenta = magenta.get();
 
-    // The chains are made in the default line colour and recoloured afterwards.
     auto cyan = std::make_shared<Polygon_2D>();
-    CollectInsideChains(b, a, *cyan, SharedStretches::Skip);
-    cyan->SetLineColorAll(COLOR_CYAN);
     cyan->m_fillStyle = FILL_OUTLINE_ONLY;
+    cyan->m_lineColor = COLOR_CYAN;
+    AddChains(clip.walkOfB, COLOR_CYAN, ofB, *cyan);
     g_sceneList.push_back(cyan);
     cyan->m_velocity = g_vecDriftCyan / DRIFT_STEPS;
     g_pDriftCyan = cyan.get();
-
-    // b's stretches inside a once more, now as part of the result, after a's.
-    AppendChainCopies(*cyan, b, *result);
-    DroppedPoints dropped;
-    JoinChains(*result, &dropped);
-    BridgeOpenPieces(*result, a, b, *magenta, *cyan);
-    DropDegeneratePieces(*result, dropped);
-    AdoptFirstPiece(*result);
-    MoveStrayPointsOntoResult(*magenta, dropped, *result);
-    MoveStrayPointsOntoResult(*cyan, dropped, *result);
     return result;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "clipping/clip_core.h"
+#include "clipping/crossing_table.h"
+
+namespace clipora {
+
+// A kept stretch as the result runs along it: from node to node, in the result's
+// turning sense, with the chain it came from.
+struct KeptStretch {
+    std::uint32_t from = 0;
+    std::uint32_t to = 0;
+    ChainRef chain;
+};
+
+// Links the kept stretches at their nodes, by identity, into closed pieces, each stretch
+// once, starting from the stretches in the order given. Where several stretches leave a
+// node (pieces touching there) the one turning farthest towards the interior goes on,
+// so touching pieces stay apart whatever the order. Pieces of fewer than three nodes
+// enclose nothing and are left out, and so are those thinner than the tolerance (the
+// clip's cleaning takes them down to two corners).
+std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
+                              bool counterClockwise);
+
+}  // namespace clipora
