@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "clipping/edge_pairs.h"
+#include "geometry/edge_pairs.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {
@@ -17,8 +17,8 @@ struct EdgeMark {
     std::uint32_t node;
 };
 
-// Union of nodes the tolerance makes one. The smallest index leads, so a merged node
-// stands at a vertex of a when it holds one, else at a vertex of b.
+// Union of nodes the tolerance makes one. The smallest index leads: a vertex of a when
+// the merged node holds one, else a vertex of b.
 class NodeMerger {
 public:
     explicit NodeMerger(std::size_t count) : m_parent(count)
@@ -47,10 +47,26 @@ private:
     std::vector<std::uint32_t> m_parent;
 };
 
+// Whether r and s lie on one side of the line through p and q, both farther from it than
+// TOLERANCE_2D.
+bool OneSideBeyondTolerance(const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, const Vector_2D& s)
+{
+    const Vector_2D d = q - p;
+    const double o1 = Cross(d, r - p);
+    const double o2 = Cross(d, s - p);
+    const double reach2 = TOLERANCE_2D * TOLERANCE_2D * Dot(d, d);
+    return (o1 > 0.0) == (o2 > 0.0) && o1 * o1 > reach2 && o2 * o2 > reach2;
+}
+
 class TableBuilder {
 public:
-    TableBuilder(const Ring& a, const Ring& b) : m_a(a), m_b(b), m_merger(a.size() + b.size())
+    TableBuilder(const Ring& a, const Ring& b, std::size_t pairs)
+        : m_a(a), m_b(b), m_merger(a.size() + b.size())
     {
+        // Most pairs meet nowhere; a few give a node.
+        m_table.nodes.reserve(a.size() + b.size() + pairs / 4);
+        m_marksA.reserve(pairs / 4);
+        m_marksB.reserve(pairs / 4);
         for (std::size_t i = 0; i < a.size(); ++i)
             m_table.nodes.push_back({a[i], static_cast<int>(i), -1});
         for (std::size_t j = 0; j < b.size(); ++j)
@@ -67,6 +83,10 @@ public:
         const Vector_2D& q = m_a[nextI];
         const Vector_2D& r = m_b[j];
         const Vector_2D& s = m_b[nextJ];
+        // Both ends of one edge farther than the tolerance from the other's line, on one
+        // side of it: the whole edge is, so nothing of either comes near the other.
+        if (OneSideBeyondTolerance(p, q, r, s) || OneSideBeyondTolerance(r, s, p, q))
+            return;
         const bool pNear = NearSegment(p, r, s);
         const bool rNear = NearSegment(r, p, q);
         if (pNear)
@@ -95,14 +115,17 @@ public:
     CrossingTable Finish()
     {
         MergeCloseCrossings();
-        // A merged node stands for the vertices of both rings it holds.
+        // A merged node stands for the vertices of both rings it holds, halfway between
+        // a vertex of each, so that neither ring's comes first.
         for (std::uint32_t k = 0; k < m_table.nodes.size(); ++k) {
-            Node& root = m_table.nodes[m_merger.Find(k)];
+            const std::uint32_t rootIndex = m_merger.Find(k);
+            Node& root = m_table.nodes[rootIndex];
             const Node& node = m_table.nodes[k];
-            if (root.vertexA < 0)
-                root.vertexA = node.vertexA;
-            if (root.vertexB < 0)
+            if (root.vertexB < 0 && node.vertexB >= 0) {
                 root.vertexB = node.vertexB;
+                if (root.vertexA >= 0)
+                    root.point = (root.point + node.point) * 0.5;
+            }
         }
         m_table.boundaryA = Boundary(m_a.size(), 0, m_marksA);
         m_table.boundaryB = Boundary(m_b.size(), static_cast<std::uint32_t>(m_a.size()), m_marksB);
@@ -215,8 +238,9 @@ private:
 
 CrossingTable BuildCrossingTable(const Ring& a, const Ring& b)
 {
-    TableBuilder builder(a, b);
-    for (const EdgePair& pair : NearEdgePairs(a, b, 2.0 * TOLERANCE_2D))
+    const std::vector<EdgePair> pairs = NearEdgePairs(a, b, 2.0 * TOLERANCE_2D);
+    TableBuilder builder(a, b, pairs.size());
+    for (const EdgePair& pair : pairs)
         builder.Decide(pair.first, pair.second);
     return builder.Finish();
 }

@@ -1,0 +1,139 @@
+#include "geometry/edge_pairs.h"
+
+#include <algorithm>
+
+namespace clipora {
+
+namespace {
+
+// Below this many pairs, testing every pair's boxes costs less than sorting them.
+constexpr std::size_t FEW_PAIRS = 1024;
+
+struct EdgeBox {
+    double minX, maxX, minY, maxY;
+    std::uint32_t edge;
+    bool ofA;
+};
+
+// The boxes of a ring's edges, each widened by `margin`.
+void AddBoxes(const std::vector<Vector_2D>& ring, bool ofA, double margin, std::vector<EdgeBox>& boxes)
+{
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector_2D& p = ring[i];
+        const Vector_2D& q = ring[i + 1 < n ? i + 1 : 0];
+        boxes.push_back({std::min(p.m_x, q.m_x) - margin, std::max(p.m_x, q.m_x) + margin,
+                         std::min(p.m_y, q.m_y) - margin, std::max(p.m_y, q.m_y) + margin,
+                         static_cast<std::uint32_t>(i), ofA});
+    }
+}
+
+bool BoxesMeet(const EdgeBox& l, const EdgeBox& r)
+{
+    return !(l.maxX < r.minX || r.maxX < l.minX || l.maxY < r.minY || r.maxY < l.minY);
+}
+
+bool LeftOf(const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; }
+
+// Sorts a ring's boxes by their left sides. Along a stretch of the ring that runs one
+// way in x the boxes come in order already (reversed where it runs back), so the sort
+// merges those runs: a convex ring has two.
+void SortRingBoxes(std::vector<EdgeBox>::iterator first, std::vector<EdgeBox>::iterator last)
+{
+    std::vector<std::vector<EdgeBox>::iterator> runs{first};
+    int heading = 0;  // +1 along x, -1 against it, 0 not yet known
+    for (auto it = first; it + 1 < last; ++it) {
+        const int step = LeftOf(*it, *(it + 1)) ? 1 : LeftOf(*(it + 1), *it) ? -1 : 0;
+        if (step == 0 || step == heading || heading == 0) {
+            heading = heading == 0 ? step : heading;
+            continue;
+        }
+        runs.push_back(it + 1);
+        heading = 0;
+    }
+    runs.push_back(last);
+    for (std::size_t k = 0; k + 1 < runs.size(); ++k)
+        if (!std::is_sorted(runs[k], runs[k + 1], LeftOf))
+            std::reverse(runs[k], runs[k + 1]);
+    // Merges neighbouring runs until one is left.
+    while (runs.size() > 2) {
+        std::vector<std::vector<EdgeBox>::iterator> merged{runs.front()};
+        for (std::size_t k = 0; k + 2 < runs.size(); k += 2) {
+            std::inplace_merge(runs[k], runs[k + 1], runs[k + 2], LeftOf);
+            merged.push_back(runs[k + 2]);
+        }
+        if (runs.size() % 2 == 0)
+            merged.push_back(runs.back());
+        runs = std::move(merged);
+    }
+}
+
+// Calls meet(box, other) for each pair of boxes that meet, where pairs(box, other) says
+// whether the two are to be paired at all: a sweep over x of the boxes in order of their
+// left sides, each met only by the boxes still open across it.
+template <typename Pairs, typename Meet>
+void Sweep(const std::vector<EdgeBox>& boxes, Pairs pairs, Meet meet)
+{
+    std::vector<const EdgeBox*> open;
+    for (const EdgeBox& box : boxes) {
+        std::erase_if(open, [&box](const EdgeBox* other) { return other->maxX < box.minX; });
+        for (const EdgeBox* other : open)
+            if (pairs(box, *other) && !(other->maxY < box.minY || other->minY > box.maxY))
+                meet(box, *other);
+        open.push_back(&box);
+    }
+}
+
+}  // namespace
+
+std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
+                                    double reach)
+{
+    // Each box widened by half the reach: boxes within the reach then overlap.
+    std::vector<EdgeBox> boxes;
+    boxes.reserve(a.size() + b.size());
+    AddBoxes(a, true, reach * 0.5, boxes);
+    AddBoxes(b, false, reach * 0.5, boxes);
+    std::vector<EdgePair> pairs;
+    if (a.size() * b.size() <= FEW_PAIRS) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (std::size_t j = a.size(); j < boxes.size(); ++j)
+                if (BoxesMeet(boxes[i], boxes[j]))
+                    pairs.emplace_back(boxes[i].edge, boxes[j].edge);
+        return pairs;
+    }
+    const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(a.size());
+    SortRingBoxes(boxes.begin(), middle);
+    SortRingBoxes(middle, boxes.end());
+    std::inplace_merge(boxes.begin(), middle, boxes.end(), LeftOf);
+    Sweep(
+        boxes, [](const EdgeBox& box, const EdgeBox& other) { return box.ofA != other.ofA; },
+        [&pairs](const EdgeBox& box, const EdgeBox& other) {
+            pairs.emplace_back(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
+        });
+    return pairs;
+}
+
+std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double reach)
+{
+    std::vector<EdgeBox> boxes;
+    boxes.reserve(ring.size());
+    AddBoxes(ring, true, reach * 0.5, boxes);
+    std::vector<EdgePair> pairs;
+    if (ring.size() * ring.size() <= 2 * FEW_PAIRS) {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                if (BoxesMeet(boxes[i], boxes[j]))
+                    pairs.emplace_back(boxes[i].edge, boxes[j].edge);
+        return pairs;
+    }
+    SortRingBoxes(boxes.begin(), boxes.end());
+    Sweep(
+        boxes, [](const EdgeBox&, const EdgeBox&) { return true; },
+        [&pairs](const EdgeBox& box, const EdgeBox& other) {
+            pairs.emplace_back(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
+        });
+    return pairs;
+}
+
+}  // namespace clipora
