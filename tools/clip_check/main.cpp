@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -279,35 +280,43 @@ void PrintSummary(const std::vector<FamilyCounts>& counts)
     }
 }
 
+// Runs every selected family of one kind over its seeds; judge(family, seed, steps)
+// gives the verdicts of one seed, steps set where the family has them.
+template <typename Family, typename Judge>
+bool RunFamilies(std::span<const Family> families, bool pairs, const Options& options,
+                 std::vector<FamilyCounts>& counts, Judge judge)
+{
+    bool passed = true;
+    for (const Family& family : families) {
+        if (!Selected(options, family.name))
+            continue;
+        Tally tally(options, family.name, counts);
+        const std::uint32_t first = family.fixedCount > 0 ? 1 : options.firstSeed;
+        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, pairs);
+        for (std::uint32_t seed = first; seed < first + count; ++seed) {
+            std::optional<int> steps;
+            const std::vector<Verdict> verdicts = judge(family, seed, steps);
+            passed = tally.Add(seed, steps, verdicts) && passed;
+        }
+    }
+    return passed;
+}
+
 int RunCheck(SceneController& controller, const Options& options)
 {
     std::vector<FamilyCounts> counts;
-    bool passed = true;
-    for (const SceneFamily& family : SceneFamilies()) {
-        if (!Selected(options, family.name))
-            continue;
-        Tally tally(options, family.name, counts);
-        const bool named = family.fixedCount > 0;
-        const std::uint32_t first = named ? 1 : options.firstSeed;
-        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, false);
-        for (std::uint32_t seed = first; seed < first + count; ++seed) {
-            const int steps = family.steps(seed);
-            passed =
-                tally.Add(seed, steps, JudgeScene(controller, family, seed, steps, options.orders)) && passed;
-        }
-    }
-    for (const PairFamily& family : PairFamilies()) {
-        if (!Selected(options, family.name))
-            continue;
-        Tally tally(options, family.name, counts);
-        const bool named = family.fixedCount > 0;
-        const std::uint32_t first = named ? 1 : options.firstSeed;
-        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, true);
-        for (std::uint32_t seed = first; seed < first + count; ++seed)
-            passed =
-                tally.Add(seed, std::nullopt, JudgePair(family, MakePair(family, seed), options.orders)) &&
-                passed;
-    }
+    const bool scenesPassed =
+        RunFamilies(SceneFamilies(), false, options, counts,
+                    [&](const SceneFamily& family, std::uint32_t seed, std::optional<int>& steps) {
+                        steps = family.steps(seed);
+                        return JudgeScene(controller, family, seed, *steps, options.orders);
+                    });
+    const bool pairsPassed =
+        RunFamilies(PairFamilies(), true, options, counts,
+                    [&](const PairFamily& family, std::uint32_t seed, std::optional<int>&) {
+                        return JudgePair(family, MakePair(family, seed), options.orders);
+                    });
+    const bool passed = scenesPassed && pairsPassed;
     PrintSummary(counts);
     std::printf("%s\n", passed ? "clip-check: no mismatches" : "clip-check: MISMATCHES");
     return passed ? 0 : 1;
