@@ -23,7 +23,11 @@ void ReverseMotion(Polygon_2D& polygon)
 
 void SceneController::TogglePlay()
 {
-    if (g_sceneList.empty()) {
+    if (m_steps) {
+        m_steps.reset();
+        StartPlaying();
+        m_host.RepaintNow();
+    } else if (g_sceneList.empty()) {
         ResetScene();
         m_host.RepaintNow();
         StartPlaying();
@@ -44,6 +48,8 @@ void SceneController::StartPlaying()
 
 void SceneController::ResetScene()
 {
+    LeaveClipSteps();
+    m_animationSteps = 0;
     ClearScene();
     AddRandomPolygon();
     g_sceneList.back()->m_name = "RED_INIT";
@@ -66,7 +72,7 @@ void SceneController::AddRandomPolygon()
 
 void SceneController::NextScene()
 {
-    if (m_host.m_bPlaying != 0)
+    if (m_host.m_bPlaying != 0 || m_steps)
         return;
     AnimationStep();
     m_host.RepaintNow();
@@ -74,7 +80,7 @@ void SceneController::NextScene()
 
 void SceneController::Tick(int timerId)
 {
-    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0)
+    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0 || m_steps)
         return;
     AnimationStep();
     m_host.RepaintNow();
@@ -95,6 +101,7 @@ void SceneController::AnimationStep()
         if (g_pDriftCyan != nullptr)
             ReverseMotion(*g_pDriftCyan);
     }
+    ++m_animationSteps;
     // A polygon listed twice advances twice; only the clip result is, and it stands still.
     for (const auto& polygon : g_sceneList) {
         polygon->m_angle += polygon->m_angularVelocity;

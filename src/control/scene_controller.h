@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "clipping/clip_core.h"
+#include "control/clip_step_through.h"
 #include "control/scene_host.h"
 #include "geometry/polygon_2d.h"
 
@@ -8,10 +12,14 @@ namespace clipora {
 // Carries out every command that changes the scene state, and the animation.
 class SceneController {
 public:
-    explicit SceneController(SceneHost& host) : m_host(host) {}
+    // The clip the step-through shows; a test may hand in its own.
+    using ClipFunction = ClipResult (*)(const Ring& a, const Ring& b);
+
+    explicit SceneController(SceneHost& host, ClipFunction clip = &ClipRings) : m_host(host), m_clip(clip) {}
 
     // Play (32773): on an empty scene builds one, repaints and sets the flag;
-    // otherwise toggles the flag. Setting the flag also starts the timer.
+    // otherwise toggles the flag. Setting the flag also starts the timer. In the
+    // step-through it leaves it and plays.
     void TogglePlay();
     // Reset Scene (32774) is ResetScene followed by RepaintNow.
     void ResetScene();
@@ -22,15 +30,36 @@ public:
     // A timer expiry: one step and a repaint while playing; other ids are ignored.
     void Tick(int timerId);
 
+    // Step Through Clipping: with two polygons in the scene (clipped or not), stops the
+    // animation and shows their clip from its first step; in the step-through, the next step.
+    void StepClipForward();
+    // The previous step of the step-through; nothing outside it.
+    void StepClipBack();
+    // Back to the demo as it was before the step-through, the animation flag included.
+    // Reset Scene and Start Clipping leave the same way before they act.
+    void LeaveClipSteps();
+    // The step-through in progress, or null.
+    const ClipStepThrough* ClipSteps() const { return m_steps ? &*m_steps : nullptr; }
+
+    // Animation steps since the last Reset Scene: with the seed, what reproduces a scene.
+    int AnimationStepsSinceReset() const { return m_animationSteps; }
+
     void AddRandomPolygon();
     void AnimationStep();
 
 private:
     void StartPlaying();
     void RunReunionPause();
+    void EnterClipSteps();
 
     SceneHost& m_host;
+    ClipFunction m_clip;
+    std::optional<ClipStepThrough> m_steps;
+    int m_animationSteps = 0;
 };
+
+// The polygon's own ring as plain points.
+Ring RingPoints(const Polygon_2D& polygon);
 
 // Deep-copies a scene polygon into a fresh `copy` and bakes its transform, so the
 // copy holds view coordinates: the form in which Start Clipping hands it to the clip.

@@ -13,6 +13,7 @@ void CopyBaked(const Polygon_2D& source, Polygon_2D& copy)
 
 void SceneController::StartClipping()
 {
+    LeaveClipSteps();
     if (g_sceneList.size() != 2)
         return;
     m_host.StopAnimationTimer();

@@ -1,0 +1,77 @@
+#include <utility>
+
+#include "control/scene_controller.h"
+#include "scene/scene_state.h"
+
+namespace clipora {
+
+namespace {
+
+// Two polygons, or the six entries of a clipped scene: both begin with the two inputs.
+bool HoldsTwoPolygons() { return g_sceneList.size() == 2 || g_sceneList.size() == 6; }
+
+}  // namespace
+
+Ring RingPoints(const Polygon_2D& polygon)
+{
+    Ring ring;
+    ring.reserve(polygon.m_vertices.size());
+    for (const VertexPtr& vertex : polygon.m_vertices)
+        ring.push_back(*vertex);
+    return ring;
+}
+
+void SceneController::StepClipForward()
+{
+    if (!m_steps) {
+        EnterClipSteps();
+        return;
+    }
+    if (m_steps->AtLast())
+        return;
+    ++m_steps->index;
+    m_host.RepaintNow();
+}
+
+void SceneController::StepClipBack()
+{
+    if (!m_steps || m_steps->index == 0)
+        return;
+    --m_steps->index;
+    m_host.RepaintNow();
+}
+
+// The clip runs before anything changes, so a ring the core refuses leaves the demo as it was.
+void SceneController::EnterClipSteps()
+{
+    if (!HoldsTwoPolygons())
+        return;
+    Polygon_2D first;
+    CopyBaked(*g_sceneList[0], first);
+    Polygon_2D second;
+    CopyBaked(*g_sceneList[1], second);
+    ClipStepThrough steps;
+    steps.a = RingPoints(first);
+    steps.b = RingPoints(second);
+    steps.result = m_clip(steps.a, steps.b);
+    steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
+    steps.playingBefore = m_host.m_bPlaying;
+
+    m_host.StopAnimationTimer();
+    m_host.m_bPlaying = 0;
+    m_steps = std::move(steps);
+    m_host.RepaintNow();
+}
+
+void SceneController::LeaveClipSteps()
+{
+    if (!m_steps)
+        return;
+    m_host.m_bPlaying = m_steps->playingBefore;
+    m_steps.reset();
+    if (m_host.m_bPlaying != 0)
+        m_host.StartAnimationTimer();
+    m_host.RepaintNow();
+}
+
+}  // namespace clipora

@@ -1,0 +1,240 @@
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "scene_controller_fixture.h"
+#include "two_squares_clip.h"
+
+namespace clipora::testing {
+namespace {
+
+int g_clipCalls = 0;
+
+// The hand-made clip for whatever rings come in: the mode's bookkeeping does not depend
+// on the geometry, and the calls are counted.
+ClipResult CountedTwoSquaresClip(const Ring&, const Ring&)
+{
+    ++g_clipCalls;
+    return TwoSquaresClip();
+}
+
+enum class SceneKind { Empty, TwoPolygons, Clipped };
+enum class Leave { Escape, ResetScene, StartClipping, Play };
+
+std::size_t SizeOf(SceneKind kind)
+{
+    switch (kind) {
+    case SceneKind::Empty:
+        return 0;
+    case SceneKind::TwoPolygons:
+        return 2;
+    case SceneKind::Clipped:
+        return 6;
+    }
+    return 0;
+}
+
+class ClipStepThroughTest : public SceneControllerTest {
+protected:
+    void SetUp() override
+    {
+        SceneControllerTest::SetUp();
+        g_clipCalls = 0;
+    }
+    void Enter(SceneKind kind, int playing)
+    {
+        if (kind == SceneKind::TwoPolygons)
+            EnterTwoPolygons(playing);
+        if (kind == SceneKind::Clipped)
+            EnterClipped(playing);
+        host.m_bPlaying = playing;
+        if (playing != 0)
+            host.StartAnimationTimer();
+        host.ClearRecords();
+    }
+    std::vector<const Polygon_2D*> Entries() const
+    {
+        std::vector<const Polygon_2D*> entries;
+        for (const auto& p : g_sceneList)
+            entries.push_back(p.get());
+        return entries;
+    }
+
+    SceneController stepper{host, &CountedTwoSquaresClip};
+};
+
+TEST_F(ClipStepThroughTest, EmptySceneHasNothingToStepThrough)
+{
+    stepper.StepClipForward();
+    EXPECT_EQ(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(g_clipCalls, 0);
+    EXPECT_TRUE(host.Records().empty());
+    stepper.StepClipBack();
+    stepper.LeaveClipSteps();
+    EXPECT_TRUE(host.Records().empty());
+}
+
+TEST_F(ClipStepThroughTest, RunsForwardsToTheEndAndBackWithoutClippingAgain)
+{
+    Enter(SceneKind::TwoPolygons, 1);
+    stepper.StepClipForward();
+    const ClipStepThrough* steps = stepper.ClipSteps();
+    ASSERT_NE(steps, nullptr);
+    const std::size_t count = steps->steps.size();
+    ASSERT_EQ(count, 18u);
+    EXPECT_EQ(steps->index, 0u);
+    for (std::size_t i = 1; i < count + 3; ++i) {
+        stepper.StepClipForward();
+        EXPECT_EQ(steps->index, std::min(i, count - 1));
+    }
+    EXPECT_TRUE(steps->AtLast());
+    for (std::size_t i = count - 1; i-- > 0;) {
+        stepper.StepClipBack();
+        EXPECT_EQ(steps->index, i);
+    }
+    stepper.StepClipBack();
+    EXPECT_EQ(steps->index, 0u);
+    EXPECT_EQ(g_clipCalls, 1);
+    // Every move that changed the step repainted; the ones at the ends did not.
+    EXPECT_EQ(host.CountOf(HostEvent::Repaint), static_cast<int>(1 + 2 * (count - 1)));
+}
+
+TEST_F(ClipStepThroughTest, TheStepsHoldTheBakedRingsOfTheTwoPolygons)
+{
+    Enter(SceneKind::TwoPolygons, 0);
+    stepper.StepClipForward();
+    const ClipStepThrough* steps = stepper.ClipSteps();
+    ASSERT_NE(steps, nullptr);
+    Polygon_2D red;
+    CopyBaked(*g_sceneList[0], red);
+    Polygon_2D blue;
+    CopyBaked(*g_sceneList[1], blue);
+    const Ring a = RingPoints(red);
+    const Ring b = RingPoints(blue);
+    ASSERT_EQ(steps->a.size(), a.size());
+    ASSERT_EQ(steps->b.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(steps->a[i].m_x, a[i].m_x) << i;
+        EXPECT_EQ(steps->a[i].m_y, a[i].m_y) << i;
+    }
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        EXPECT_EQ(steps->b[i].m_x, b[i].m_x) << i;
+        EXPECT_EQ(steps->b[i].m_y, b[i].m_y) << i;
+    }
+}
+
+TEST_F(ClipStepThroughTest, NeitherNextSceneNorTicksMoveTheSceneMeanwhile)
+{
+    Enter(SceneKind::TwoPolygons, 1);
+    stepper.StepClipForward();
+    const double angle = g_sceneList[0]->m_angle;
+    host.ClearRecords();
+    stepper.NextScene();
+    stepper.Tick(ANIMATION_TIMER_ID);
+    EXPECT_EQ(g_sceneList[0]->m_angle, angle);
+    EXPECT_TRUE(host.Records().empty());
+    EXPECT_EQ(stepper.ClipSteps()->index, 0u);
+}
+
+TEST_F(ClipStepThroughTest, ARingTheClipRefusesLeavesTheDemoAsItWas)
+{
+    SceneController refusing{host, [](const Ring&, const Ring&) -> ClipResult {
+                                 throw std::invalid_argument("ring a: not simple");
+                             }};
+    Enter(SceneKind::TwoPolygons, 1);
+    EXPECT_THROW(refusing.StepClipForward(), std::invalid_argument);
+    EXPECT_EQ(refusing.ClipSteps(), nullptr);
+    EXPECT_EQ(host.m_bPlaying, 1);
+    EXPECT_TRUE(host.TimerRunning());
+    EXPECT_TRUE(host.Records().empty());
+}
+
+struct ModeCase {
+    std::string name;
+    SceneKind from;
+    int playing;
+    Leave leave;
+    SceneKind to;
+    int playingAfter;
+    bool newScene;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class ClipStepModeTable : public ClipStepThroughTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ClipStepModeTable, EntersStoppedAndLeavesToTheDemo)
+{
+    const ModeCase& c = GetParam();
+    Enter(c.from, c.playing);
+    const std::vector<const Polygon_2D*> before = Entries();
+    std::vector<std::weak_ptr<Polygon_2D>> old(g_sceneList.begin(), g_sceneList.end());
+
+    stepper.StepClipForward();
+    ASSERT_NE(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(host.m_bPlaying, 0);
+    EXPECT_FALSE(host.TimerRunning());
+    EXPECT_EQ(Entries(), before);  // the scene itself is left alone
+    stepper.StepClipForward();
+
+    switch (c.leave) {
+    case Leave::Escape:
+        stepper.LeaveClipSteps();
+        break;
+    case Leave::ResetScene:
+        stepper.ResetScene();
+        break;
+    case Leave::StartClipping:
+        stepper.StartClipping();
+        break;
+    case Leave::Play:
+        stepper.TogglePlay();
+        break;
+    }
+
+    EXPECT_EQ(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(g_sceneList.size(), SizeOf(c.to));
+    EXPECT_EQ(host.m_bPlaying, c.playingAfter);
+    EXPECT_EQ(host.TimerRunning(), c.playingAfter != 0);
+    if (c.newScene) {
+        for (const auto& polygon : old)
+            EXPECT_TRUE(polygon.expired());
+    } else {
+        EXPECT_EQ(g_sceneList[0].get(), before[0]);
+        EXPECT_EQ(g_sceneList[1].get(), before[1]);
+    }
+    // Back in the demo, the next Step Through starts afresh from the first step.
+    stepper.StepClipForward();
+    ASSERT_NE(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(stepper.ClipSteps()->index, 0u);
+}
+
+using K = SceneKind;
+using L = Leave;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStateAndWayOut, ClipStepModeTable,
+    ::testing::Values(
+        ModeCase{"TwoPolygonsPlayingEscape", K::TwoPolygons, 1, L::Escape, K::TwoPolygons, 1, false},
+        ModeCase{"TwoPolygonsStoppedEscape", K::TwoPolygons, 0, L::Escape, K::TwoPolygons, 0, false},
+        ModeCase{"TwoPolygonsPlayingReset", K::TwoPolygons, 1, L::ResetScene, K::TwoPolygons, 1, true},
+        ModeCase{"TwoPolygonsStoppedReset", K::TwoPolygons, 0, L::ResetScene, K::TwoPolygons, 0, true},
+        ModeCase{"TwoPolygonsPlayingStartClipping", K::TwoPolygons, 1, L::StartClipping, K::Clipped, 1,
+                 false},
+        ModeCase{"TwoPolygonsStoppedStartClipping", K::TwoPolygons, 0, L::StartClipping, K::Clipped, 0,
+                 false},
+        ModeCase{"TwoPolygonsPlayingPlay", K::TwoPolygons, 1, L::Play, K::TwoPolygons, 1, false},
+        ModeCase{"TwoPolygonsStoppedPlay", K::TwoPolygons, 0, L::Play, K::TwoPolygons, 1, false},
+        ModeCase{"ClippedPlayingEscape", K::Clipped, 1, L::Escape, K::Clipped, 1, false},
+        ModeCase{"ClippedStoppedEscape", K::Clipped, 0, L::Escape, K::Clipped, 0, false},
+        ModeCase{"ClippedPlayingReset", K::Clipped, 1, L::ResetScene, K::TwoPolygons, 1, true},
+        ModeCase{"ClippedStoppedReset", K::Clipped, 0, L::ResetScene, K::TwoPolygons, 0, true},
+        ModeCase{"ClippedPlayingStartClipping", K::Clipped, 1, L::StartClipping, K::Clipped, 1, false},
+        ModeCase{"ClippedStoppedStartClipping", K::Clipped, 0, L::StartClipping, K::Clipped, 0, false},
+        ModeCase{"ClippedPlayingPlay", K::Clipped, 1, L::Play, K::Clipped, 1, false},
+        ModeCase{"ClippedStoppedPlay", K::Clipped, 0, L::Play, K::Clipped, 1, false}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace clipora::testing
