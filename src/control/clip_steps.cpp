@@ -102,6 +102,7 @@ private:
         step.phase = phase;
         step.focusCrossing.reset();
         step.focusStretch.reset();
+        step.inputVertices = phase == StepPhase::Inputs;
         step.text.clear();
         return m_steps.emplace_back(std::move(step));
     }

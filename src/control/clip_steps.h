@@ -23,6 +23,7 @@ struct StretchRef {
 // what it says. Later steps keep what earlier ones drew, so each step lists all of it.
 struct ClipStep {
     StepPhase phase = StepPhase::Inputs;
+    bool inputVertices = false;          // the two inputs' vertices, as dots
     std::vector<std::size_t> crossings;  // marked and numbered
     std::optional<std::size_t> focusCrossing;
     std::vector<StretchRef> stretches;  // drawn by their location

@@ -14,6 +14,7 @@
 #include "scene/random_sequence.h"
 #include "scene/scene_state.h"
 #include "view/back_buffer.h"
+#include "view/clip_step_overlay.h"
 #include "view/fault_report.h"
 #include "view/render_scene.h"
 
@@ -32,6 +33,8 @@ struct CChildView::Impl {
     QRect drawnExtent;
     // Held by QPointer so a dialog that a parent widget destroyed first is not deleted twice.
     QPointer<QWidget> helpDialog;
+    std::uint32_t seed = 0;
+    int scenes = 0;
 };
 
 CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
@@ -41,7 +44,8 @@ CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     g_pView = this;
-    SeedRandom(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
+    m_impl->seed = seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr));
+    SeedRandom(m_impl->seed);
     if (const QScreen* s = screen()) {
         m_impl->backBuffer.Allocate(DevicePixelsOf(s->size(), s->devicePixelRatio()), s->devicePixelRatio());
     }
@@ -61,13 +65,18 @@ CChildView::~CChildView()
 
 void CChildView::OnPlay()
 {
-    RunCommand([this] { m_impl->controller.TogglePlay(); });
+    RunCommand([this] {
+        const bool empty = g_sceneList.empty();
+        m_impl->controller.TogglePlay();
+        m_impl->scenes += empty && !g_sceneList.empty() ? 1 : 0;
+    });
 }
 
 void CChildView::OnResetScene()
 {
     RunCommand([this] {
         m_impl->controller.ResetScene();
+        ++m_impl->scenes;
         RepaintNow();
     });
 }
@@ -81,6 +90,29 @@ void CChildView::OnNextScene()
 {
     RunCommand([this] { m_impl->controller.NextScene(); });
 }
+
+void CChildView::OnStepClipForward()
+{
+    RunCommand([this] { m_impl->controller.StepClipForward(); });
+}
+
+void CChildView::OnStepClipBack()
+{
+    RunCommand([this] { m_impl->controller.StepClipBack(); });
+}
+
+void CChildView::OnLeaveClipSteps()
+{
+    RunCommand([this] { m_impl->controller.LeaveClipSteps(); });
+}
+
+const ClipStepThrough* CChildView::ClipSteps() const { return m_impl->controller.ClipSteps(); }
+
+std::uint32_t CChildView::Seed() const { return m_impl->seed; }
+
+int CChildView::ScenesSinceSeed() const { return m_impl->scenes; }
+
+int CChildView::AnimationStepsSinceReset() const { return m_impl->controller.AnimationStepsSinceReset(); }
 
 void CChildView::OnHelp()
 {
@@ -116,7 +148,9 @@ bool CChildView::IsAnimationTimerActive() const { return m_impl->animationTimer.
 // whole client area with the background.
 void CChildView::RepaintNow()
 {
-    if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
+    if (const ClipStepThrough* steps = ClipSteps()) {
+        repaint(m_impl->drawnExtent.united(ClipStepExtent(*steps)));
+    } else if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
         repaint();
     } else {
         repaint(m_impl->drawnExtent.united(SceneExtent()));
@@ -137,7 +171,14 @@ void CChildView::paintEvent(QPaintEvent* event)
     if (m_impl->backBuffer.Cover(size(), ratio))
         m_impl->drawnExtent = QRect();
     QImage& buffer = m_impl->backBuffer.Image();
-    RenderFrame(buffer, m_impl->drawnExtent);
+    const ClipStepThrough* steps = ClipSteps();
+    // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
+    RenderFrame(buffer, m_impl->drawnExtent, steps != nullptr ? 2 : WHOLE_SCENE);
+    if (steps != nullptr) {
+        QPainter overlay(&buffer);
+        DrawClipStep(overlay, *steps);
+        m_impl->drawnExtent |= ClipStepExtent(*steps);
+    }
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -160,6 +201,7 @@ void CChildView::RunCommand(const std::function<void()>& command)
 {
     m_impl->guard.RunCommand(command);
     emit playingChanged(IsPlaying());
+    emit commandDone();
 }
 
 }  // namespace clipora

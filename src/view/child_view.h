@@ -30,8 +30,20 @@ public:
     void OnStartClipping();
     void OnNextScene();
     void OnHelp();
+    // Step Through Clipping: enters the step-through or goes to its next step; the
+    // previous step; back to the demo.
+    void OnStepClipForward();
+    void OnStepClipBack();
+    void OnLeaveClipSteps();
 
     bool IsPlaying() const { return m_bPlaying != 0; }
+    // The step-through in progress, or null.
+    const ClipStepThrough* ClipSteps() const;
+    // What reproduces the scene: the seed of the random sequence, the scenes made since
+    // it was seeded, and the animation steps since the last one was made.
+    std::uint32_t Seed() const;
+    int ScenesSinceSeed() const;
+    int AnimationStepsSinceReset() const;
 
     // The help dialog belongs to the shell, which lives above the view; the view owns
     // it from here on and shows it on OnHelp.
@@ -52,6 +64,8 @@ public:
 signals:
     // Emitted whenever the animation flag may have changed, for check marks and buttons.
     void playingChanged(bool playing);
+    // Emitted after every command, for what shows the scene's state beside the view.
+    void commandDone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
