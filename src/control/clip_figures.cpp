@@ -98,8 +98,12 @@ std::string DisagreementReport(const ClipFigures& figures, std::uint32_t seed, i
     return text + "\n";
 }
 
-std::string ClippedStateText(std::size_t pieces)
+std::string SceneStateText(std::size_t entries, int playing, std::size_t pieces)
 {
+    if (entries == 0)
+        return "No scene";
+    if (entries == 2)
+        return playing != 0 ? "Spinning" : "Stopped";
     if (pieces == 0)
         return "Clipped: no piece";
     return Format("Clipped: %zu piece%s", pieces, pieces == 1 ? "" : "s");

@@ -39,7 +39,8 @@ std::string FiguresText(const ClipFigures& figures);
 // with what reproduces the scene; empty when it agrees.
 std::string DisagreementReport(const ClipFigures& figures, std::uint32_t seed, int scene, int steps);
 
-// "Clipped: 3 pieces", "Clipped: 1 piece", "Clipped: no piece".
-std::string ClippedStateText(std::size_t pieces);
+// The scene's state in a word or two: "No scene", "Spinning", "Stopped", or after a
+// clip "Clipped: 3 pieces" ("1 piece", "no piece").
+std::string SceneStateText(std::size_t entries, int playing, std::size_t pieces);
 
 }  // namespace clipora

@@ -67,12 +67,14 @@ const Walk& WalkOf(const ClipResult& result, Input input)
 
 const QColor& ChainColor(Input input) { return input == Input::A ? CHAIN_COLOR_A : CHAIN_COLOR_B; }
 
-void DrawStretch(QPainter& painter, const WalkStretch& stretch, Input walk, bool focus)
+}  // namespace
+
+void DrawStretchLine(QPainter& painter, QPointF from, QPointF to, Location location, Input walk, bool focus)
 {
-    QPainterPath path(ToPoint(stretch.from));
-    path.lineTo(ToPoint(stretch.to));
+    QPainterPath path(from);
+    path.lineTo(to);
     const qreal extra = focus ? 2.0 : 0.0;
-    switch (stretch.location) {
+    switch (location) {
     case Location::Inside:
         StrokeWithHalo(painter, path, ChainColor(walk), 3.0 + extra);
         break;
@@ -85,9 +87,7 @@ void DrawStretch(QPainter& painter, const WalkStretch& stretch, Input walk, bool
     }
     if (!focus)
         return;
-    // An arrowhead at the stretch's end shows which way the walk goes.
-    const QPointF from = ToPoint(stretch.from);
-    const QPointF to = ToPoint(stretch.to);
+    // An arrowhead halfway shows which way the walk goes.
     const QPointF along = to - from;
     const qreal length = std::hypot(along.x(), along.y());
     if (length < 1.0)
@@ -103,9 +103,8 @@ void DrawStretch(QPainter& painter, const WalkStretch& stretch, Input walk, bool
     painter.drawPolygon(head);
 }
 
-void DrawMark(QPainter& painter, const Crossing& crossing, bool focus)
+void DrawCrossingMark(QPainter& painter, QPointF at, Transition transition, CrossingKind kind, bool focus)
 {
-    const QPointF at = ToPoint(crossing.point);
     const qreal r = MARK_RADIUS;
     if (focus) {
         painter.setPen(QPen(HALO_COLOR, 3.0));
@@ -115,7 +114,7 @@ void DrawMark(QPainter& painter, const Crossing& crossing, bool focus)
         painter.drawEllipse(at, FOCUS_RADIUS + 3.0, FOCUS_RADIUS + 3.0);
     }
     painter.setPen(QPen(HALO_COLOR, 1.5));
-    switch (crossing.walkOfA) {
+    switch (transition) {
     case Transition::Enters:
         painter.setBrush(ENTRY_MARK_COLOR);
         painter.drawEllipse(at, r, r);
@@ -137,11 +136,13 @@ void DrawMark(QPainter& painter, const Crossing& crossing, bool focus)
     // square for an end of a shared stretch.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(HALO_COLOR, 1.2));
-    if (crossing.kind == CrossingKind::VertexOnEdge)
+    if (kind == CrossingKind::VertexOnEdge)
         painter.drawEllipse(at, r + 3.0, r + 3.0);
-    if (crossing.kind == CrossingKind::OverlapEnd)
+    if (kind == CrossingKind::OverlapEnd)
         painter.drawRect(QRectF(at.x() - r - 3.0, at.y() - r - 3.0, 2 * r + 6.0, 2 * r + 6.0));
 }
+
+namespace {
 
 QRectF MarkBox(const Crossing& crossing, bool focus)
 {
@@ -202,8 +203,11 @@ private:
     {
         for (const StretchRef& ref : m_step.stretches) {
             const Walk& walk = WalkOf(m_result, ref.walk);
-            if (ref.index < walk.stretches.size())
-                DrawStretch(m_painter, walk.stretches[ref.index], ref.walk, m_step.focusStretch == ref);
+            if (ref.index >= walk.stretches.size())
+                continue;
+            const WalkStretch& stretch = walk.stretches[ref.index];
+            DrawStretchLine(m_painter, ToPoint(stretch.from), ToPoint(stretch.to), stretch.location, ref.walk,
+                            m_step.focusStretch == ref);
         }
     }
 
@@ -235,7 +239,8 @@ private:
             if (c >= m_result.crossings.size())
                 continue;
             const bool focus = m_step.focusCrossing == c;
-            DrawMark(m_painter, m_result.crossings[c], focus);
+            const Crossing& crossing = m_result.crossings[c];
+            DrawCrossingMark(m_painter, ToPoint(crossing.point), crossing.walkOfA, crossing.kind, focus);
             taken.push_back(MarkBox(m_result.crossings[c], focus));
         }
         const QFontMetricsF metrics(m_painter.font());

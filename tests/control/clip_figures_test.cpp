@@ -45,9 +45,17 @@ TEST(ClipFigures, ApartRingsHaveAnEmptyIntersection)
         p = p + Vector_2D(100, 0);
     const ClipFigures figures = MeasureClip(TwoSquaresA(), far, 0.0, 0);
     EXPECT_TRUE(figures.MatchesReference());
-    EXPECT_EQ(ClippedStateText(figures.pieces), "Clipped: no piece");
-    EXPECT_EQ(ClippedStateText(1), "Clipped: 1 piece");
-    EXPECT_EQ(ClippedStateText(3), "Clipped: 3 pieces");
+    EXPECT_EQ(figures.pieces, 0u);
+}
+
+TEST(SceneStateText, NamesEachStateOfTheScene)
+{
+    EXPECT_EQ(SceneStateText(0, 1, 0), "No scene");
+    EXPECT_EQ(SceneStateText(2, 1, 0), "Spinning");
+    EXPECT_EQ(SceneStateText(2, 0, 0), "Stopped");
+    EXPECT_EQ(SceneStateText(6, 1, 0), "Clipped: no piece");
+    EXPECT_EQ(SceneStateText(6, 0, 1), "Clipped: 1 piece");
+    EXPECT_EQ(SceneStateText(6, 1, 3), "Clipped: 3 pieces");
 }
 
 using ClippedSceneFigures = SceneControllerTest;
