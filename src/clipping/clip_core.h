@@ -76,6 +76,10 @@ struct Piece {
 // The whole clip as plain values. Crossings are numbered along a's boundary: ordered by
 // edgeA, then tA.
 struct ClipResult {
+    // The rings as the clip read them, cleaned (see CleanRing): edge and point indices
+    // refer to these.
+    Ring ringA;
+    Ring ringB;
     std::vector<Crossing> crossings;
     Walk walkOfA;  // a's boundary against b: its chains are a's boundary inside b
     Walk walkOfB;  // b's boundary against a

@@ -8,14 +8,12 @@ namespace clipora::clip_check {
 
 namespace {
 
-using reference::CLIPPER_SCALE;
-
-ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance)
+ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance, double scale)
 {
     ClipperLib::ClipperOffset offset;
     offset.AddPaths(paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
     ClipperLib::Paths out;
-    offset.Execute(out, distance * CLIPPER_SCALE);
+    offset.Execute(out, distance * scale);
     return out;
 }
 
@@ -31,17 +29,17 @@ int CountOuterRings(const ClipperLib::Paths& paths)
 
 }  // namespace
 
-GridIntersection IntersectOnIntegerGrid(const Polygon_2D& a, const Polygon_2D& b)
+GridIntersection IntersectOnIntegerGrid(const Ring& a, const Ring& b, double scale)
 {
     const ClipperLib::Paths solution =
-        reference::ClipperIntersection(reference::ToClipper(a), reference::ToClipper(b));
+        reference::ClipperIntersection(reference::ToClipper(a, scale), reference::ToClipper(b, scale));
     GridIntersection grid;
-    grid.area = reference::AreaOf(solution);
+    grid.area = reference::AreaOf(solution, scale);
     // Shrinking by half the tolerance opens bridges and touching points and parts pieces
     // closer than the tolerance; growing the parts by the tolerance joins those again.
-    const ClipperLib::Paths parts = Offset(solution, -0.5 * TOLERANCE_2D);
+    const ClipperLib::Paths parts = Offset(solution, -0.5 * TOLERANCE_2D, scale);
     grid.pieces = CountOuterRings(parts);
-    grid.piecesApartByTolerance = CountOuterRings(Offset(parts, TOLERANCE_2D));
+    grid.piecesApartByTolerance = CountOuterRings(Offset(parts, TOLERANCE_2D, scale));
     return grid;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry/polygon_2d.h"
+#include "clipping/clip_core.h"
 
 namespace clipora::clip_check {
 
@@ -13,9 +13,9 @@ struct GridIntersection {
     int piecesApartByTolerance = 0;
 };
 
-// Clipper on coordinates rounded to a micrometre grid: integer-exact on the rounded
+// Clipper on coordinates rounded to a grid of 1 / scale: integer-exact on the rounded
 // rings, so it stays right where near-collinear edges defeat floating-point
 // arithmetic. It counts the pieces, and settles the area where Boost.Geometry fails.
-GridIntersection IntersectOnIntegerGrid(const Polygon_2D& a, const Polygon_2D& b);
+GridIntersection IntersectOnIntegerGrid(const Ring& a, const Ring& b, double scale);
 
 }  // namespace clipora::clip_check

@@ -1,17 +1,23 @@
-// clip-check: compares Start Clipping's result with Boost.Geometry's exact
-// intersection over a range of seeds and the degenerate scene families, or prints
-// one scene as text (--seed S --steps N --dump).
+// clip-check: compares the clip with the exact intersection (Boost.Geometry, Clipper)
+// in both argument orders, over a range of seeds of the scene families (clipped through
+// Start Clipping) and of the generated ring-pair families, or prints one scene or pair
+// as text (--seed S [--steps N] --dump).
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "clip_pieces.h"
 #include "control/recording_scene_host.h"
+#include "pair_dump.h"
+#include "pair_families.h"
+#include "reference/reference_clippers.h"
 #include "scene/scene_state.h"
 #include "scene_dump.h"
 #include "scene_families.h"
@@ -27,22 +33,35 @@ struct Options {
     std::set<std::string, std::less<>> families;   // empty: all
     std::set<std::string, std::less<>> tolerated;  // reported, not failed on
     std::set<std::string, std::less<>> known;      // "family:seed" scenes known to fail
+    std::vector<ArgumentOrder> orders{ArgumentOrder::Given, ArgumentOrder::Swapped};
     std::optional<std::uint32_t> seed;
     std::optional<int> steps;
     bool dump = false;
 };
 
+bool IsFamily(std::string_view name) { return FindSceneFamily(name) != nullptr || FindPairFamily(name) != nullptr; }
+
+void PrintFamily(std::string_view name, std::string_view description)
+{
+    std::fprintf(stderr, "  %-9.*s %.*s\n", static_cast<int>(name.size()), name.data(),
+                 static_cast<int>(description.size()), description.data());
+}
+
 void PrintUsage()
 {
     std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--family NAME]... "
-               "[--tolerate NAME]...\n"
-               "                  [--known FAMILY:SEED]...\n"
-               "       clip-check --seed S [--steps N] [--family NAME] [--dump]\n"
-               "Families:\n",
+               "[--order ab|ba|both]\n"
+               "                  [--tolerate NAME]... [--known FAMILY:SEED]...\n"
+               "       clip-check --seed S [--steps N] [--family NAME] [--order ab|ba|both] [--dump]\n"
+               "--seeds counts the random family's seeds, --family-seeds every other family's; named\n"
+               "cases run all of theirs. Orders: ab clips the first input (red, a) first, ba the other.\n"
+               "Scene families:\n",
                stderr);
     for (const SceneFamily& family : SceneFamilies())
-        std::fprintf(stderr, "  %-9.*s %.*s\n", static_cast<int>(family.name.size()), family.name.data(),
-                     static_cast<int>(family.description.size()), family.description.data());
+        PrintFamily(family.name, family.description);
+    std::fputs("Ring-pair families:\n", stderr);
+    for (const PairFamily& family : PairFamilies())
+        PrintFamily(family.name, family.description);
 }
 
 bool ParseUnsigned(const char* text, std::uint32_t& value)
@@ -51,6 +70,19 @@ bool ParseUnsigned(const char* text, std::uint32_t& value)
     const unsigned long parsed = std::strtoul(text, &end, 10);
     value = static_cast<std::uint32_t>(parsed);
     return end != text && *end == '\0';
+}
+
+bool ParseOrders(std::string_view text, std::vector<ArgumentOrder>& orders)
+{
+    if (text == "ab")
+        orders = {ArgumentOrder::Given};
+    else if (text == "ba")
+        orders = {ArgumentOrder::Swapped};
+    else if (text == "both")
+        orders = {ArgumentOrder::Given, ArgumentOrder::Swapped};
+    else
+        return false;
+    return true;
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -73,10 +105,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
                 return false;
         } else if (arg == "--family-seeds" && ParseUnsigned(value, number)) {
             options.familySeeds = number;
-        } else if ((arg == "--family" || arg == "--tolerate") && FindSceneFamily(value) != nullptr) {
+        } else if ((arg == "--family" || arg == "--tolerate") && IsFamily(value)) {
             (arg == "--family" ? options.families : options.tolerated).insert(value);
         } else if (arg == "--known") {
             options.known.insert(value);
+        } else if (arg == "--order" && ParseOrders(value, options.orders)) {
         } else if (arg == "--seed" && ParseUnsigned(value, number)) {
             options.seed = number;
         } else if (arg == "--steps" && ParseUnsigned(value, number)) {
@@ -89,81 +122,180 @@ bool ParseOptions(int argc, char** argv, Options& options)
 }
 
 struct FamilyCounts {
-    const SceneFamily* family = nullptr;
-    int scenes = 0;
+    std::string_view family;
+    ArgumentOrder order = ArgumentOrder::Given;
+    int runs = 0;
     std::array<int, CATEGORY_COUNT> byCategory{};
     int referencesSplit = 0;
 };
 
-bool IsFailure(Category category)
+// Both orders of a pair against one reference.
+std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
+                               const std::vector<ArgumentOrder>& orders)
 {
-    return category != Category::Match && category != Category::TouchingPieces;
+    const ReferenceIntersection reference =
+        IntersectExactly(pair.a, pair.b, family.exact, reference::ClipperScaleFor(pair.a, pair.b));
+    std::vector<Verdict> verdicts;
+    for (const ArgumentOrder order : orders) {
+        const bool swapped = order == ArgumentOrder::Swapped;
+        try {
+            verdicts.push_back(JudgePieces(swapped ? ClipPieces(pair.b, pair.a) : ClipPieces(pair.a, pair.b),
+                                           reference));
+        } catch (const std::exception& error) {
+            verdicts.push_back({Category::Refused, error.what(), reference.split});
+        }
+    }
+    return verdicts;
+}
+
+std::vector<Verdict> JudgeScene(SceneController& controller, const SceneFamily& family, std::uint32_t seed,
+                                int steps, const std::vector<ArgumentOrder>& orders)
+{
+    std::vector<Verdict> verdicts;
+    for (const ArgumentOrder order : orders) {
+        RunScene(controller, family, seed, steps, order);
+        verdicts.push_back(JudgeClippedScene());
+    }
+    return verdicts;
+}
+
+void PrintVerdict(const char* lead, std::string_view family, ArgumentOrder order, std::uint32_t seed,
+                  std::optional<int> steps, const Verdict& verdict)
+{
+    const std::string stepsText = steps ? " steps=" + std::to_string(*steps) : std::string();
+    std::printf("%s%.*s %.*s seed=%u%s: %.*s: %s\n", lead, static_cast<int>(family.size()), family.data(),
+                static_cast<int>(OrderName(order).size()), OrderName(order).data(), seed, stepsText.c_str(),
+                static_cast<int>(CategoryName(verdict.category).size()), CategoryName(verdict.category).data(),
+                verdict.detail.c_str());
 }
 
 int RunOne(SceneController& controller, const Options& options)
 {
-    const SceneFamily& family =
-        *FindSceneFamily(options.families.empty() ? std::string_view("random") : *options.families.begin());
+    const std::string_view name = options.families.empty() ? std::string_view("random") : *options.families.begin();
     const std::uint32_t seed = *options.seed;
-    const int steps = options.steps.value_or(family.steps(seed));
-    RunScene(controller, family, seed, steps);
-    if (options.dump) {
-        DumpScene(stdout);
-        return 0;
+    std::vector<Verdict> verdicts;
+    std::optional<int> steps;
+    if (const PairFamily* pairs = FindPairFamily(name)) {
+        const RingPair pair = MakePair(*pairs, seed);
+        if (options.dump) {
+            DumpPair(stdout, pair);
+            return 0;
+        }
+        verdicts = JudgePair(*pairs, pair, options.orders);
+    } else {
+        const SceneFamily& family = *FindSceneFamily(name);
+        steps = options.steps.value_or(family.steps(seed));
+        if (options.dump) {
+            RunScene(controller, family, seed, *steps, options.orders.front());
+            DumpScene(stdout);
+            return 0;
+        }
+        verdicts = JudgeScene(controller, family, seed, *steps, options.orders);
     }
-    const Verdict verdict = JudgeClippedScene();
-    std::printf("%.*s seed=%u steps=%d: %.*s %s\n", static_cast<int>(family.name.size()), family.name.data(),
-                seed, steps, static_cast<int>(CategoryName(verdict.category).size()),
-                CategoryName(verdict.category).data(), verdict.detail.c_str());
-    return IsFailure(verdict.category) ? 1 : 0;
+    int status = 0;
+    for (std::size_t k = 0; k < verdicts.size(); ++k) {
+        PrintVerdict("", name, options.orders[k], seed, steps, verdicts[k]);
+        status |= IsFailure(verdicts[k].category) ? 1 : 0;
+    }
+    return status;
+}
+
+class Tally {
+public:
+    Tally(const Options& options, std::string_view family, std::vector<FamilyCounts>& counts)
+        : m_options(options), m_family(family), m_first(counts.size())
+    {
+        for (const ArgumentOrder order : options.orders)
+            counts.push_back({family, order});
+        m_counts = &counts;
+    }
+
+    // Counts and reports one seed's verdicts, one per order; false on an untolerated failure.
+    bool Add(std::uint32_t seed, std::optional<int> steps, const std::vector<Verdict>& verdicts)
+    {
+        const bool known = m_options.known.contains(std::string(m_family) + ":" + std::to_string(seed));
+        const bool tolerated = known || m_options.tolerated.contains(m_family);
+        bool passed = true;
+        for (std::size_t k = 0; k < verdicts.size(); ++k) {
+            FamilyCounts& tally = (*m_counts)[m_first + k];
+            const Verdict& verdict = verdicts[k];
+            ++tally.runs;
+            ++tally.byCategory[static_cast<std::size_t>(verdict.category)];
+            tally.referencesSplit += verdict.referencesSplit ? 1 : 0;
+            if (known && !IsFailure(verdict.category))
+                PrintVerdict("now exact: ", m_family, tally.order, seed, steps, verdict);
+            if (IsFailure(verdict.category)) {
+                passed = passed && tolerated;
+                PrintVerdict(tolerated ? "tolerated " : "FAIL ", m_family, tally.order, seed, steps, verdict);
+            }
+        }
+        std::fflush(stdout);
+        return passed;
+    }
+
+private:
+    const Options& m_options;
+    std::string_view m_family;
+    std::size_t m_first;
+    std::vector<FamilyCounts>* m_counts = nullptr;
+};
+
+bool Selected(const Options& options, std::string_view name)
+{
+    return options.families.empty() || options.families.contains(name);
+}
+
+std::uint32_t SeedCount(const Options& options, std::string_view name, int fixedCount)
+{
+    if (fixedCount > 0)
+        return static_cast<std::uint32_t>(fixedCount);
+    return name == "random" ? options.randomSeeds : options.familySeeds;
+}
+
+void PrintSummary(const std::vector<FamilyCounts>& counts)
+{
+    std::printf("%-9s %5s %7s", "family", "order", "runs");
+    for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
+        std::printf(" %12.*s", static_cast<int>(CategoryName(static_cast<Category>(c)).size()),
+                    CategoryName(static_cast<Category>(c)).data());
+    std::printf(" %12s\n", "ref-split");
+    for (const FamilyCounts& tally : counts) {
+        std::printf("%-9.*s %5.*s %7d", static_cast<int>(tally.family.size()), tally.family.data(),
+                    static_cast<int>(OrderName(tally.order).size()), OrderName(tally.order).data(), tally.runs);
+        for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
+            std::printf(" %12d", tally.byCategory[static_cast<std::size_t>(c)]);
+        std::printf(" %12d\n", tally.referencesSplit);
+    }
 }
 
 int RunCheck(SceneController& controller, const Options& options)
 {
     std::vector<FamilyCounts> counts;
-    bool failed = false;
+    bool passed = true;
     for (const SceneFamily& family : SceneFamilies()) {
-        if (!options.families.empty() && !options.families.contains(family.name))
+        if (!Selected(options, family.name))
             continue;
-        FamilyCounts& tally = counts.emplace_back();
-        tally.family = &family;
-        const bool toleratedFamily = options.tolerated.contains(family.name);
-        const std::uint32_t seeds = family.name == "random" ? options.randomSeeds : options.familySeeds;
-        for (std::uint32_t seed = options.firstSeed; seed < options.firstSeed + seeds; ++seed) {
+        Tally tally(options, family.name, counts);
+        const bool named = family.fixedCount > 0;
+        const std::uint32_t first = named ? 1 : options.firstSeed;
+        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount); ++seed) {
             const int steps = family.steps(seed);
-            RunScene(controller, family, seed, steps);
-            const Verdict verdict = JudgeClippedScene();
-            ++tally.scenes;
-            ++tally.byCategory[static_cast<std::size_t>(verdict.category)];
-            tally.referencesSplit += verdict.referencesSplit ? 1 : 0;
-            const bool known = options.known.contains(std::string(family.name) + ":" + std::to_string(seed));
-            const bool tolerated = toleratedFamily || known;
-            if (known && !IsFailure(verdict.category))
-                std::printf("now exact: %.*s seed=%u\n", static_cast<int>(family.name.size()),
-                            family.name.data(), seed);
-            if (IsFailure(verdict.category)) {
-                failed = failed || !tolerated;
-                std::printf("%s %.*s seed=%u steps=%d: %.*s: %s\n", tolerated ? "tolerated" : "FAIL",
-                            static_cast<int>(family.name.size()), family.name.data(), seed, steps,
-                            static_cast<int>(CategoryName(verdict.category).size()),
-                            CategoryName(verdict.category).data(), verdict.detail.c_str());
-            }
+            passed = tally.Add(seed, steps, JudgeScene(controller, family, seed, steps, options.orders)) && passed;
         }
     }
-    std::printf("%-9s %7s", "family", "scenes");
-    for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
-        std::printf(" %13.*s", static_cast<int>(CategoryName(static_cast<Category>(c)).size()),
-                    CategoryName(static_cast<Category>(c)).data());
-    std::printf(" %13s\n", "ref-split");
-    for (const FamilyCounts& tally : counts) {
-        std::printf("%-9.*s %7d", static_cast<int>(tally.family->name.size()), tally.family->name.data(),
-                    tally.scenes);
-        for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
-            std::printf(" %13d", tally.byCategory[static_cast<std::size_t>(c)]);
-        std::printf(" %13d\n", tally.referencesSplit);
+    for (const PairFamily& family : PairFamilies()) {
+        if (!Selected(options, family.name))
+            continue;
+        Tally tally(options, family.name, counts);
+        const bool named = family.fixedCount > 0;
+        const std::uint32_t first = named ? 1 : options.firstSeed;
+        for (std::uint32_t seed = first; seed < first + SeedCount(options, family.name, family.fixedCount); ++seed)
+            passed = tally.Add(seed, std::nullopt, JudgePair(family, MakePair(family, seed), options.orders)) &&
+                     passed;
     }
-    std::printf("%s\n", failed ? "clip-check: MISMATCHES" : "clip-check: no mismatches");
-    return failed ? 1 : 0;
+    PrintSummary(counts);
+    std::printf("%s\n", passed ? "clip-check: no mismatches" : "clip-check: MISMATCHES");
+    return passed ? 0 : 1;
 }
 
 }  // namespace

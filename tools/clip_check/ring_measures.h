@@ -1,16 +1,17 @@
 #pragma once
 
-#include "geometry/polygon_2d.h"
+#include "clipping/clip_core.h"
 
 namespace clipora::clip_check {
 
 // Unsigned area enclosed by a ring (last vertex joined to the first).
-double RingArea(const VertexRing& ring);
-double RingPerimeter(const VertexRing& ring);
+double RingArea(const Ring& ring);
+double RingPerimeter(const Ring& ring);
 // At least three vertices, and no two edges meet except neighbours at their shared
-// vertex; a neighbour folding back along its predecessor counts as meeting.
-bool IsSimpleRing(const VertexRing& ring);
+// vertex; a neighbour folding back along its predecessor counts as meeting. Only edges
+// whose boxes overlap are compared, so long rings cost little more than sorting.
+bool IsSimpleRing(const Ring& ring);
 // Distance from p to the nearest edge of the ring, or a huge value for an empty ring.
-double DistanceToRing(const Vector_2D& p, const VertexRing& ring);
+double DistanceToRing(const Vector_2D& p, const Ring& ring);
 
 }  // namespace clipora::clip_check

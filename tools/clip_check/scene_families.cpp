@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <iterator>
 #include <set>
 
 #include "scene/random_sequence.h"
@@ -88,6 +89,23 @@ void MovedApart(std::uint32_t seed)
     Blue().m_position = Blue().m_position + shift;
 }
 
+// Random scenes once clipped wrong: generator seed and steps.
+struct NamedScene {
+    std::uint32_t seed;
+    int steps;
+};
+constexpr NamedScene NAMED_SCENES[] = {{19899, -1}, {702011, 212}};
+constexpr int NAMED_SCENE_COUNT = static_cast<int>(std::size(NAMED_SCENES));
+
+const NamedScene& NamedSceneOf(std::uint32_t seed) { return NAMED_SCENES[(seed - 1) % NAMED_SCENE_COUNT]; }
+std::uint32_t NamedSceneSeed(std::uint32_t seed) { return NamedSceneOf(seed).seed; }
+// A negative count stands for the random family's own steps for that seed.
+int NamedSceneSteps(std::uint32_t seed)
+{
+    const NamedScene& scene = NamedSceneOf(seed);
+    return scene.steps < 0 ? RandomSteps(scene.seed) : scene.steps;
+}
+
 constexpr SceneFamily FAMILIES[] = {
     {"random", "clipped after a random number of steps", Unchanged, RandomSteps},
     {"reset", "clipped right after the reset", Unchanged, NoSteps},
@@ -98,6 +116,8 @@ constexpr SceneFamily FAMILIES[] = {
     {"self", "red clipped against itself", SameAsRed, NoSteps},
     {"shifted", "red against itself shifted by a whole cell", ShiftedByACell, NoSteps},
     {"disjoint", "blue moved clear of red", MovedApart, NoSteps},
+    {"seeds", "random scenes once clipped wrong: 19899, and 702011 after 212 steps", Unchanged, NamedSceneSteps,
+     NAMED_SCENE_COUNT, NamedSceneSeed},
 };
 
 }  // namespace
@@ -111,13 +131,17 @@ const SceneFamily* FindSceneFamily(std::string_view name)
     return it == std::end(FAMILIES) ? nullptr : &*it;
 }
 
-void RunScene(SceneController& controller, const SceneFamily& family, std::uint32_t seed, int steps)
+void RunScene(SceneController& controller, const SceneFamily& family, std::uint32_t seed, int steps,
+              ArgumentOrder order)
 {
-    SeedRandom(seed);
+    SeedRandom(family.generatorSeed != nullptr ? family.generatorSeed(seed) : seed);
     controller.ResetScene();
     family.shape(seed);
     for (int i = 0; i < steps; ++i)
         controller.AnimationStep();
+    // Start Clipping gives the clip the first entry first.
+    if (order == ArgumentOrder::Swapped)
+        std::swap(g_sceneList.front(), g_sceneList.back());
     controller.StartClipping();
 }
 

@@ -1,27 +1,56 @@
 #include "reference/reference_clippers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace clipora::reference {
 
 namespace bg = boost::geometry;
 
-BoostPolygon ToBoost(const Polygon_2D& polygon)
+Ring RingOf(const Polygon_2D& polygon)
+{
+    Ring ring;
+    for (const VertexPtr& v : polygon.m_vertices)
+        ring.push_back(*v);
+    return ring;
+}
+
+void SetRing(Polygon_2D& polygon, const Ring& ring)
+{
+    polygon.Clear();
+    for (const Vector_2D& p : ring)
+        polygon.m_vertices.push_back(MakeVertex(p));
+}
+
+BoostPolygon ToBoost(const Ring& ring)
 {
     BoostPolygon out;
-    for (const VertexPtr& v : polygon.m_vertices)
-        bg::append(out.outer(), BoostPoint(v->m_x, v->m_y));
+    for (const Vector_2D& p : ring)
+        bg::append(out.outer(), BoostPoint(p.m_x, p.m_y));
     // An open or counter-clockwise ring would silently give an empty intersection.
     bg::correct(out);
     return out;
 }
 
-ClipperLib::Path ToClipper(const Polygon_2D& polygon)
+BoostPolygon ToBoost(const Polygon_2D& polygon) { return ToBoost(RingOf(polygon)); }
+
+ClipperLib::Path ToClipper(const Ring& ring, double scale)
 {
     ClipperLib::Path out;
-    for (const VertexPtr& v : polygon.m_vertices)
-        out.emplace_back(std::llround(v->m_x * CLIPPER_SCALE), std::llround(v->m_y * CLIPPER_SCALE));
+    for (const Vector_2D& p : ring)
+        out.emplace_back(std::llround(p.m_x * scale), std::llround(p.m_y * scale));
     return out;
+}
+
+ClipperLib::Path ToClipper(const Polygon_2D& polygon) { return ToClipper(RingOf(polygon), CLIPPER_SCALE); }
+
+double ClipperScaleFor(const Ring& a, const Ring& b)
+{
+    double largest = 0.0;
+    for (const Ring* ring : {&a, &b})
+        for (const Vector_2D& p : *ring)
+            largest = std::max({largest, std::fabs(p.m_x), std::fabs(p.m_y)});
+    return largest > 0.0 ? std::pow(10.0, std::floor(14.0 - std::log10(largest))) : 1.0;
 }
 
 BoostMultiPolygon BoostIntersection(const BoostPolygon& a, const BoostPolygon& b)
@@ -43,12 +72,12 @@ ClipperLib::Paths ClipperIntersection(const ClipperLib::Path& a, const ClipperLi
 
 double AreaOf(const BoostMultiPolygon& pieces) { return std::fabs(bg::area(pieces)); }
 
-double AreaOf(const ClipperLib::Paths& pieces)
+double AreaOf(const ClipperLib::Paths& pieces, double scale)
 {
     double area = 0.0;
     for (const ClipperLib::Path& p : pieces)
         area += ClipperLib::Area(p);
-    return std::fabs(area) / (CLIPPER_SCALE * CLIPPER_SCALE);
+    return std::fabs(area) / (scale * scale);
 }
 
 double ClipResultArea(const Polygon_2D& result)

@@ -11,6 +11,7 @@
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
 
+#include "clipping/clip_core.h"
 #include "geometry/polygon_2d.h"
 
 namespace clipora::reference {
@@ -22,15 +23,25 @@ using BoostMultiPolygon = boost::geometry::model::multi_polygon<BoostPolygon>;
 // Clipper works in integers; a micro-pixel keeps the scene's precision.
 inline constexpr double CLIPPER_SCALE = 1e6;
 
-// The polygon's own ring, closed and oriented as Boost.Geometry expects.
+// The polygon's own ring as plain points, and a polygon holding new vertices at them.
+Ring RingOf(const Polygon_2D& polygon);
+void SetRing(Polygon_2D& polygon, const Ring& ring);
+
+// The ring closed and oriented as Boost.Geometry expects.
+BoostPolygon ToBoost(const Ring& ring);
 BoostPolygon ToBoost(const Polygon_2D& polygon);
+// Coordinates times scale, rounded to integers.
+ClipperLib::Path ToClipper(const Ring& ring, double scale);
 ClipperLib::Path ToClipper(const Polygon_2D& polygon);
+// The power of ten that puts the pair's largest coordinate near 1e14: a grid far finer
+// than the tolerance at any scale, and products still within Clipper's range.
+double ClipperScaleFor(const Ring& a, const Ring& b);
 
 BoostMultiPolygon BoostIntersection(const BoostPolygon& a, const BoostPolygon& b);
 ClipperLib::Paths ClipperIntersection(const ClipperLib::Path& a, const ClipperLib::Path& b);
 
 double AreaOf(const BoostMultiPolygon& pieces);
-double AreaOf(const ClipperLib::Paths& pieces);
+double AreaOf(const ClipperLib::Paths& pieces, double scale = CLIPPER_SCALE);
 // The clip result's area: its own ring plus its children, each piece counted positive.
 double ClipResultArea(const Polygon_2D& result);
 

@@ -1,0 +1,148 @@
+#include <stdexcept>
+#include <string>
+
+#include "clipping/clean_ring.h"
+#include "clipping/clip_core.h"
+#include "clipping/crossing_table.h"
+#include "clipping/join_pieces.h"
+#include "clipping/stretch_locations.h"
+#include "geometry/ring_problem.h"
+
+namespace clipora {
+
+namespace {
+
+double TwiceSignedArea(const Ring& ring)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        sum += Cross(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]);
+    return sum;
+}
+
+// The ring cleaned, or std::invalid_argument naming it and what keeps it from being simple.
+Ring CheckedRing(const Ring& ring, const char* name)
+{
+    if (const auto problem = RingProblem(ring))
+        throw std::invalid_argument(std::string(name) + ": " + *problem);
+    Ring cleaned = CleanRing(ring);
+    // Thinner than the tolerance everywhere: the cleaning leaves a segment.
+    if (cleaned.size() < 3)
+        throw std::invalid_argument(std::string(name) + ": zero area");
+    return cleaned;
+}
+
+// One boundary's walk: its stretches in ring order with their places, and the maximal
+// runs of kept stretches as chains. A run does not go on across the ring's first point,
+// unless it is the whole ring.
+Walk MakeWalk(const std::vector<BoundaryPoint>& boundary, const std::vector<StretchPlace>& places,
+              const std::vector<Node>& nodes, Input walked)
+{
+    Walk walk;
+    const std::size_t n = boundary.size();
+    walk.stretches.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Vector_2D& from = nodes[boundary[k].node].point;
+        const Vector_2D& to = nodes[boundary[k + 1 < n ? k + 1 : 0].node].point;
+        WalkStretch stretch{from, to, places[k].location, -1};
+        if (IntersectionKeeps(walked, places[k])) {
+            if (k == 0 || walk.stretches.back().chain < 0)
+                walk.chains.push_back(Ring{from});
+            walk.chains.back().push_back(to);
+            stretch.chain = static_cast<int>(walk.chains.size()) - 1;
+        }
+        walk.stretches.push_back(stretch);
+    }
+    // The whole ring kept: its first point is held once.
+    if (walk.chains.size() == 1 && walk.chains[0].size() == n + 1)
+        walk.chains[0].pop_back();
+    return walk;
+}
+
+// The kept stretches of one walk, in the result's turning sense.
+void AddKept(const std::vector<BoundaryPoint>& boundary, const Walk& walk, Input walked, bool reversed,
+             std::vector<KeptStretch>& kept)
+{
+    const std::size_t n = boundary.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const int chain = walk.stretches[k].chain;
+        if (chain < 0)
+            continue;
+        const std::uint32_t from = boundary[k].node;
+        const std::uint32_t to = boundary[k + 1 < n ? k + 1 : 0].node;
+        kept.push_back(
+            {reversed ? to : from, reversed ? from : to, {walked, static_cast<std::size_t>(chain)}});
+    }
+}
+
+bool InOrOn(Location location) { return location != Location::Outside; }
+
+// The points where both boundaries pass, numbered along a's.
+std::vector<Crossing> MakeCrossings(const CrossingTable& table, const std::vector<StretchPlace>& placesA)
+{
+    std::vector<int> onB(table.nodes.size(), -1);
+    for (std::size_t k = table.boundaryB.size(); k-- > 0;)
+        onB[table.boundaryB[k].node] = static_cast<int>(k);
+    std::vector<Crossing> crossings;
+    const std::size_t n = table.boundaryA.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const BoundaryPoint& point = table.boundaryA[k];
+        if (!table.onBoth[point.node])
+            continue;
+        const Node& node = table.nodes[point.node];
+        const BoundaryPoint& pointB = table.boundaryB[static_cast<std::size_t>(onB[point.node])];
+        const StretchPlace& before = placesA[(k + n - 1) % n];
+        const StretchPlace& after = placesA[k];
+        Crossing crossing{node.point, point.edge,           pointB.edge,        point.t,
+                          pointB.t,   CrossingKind::Proper, Transition::Touches};
+        if (before.location == Location::Shared || after.location == Location::Shared)
+            crossing.kind = CrossingKind::OverlapEnd;
+        else if (node.vertexA >= 0 || node.vertexB >= 0)
+            crossing.kind = CrossingKind::VertexOnEdge;
+        if (InOrOn(before.location) != InOrOn(after.location))
+            crossing.walkOfA = InOrOn(after.location) ? Transition::Enters : Transition::Leaves;
+        crossings.push_back(crossing);
+    }
+    return crossings;
+}
+
+}  // namespace
+
+ClipResult ClipRings(const Ring& a, const Ring& b)
+{
+    ClipResult result;
+    result.ringA = CheckedRing(a, "ring a");
+    result.ringB = CheckedRing(b, "ring b");
+    const double turningA = TwiceSignedArea(result.ringA);
+    const double turningB = TwiceSignedArea(result.ringB);
+
+    const CrossingTable table = BuildCrossingTable(result.ringA, result.ringB);
+    const std::vector<StretchPlace> placesA =
+        LocateStretches(table, Input::A, result.ringB, turningA, turningB);
+    const std::vector<StretchPlace> placesB =
+        LocateStretches(table, Input::B, result.ringA, turningB, turningA);
+    result.walkOfA = MakeWalk(table.boundaryA, placesA, table.nodes, Input::A);
+    result.walkOfB = MakeWalk(table.boundaryB, placesB, table.nodes, Input::B);
+    result.crossings = MakeCrossings(table, placesA);
+
+    // The pieces run the way a does; b's stretches are turned to match where b turns
+    // the other way.
+    std::vector<KeptStretch> kept;
+    AddKept(table.boundaryA, result.walkOfA, Input::A, false, kept);
+    AddKept(table.boundaryB, result.walkOfB, Input::B, (turningA > 0.0) != (turningB > 0.0), kept);
+    std::vector<Vector_2D> points;
+    points.reserve(table.nodes.size());
+    for (const Node& node : table.nodes)
+        points.push_back(node.point);
+    for (NodePiece& piece : JoinPieces(kept, points, turningA > 0.0)) {
+        Piece out;
+        out.ring.reserve(piece.nodes.size());
+        for (const std::uint32_t node : piece.nodes)
+            out.ring.push_back(points[node]);
+        out.chains = std::move(piece.chains);
+        result.pieces.push_back(std::move(out));
+    }
+    return result;
+}
+
+}  // namespace clipora

@@ -1,0 +1,86 @@
+#include "clipping/join_pieces.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace clipora {
+
+namespace {
+
+// How far round from the way back the direction d lies, sweeping against the piece's
+// turning sense, in (0, 2 pi]: the smallest is the sharpest turn towards the interior.
+double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterClockwise)
+{
+    double angle = counterClockwise ? std::atan2(Cross(d, back), Dot(d, back))
+                                    : std::atan2(Cross(back, d), Dot(back, d));
+    if (angle <= 0.0)
+        angle += 2.0 * std::numbers::pi;
+    return angle;
+}
+
+bool SameChain(const ChainRef& l, const ChainRef& r) { return l.input == r.input && l.index == r.index; }
+
+}  // namespace
+
+std::vector<NodePiece> JoinPieces(const std::vector<KeptStretch>& stretches,
+                                  const std::vector<Vector_2D>& points, bool counterClockwise)
+{
+    // The stretches leaving each node, in the order given.
+    std::vector<std::uint32_t> firstOut(points.size() + 1, 0);
+    for (const KeptStretch& s : stretches)
+        ++firstOut[s.from + 1];
+    for (std::size_t k = 1; k < firstOut.size(); ++k)
+        firstOut[k] += firstOut[k - 1];
+    std::vector<std::uint32_t> out(stretches.size());
+    {
+        std::vector<std::uint32_t> fill(firstOut.begin(), firstOut.end() - 1);
+        for (std::uint32_t k = 0; k < stretches.size(); ++k)
+            out[fill[stretches[k].from]++] = k;
+    }
+    std::vector<std::uint8_t> used(stretches.size(), 0);
+
+    // The unused stretch that goes on from node `at`, having come along `arrived`.
+    const auto next = [&](std::uint32_t at, std::uint32_t arrived) -> int {
+        int best = -1;
+        double bestTurn = 0.0;
+        const Vector_2D back = points[stretches[arrived].from] - points[at];
+        for (std::uint32_t k = firstOut[at]; k < firstOut[at + 1]; ++k) {
+            const std::uint32_t candidate = out[k];
+            if (used[candidate])
+                continue;
+            const double turn =
+                SweepFromBack(back, points[stretches[candidate].to] - points[at], counterClockwise);
+            if (best < 0 || turn < bestTurn) {
+                best = static_cast<int>(candidate);
+                bestTurn = turn;
+            }
+        }
+        return best;
+    };
+
+    std::vector<NodePiece> pieces;
+    for (std::uint32_t start = 0; start < stretches.size(); ++start) {
+        if (used[start])
+            continue;
+        NodePiece piece;
+        std::uint32_t current = start;
+        for (;;) {
+            used[current] = 1;
+            const KeptStretch& s = stretches[current];
+            piece.nodes.push_back(s.from);
+            if (piece.chains.empty() || !SameChain(piece.chains.back(), s.chain))
+                piece.chains.push_back(s.chain);
+            if (s.to == stretches[start].from)
+                break;
+            const int following = next(s.to, current);
+            if (following < 0)
+                break;
+            current = static_cast<std::uint32_t>(following);
+        }
+        if (piece.nodes.size() >= 3)
+            pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+}  // namespace clipora

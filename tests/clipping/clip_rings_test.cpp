@@ -1,0 +1,270 @@
+#include "clipping/clip_core.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+#include "reference/reference_clippers.h"
+
+namespace clipora {
+namespace {
+
+double Area(const Ring& ring)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        twice += Cross(ring[i], ring[(i + 1) % ring.size()]);
+    return std::fabs(twice) * 0.5;
+}
+
+double Perimeter(const Ring& ring)
+{
+    double length = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        length += Distance(ring[i], ring[(i + 1) % ring.size()]);
+    return length;
+}
+
+double TotalArea(const ClipResult& result)
+{
+    double area = 0.0;
+    for (const Piece& piece : result.pieces)
+        area += Area(piece.ring);
+    return area;
+}
+
+double ReferenceArea(const Ring& a, const Ring& b)
+{
+    Polygon_2D pa;
+    Polygon_2D pb;
+    for (const Vector_2D& p : a)
+        pa.m_vertices.push_back(MakeVertex(p));
+    for (const Vector_2D& p : b)
+        pb.m_vertices.push_back(MakeVertex(p));
+    return reference::AreaOf(reference::BoostIntersection(reference::ToBoost(pa), reference::ToBoost(pb)));
+}
+
+// The exact intersection, within the tolerance band, in both argument orders, with the
+// same number of pieces.
+void ExpectIntersection(const Ring& a, const Ring& b, double area, std::size_t pieces)
+{
+    const double band = TOLERANCE_2D * (Perimeter(a) + Perimeter(b));
+    const ClipResult ab = ClipRings(a, b);
+    const ClipResult ba = ClipRings(b, a);
+    EXPECT_NEAR(TotalArea(ab), area, band);
+    EXPECT_NEAR(TotalArea(ba), area, band);
+    EXPECT_EQ(ab.pieces.size(), pieces);
+    EXPECT_EQ(ba.pieces.size(), pieces);
+}
+
+Ring Shifted(const Ring& ring, const Vector_2D& by)
+{
+    Ring out;
+    for (const Vector_2D& p : ring)
+        out.push_back(p + by);
+    return out;
+}
+
+Ring Turned(const Ring& ring, double angle)
+{
+    Ring out;
+    for (const Vector_2D& p : ring)
+        out.emplace_back(p.m_x * std::cos(angle) - p.m_y * std::sin(angle),
+                         p.m_x * std::sin(angle) + p.m_y * std::cos(angle));
+    return out;
+}
+
+Ring Reversed(Ring ring)
+{
+    std::reverse(ring.begin(), ring.end());
+    return ring;
+}
+
+::testing::AssertionResult SameRing(const Ring& actual, const Ring& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << actual.size() << " points, expected " << expected.size();
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (Distance(actual[i], expected[i]) > 1e-9)
+            return ::testing::AssertionFailure()
+                   << "point " << i << " is (" << actual[i].m_x << ", " << actual[i].m_y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+const Ring SQUARE{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const Ring L_SHAPE{{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+
+TEST(ClipRingsTest, OverlappingSquares)
+{
+    const ClipResult result = ClipRings(SQUARE, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
+    ASSERT_EQ(result.pieces.size(), 1u);
+    EXPECT_TRUE(SameRing(result.pieces[0].ring, Ring{{10, 5}, {10, 10}, {5, 10}, {5, 5}}));
+    ASSERT_EQ(result.walkOfA.chains.size(), 1u);
+    EXPECT_TRUE(SameRing(result.walkOfA.chains[0], Ring{{10, 5}, {10, 10}, {5, 10}}));
+    ASSERT_EQ(result.walkOfB.chains.size(), 2u);
+    EXPECT_TRUE(SameRing(result.walkOfB.chains[0], Ring{{5, 5}, {10, 5}}));
+    EXPECT_TRUE(SameRing(result.walkOfB.chains[1], Ring{{5, 10}, {5, 5}}));
+    ASSERT_EQ(result.crossings.size(), 2u);
+    EXPECT_EQ(result.crossings[0].point.m_x, 10.0);
+    EXPECT_EQ(result.crossings[0].edgeA, 1u);
+    EXPECT_EQ(result.crossings[0].edgeB, 0u);
+    EXPECT_DOUBLE_EQ(result.crossings[0].tA, 0.5);
+    EXPECT_EQ(result.crossings[0].walkOfA, Transition::Enters);
+    EXPECT_EQ(result.crossings[1].walkOfA, Transition::Leaves);
+    const std::vector<ChainRef>& chains = result.pieces[0].chains;
+    ASSERT_EQ(chains.size(), 3u);
+    EXPECT_EQ(chains[0].input, Input::A);
+    EXPECT_EQ(chains[1].input, Input::B);
+    EXPECT_EQ(chains[1].index, 1u);
+    EXPECT_EQ(chains[2].index, 0u);
+    ASSERT_EQ(result.walkOfA.stretches.size(), 6u);
+    EXPECT_EQ(result.walkOfA.stretches[2].location, Location::Inside);
+    EXPECT_EQ(result.walkOfA.stretches[2].chain, 0);
+    EXPECT_EQ(result.walkOfA.stretches[4].location, Location::Outside);
+}
+
+struct PairCase {
+    const char* name;
+    Ring a;
+    Ring b;
+    double area;
+    std::size_t pieces;
+};
+
+class ClipRingsPairTest : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(ClipRingsPairTest, ExactInBothOrdersAndBothTurnings)
+{
+    const PairCase& c = GetParam();
+    ExpectIntersection(c.a, c.b, c.area, c.pieces);
+    ExpectIntersection(Reversed(c.a), c.b, c.area, c.pieces);
+    ExpectIntersection(c.a, Reversed(c.b), c.area, c.pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClipRingsPairTest,
+    ::testing::Values(
+        PairCase{"Nested", SQUARE, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}, 36.0, 1},
+        PairCase{"Disjoint", SQUARE, {{20, 0}, {30, 0}, {30, 10}, {20, 10}}, 0.0, 0},
+        PairCase{"TouchingAtAVertex", SQUARE, {{10, 10}, {20, 10}, {20, 20}, {10, 20}}, 0.0, 0},
+        PairCase{"TouchingAlongAnEdge", SQUARE, {{10, 2}, {20, 2}, {20, 8}, {10, 8}}, 0.0, 0},
+        PairCase{"Identical", L_SHAPE, L_SHAPE, 300.0, 1},
+        PairCase{
+            "OtherStartVertex", L_SHAPE, {{10, 10}, {10, 20}, {0, 20}, {0, 0}, {20, 0}, {20, 10}}, 300.0, 1},
+        PairCase{"SharingAHalfEdge", SQUARE, {{5, 0}, {15, 0}, {15, 10}, {5, 10}}, 50.0, 1},
+        PairCase{"InsideTouchingTheBoundary", SQUARE, {{0, 2}, {5, 2}, {5, 8}, {0, 8}}, 30.0, 1},
+        PairCase{"NotchedSquareOverAnL",
+                 L_SHAPE,
+                 {{5, 5}, {30, 5}, {30, 30}, {5, 30}, {5, 15}, {15, 15}, {15, 12}, {5, 12}},
+                 110.0,
+                 2},
+        // Two pieces that touch at (140, 170) stay two, whatever vertex a starts at.
+        PairCase{"PiecesTouchingAtACorner",
+                 {{140, 170}, {160, 160}, {130, 180}},
+                 {{150, 160}, {150, 170}, {140, 170}, {140, 180}, {90, 200}},
+                 100.0 / 3.0,
+                 2},
+        PairCase{"PiecesTouchingAtACornerOtherStart",
+                 {{160, 160}, {130, 180}, {140, 170}},
+                 {{150, 160}, {150, 170}, {140, 170}, {140, 180}, {90, 200}},
+                 100.0 / 3.0,
+                 2},
+        PairCase{"TinySquares",
+                 {{0, 0}, {0.002, 0}, {0.002, 0.002}, {0, 0.002}},
+                 {{0.001, 0}, {0.003, 0}, {0.003, 0.002}, {0.001, 0.002}},
+                 2e-6,
+                 1},
+        PairCase{"LongStrips",
+                 {{0, 0}, {3.2e7, 0}, {3.2e7, 4}, {0, 4}},
+                 {{3.2e7 - 3.625, 0}, {6.4e7, 0}, {6.4e7, 4}, {3.2e7 - 3.625, 4}},
+                 14.5,
+                 1},
+        PairCase{"NearlyCollinearBumpStays",
+                 {{0, 0}, {250, 0.004}, {500, 0}, {500, 10}, {0, 10}},
+                 {{0, -10}, {500, -10}, {500, 0.001}, {0, 0.001}},
+                 0.0625,
+                 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A polygon against itself shifted or turned by a hair: a sliver less on every side.
+TEST(ClipRingsTest, AgainstItselfMovedByAHair)
+{
+    const Ring star{{0, -50}, {12, -16}, {48, -15}, {19, 6},    {29, 40},
+                    {0, 20},  {-29, 40}, {-19, 6},  {-48, -15}, {-12, -16}};
+    for (const Ring& moved : {Shifted(star, {1e-4, 1e-4}), Shifted(star, {1e-7, 0}), Turned(star, 1e-6),
+                              Turned(star, 1e-9), Turned(star, 1e-3)}) {
+        ExpectIntersection(star, moved, ReferenceArea(star, moved), 1);
+        ExpectIntersection(Reversed(star), moved, ReferenceArea(star, moved), 1);
+    }
+}
+
+// Random star-shaped pairs, sometimes sharing the centre's vertices.
+TEST(ClipRingsTest, RandomStarsMatchTheReference)
+{
+    std::mt19937 random(10);
+    std::uniform_real_distribution<double> radius(10.0, 100.0);
+    std::uniform_int_distribution<int> count(6, 60);
+    std::uniform_real_distribution<double> offset(-60.0, 60.0);
+    const auto star = [&](Vector_2D centre) {
+        Ring ring;
+        const int n = count(random);
+        for (int k = 0; k < n; ++k) {
+            const double angle = 2.0 * 3.141592653589793 * k / n;
+            const double r = radius(random);
+            ring.push_back(centre + Vector_2D(r * std::cos(angle), r * std::sin(angle)));
+        }
+        return ring;
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        const Ring a = star({0, 0});
+        const Ring b = star({offset(random), offset(random)});
+        const double band = TOLERANCE_2D * (Perimeter(a) + Perimeter(b));
+        const double expected = ReferenceArea(a, b);
+        ASSERT_NEAR(TotalArea(ClipRings(a, b)), expected, band) << "trial " << trial;
+        ASSERT_NEAR(TotalArea(ClipRings(b, a)), expected, band) << "trial " << trial;
+    }
+}
+
+struct BadCase {
+    const char* name;
+    Ring ring;
+    const char* problem;
+};
+
+class ClipRingsBadInputTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ClipRingsBadInputTest, RefusesNamingTheRing)
+{
+    const BadCase& c = GetParam();
+    for (const bool first : {true, false}) {
+        try {
+            first ? ClipRings(c.ring, SQUARE) : ClipRings(SQUARE, c.ring);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), std::string(first ? "ring a: " : "ring b: ") + c.problem);
+        }
+    }
+}
+
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+constexpr double INFINITE = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClipRingsBadInputTest,
+    ::testing::Values(
+        BadCase{"Empty", {}, "fewer than three distinct vertices"},
+        BadCase{"TwoPoints", {{0, 0}, {1, 0}, {1, 1e-7}}, "fewer than three distinct vertices"},
+        BadCase{"ZeroArea", {{0, 0}, {1, 0}, {2, 0}}, "edges 1 and 3 fold back onto each other"},
+        BadCase{"ThinnerThanTheTolerance",
+                {{0, 0}, {100, 0}, {50, 5e-6}},
+                "edges 1 and 2 fold back onto each other"},
+        BadCase{"BowTie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, "edges 1 and 3 cross or touch"},
+        BadCase{"NotANumber", {{0, 0}, {10, 0}, {NOT_A_NUMBER, 10}}, "vertex 3: not a number"},
+        BadCase{"Infinite", {{0, 0}, {INFINITE, 0}, {10, 10}}, "vertex 2: not a finite number"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace clipora

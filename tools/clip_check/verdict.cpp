@@ -1,0 +1,88 @@
+#include "verdict.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "boost_reference.h"
+#include "ring_measures.h"
+
+namespace clipora::clip_check {
+
+std::string_view CategoryName(Category category)
+{
+    switch (category) {
+    case Category::Refused:
+        return "refused";
+    case Category::InvalidRing:
+        return "invalid-ring";
+    case Category::WrongArea:
+        return "wrong-area";
+    case Category::WrongPieceCount:
+        return "wrong-pieces";
+    case Category::OutlineOff:
+        return "outline-off";
+    case Category::TouchingPieces:
+        return "touching";
+    case Category::Match:
+        return "match";
+    }
+    return "?";
+}
+
+bool IsFailure(Category category) { return category != Category::Match && category != Category::TouchingPieces; }
+
+ReferenceIntersection IntersectExactly(const Ring& a, const Ring& b, ExactReference exact, double clipperScale)
+{
+    ReferenceIntersection reference;
+    reference.allowed = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
+    reference.boostArea = IntersectionAreaInDoubles(a, b, reference.boostPieces);
+    reference.grid = IntersectOnIntegerGrid(a, b, clipperScale);
+    reference.split = !(std::fabs(reference.boostArea - reference.grid.area) <= reference.allowed);
+    reference.area =
+        exact == ExactReference::Boost && !reference.split ? reference.boostArea : reference.grid.area;
+    return reference;
+}
+
+Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection& reference)
+{
+    Verdict verdict;
+    verdict.referencesSplit = reference.split;
+    const std::string split =
+        reference.split ? Format(" [Boost in doubles: area %.17g in %d polygons]", reference.boostArea,
+                                 reference.boostPieces)
+                        : std::string();
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (!IsSimpleRing(pieces[i])) {
+            verdict.category = Category::InvalidRing;
+            verdict.detail =
+                Format("piece %zu of %zu (%zu vertices) is not a simple ring", i, pieces.size(), pieces[i].size());
+            verdict.detail += split;
+            return verdict;
+        }
+
+    double area = 0.0;
+    for (const Ring& ring : pieces)
+        area += RingArea(ring);
+    if (!(std::fabs(area - reference.area) <= reference.allowed)) {
+        verdict.category = Category::WrongArea;
+        verdict.detail = Format("area %.17g, reference %.17g, allowed difference %.3g", area, reference.area,
+                                reference.allowed) +
+                         split;
+        return verdict;
+    }
+
+    // Pieces within the tolerance of each other may be one piece, each group as a whole.
+    const int count = static_cast<int>(pieces.size());
+    const GridIntersection& grid = reference.grid;
+    const bool touching = count != grid.pieces && count >= grid.piecesApartByTolerance && count < grid.pieces;
+    if (count != grid.pieces && !touching) {
+        verdict.category = Category::WrongPieceCount;
+        verdict.detail = Format("%d pieces, reference %d", count, grid.pieces) + split;
+    } else if (touching) {
+        verdict.category = Category::TouchingPieces;
+        verdict.detail = Format("%d pieces, exact %d that touch within the tolerance", count, grid.pieces);
+    }
+    return verdict;
+}
+
+}  // namespace clipora::clip_check
