@@ -69,6 +69,10 @@ void TimeReference(benchmark::State& state, const SceneSet& scenes, Convert conv
     SetScenesPerIteration(state, inputs.size(), area);
 }
 
+// The conversions of a scene polygon, among the overloads for plain rings.
+BoostPolygon PolygonToBoost(const Polygon_2D& polygon) { return ToBoost(polygon); }
+ClipperLib::Path PolygonToClipper(const Polygon_2D& polygon) { return ToClipper(polygon); }
+
 const SceneSet& DemoScenes()
 {
     static const auto owned = MakeDemoScenes(DEMO_SCENE_COUNT, DEMO_SEED);
@@ -84,11 +88,11 @@ const SceneSet& DemoScenes()
 void BM_Demo_ClipPolygons(benchmark::State& state) { TimeClipPolygons(state, DemoScenes()); }
 void BM_Demo_Boost(benchmark::State& state)
 {
-    TimeReference(state, DemoScenes(), ToBoost, BoostIntersection);
+    TimeReference(state, DemoScenes(), PolygonToBoost, BoostIntersection);
 }
 void BM_Demo_Clipper(benchmark::State& state)
 {
-    TimeReference(state, DemoScenes(), ToClipper, ClipperIntersection);
+    TimeReference(state, DemoScenes(), PolygonToClipper, ClipperIntersection);
 }
 BENCHMARK(BM_Demo_ClipPolygons)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Demo_Boost)->Unit(benchmark::kMicrosecond);
@@ -114,12 +118,12 @@ void BM_Ring_ClipPolygons(benchmark::State& state)
 void BM_Ring_Boost(benchmark::State& state)
 {
     const auto inputs = StaircasePair(state);
-    TimeReference(state, {inputs.get()}, ToBoost, BoostIntersection);
+    TimeReference(state, {inputs.get()}, PolygonToBoost, BoostIntersection);
 }
 void BM_Ring_Clipper(benchmark::State& state)
 {
     const auto inputs = StaircasePair(state);
-    TimeReference(state, {inputs.get()}, ToClipper, ClipperIntersection);
+    TimeReference(state, {inputs.get()}, PolygonToClipper, ClipperIntersection);
 }
 
 void RingSizes(benchmark::internal::Benchmark* b)
