@@ -8,12 +8,12 @@
 #include <QTableWidget>
 #include <QWindow>
 
-#include <cstdlib>
+#include <utility>
 
 #include "app/app_icons.h"
+#include "app/command_table.h"
 #include "app/dialog_units.h"
 #include "app/help_lines.h"
-#include "view/child_view.h"
 
 namespace clipora {
 
@@ -24,35 +24,16 @@ constexpr int ACTION_COLUMN_SHORTFALL = 125;  // the action column is the list's
 constexpr int OK_GAP_BELOW_LIST = 3;
 constexpr int DIALOG_MARGIN_BELOW_OK = 10;
 
-void RunHelpCommand(const QString& key)
-{
-    if (key == QLatin1String("Alt + F4")) {
-        // Ends at once: no window is closed and nothing is torn down first.
-        std::_Exit(0);
-    }
-    if (g_pView == nullptr) {
-        return;
-    }
-    if (key == QLatin1String("Ctrl + P")) {
-        g_pView->OnPlay();
-    } else if (key == QLatin1String("Space Bar")) {
-        g_pView->OnResetScene();
-    } else if (key == QLatin1String("Enter")) {
-        g_pView->OnStartClipping();
-    } else if (key == QLatin1String("-->")) {
-        g_pView->OnNextScene();
-    }
-}
-
 }  // namespace
 
-CDlgHelp::CDlgHelp(QWidget* owner)
+CDlgHelp::CDlgHelp(QWidget* owner, std::function<void(CommandId)> runRow)
     : QDialog(nullptr,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_btnOK(new QPushButton(QStringLiteral("\u041E\u041A"), this)),
       m_list(new QTableWidget(this)),
       m_btnCancel(new QPushButton(QStringLiteral("\u041E\u0442\u043C\u0435\u043D\u0430"), this)),
-      m_owner(owner)
+      m_owner(owner),
+      m_runRow(std::move(runRow))
 {
     setWindowTitle(QStringLiteral("Help Dialog"));
     // A hidden dialog must not keep the application alive once the main window closes.
@@ -105,10 +86,16 @@ void CDlgHelp::OnInitDialog()
     m_list->setColumnWidth(0, CONTROL_COLUMN_WIDTH);
     m_list->setColumnWidth(1, width - ACTION_COLUMN_SHORTFALL);
 
-    for (int i = 0; g_helpLines[i][0] != '\0'; ++i) {
-        const HelpRow row = SplitHelpLine(g_helpLines[i]);
+    for (const Command& command : CommandTable()) {
+        if (command.helpLine == nullptr) {
+            continue;
+        }
+        const HelpRow row = SplitHelpLine(command.helpLine);
+        const int i = m_list->rowCount();
         m_list->insertRow(i);
-        m_list->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(row.key)));
+        auto* key = new QTableWidgetItem(QString::fromStdString(row.key));
+        key->setData(Qt::UserRole, static_cast<int>(command.id));
+        m_list->setItem(i, 0, key);
         m_list->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(row.action)));
     }
 
@@ -140,7 +127,9 @@ void CDlgHelp::OnRunItem()
     if (m_nCurrentItem < 0 || m_nCurrentItem >= m_list->rowCount()) {
         return;
     }
-    RunHelpCommand(m_list->item(m_nCurrentItem, 0)->text());
+    if (m_runRow) {
+        m_runRow(static_cast<CommandId>(m_list->item(m_nCurrentItem, 0)->data(Qt::UserRole).toInt()));
+    }
 }
 
 void CDlgHelp::LayoutControls()

@@ -3,6 +3,10 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
+
+#include "app/command_ids.h"
+
 class QPushButton;
 class QTableWidget;
 
@@ -15,8 +19,8 @@ class CDlgHelp : public QDialog {
 
 public:
     // `owner` is the window the dialog stays above while shown; it is not the dialog's
-    // parent, since the view owns the dialog.
-    explicit CDlgHelp(QWidget* owner = nullptr);
+    // parent, since the view owns the dialog. `runRow` runs a row's command by its id.
+    CDlgHelp(QWidget* owner, std::function<void(CommandId)> runRow);
 
     int CurrentItem() const { return m_nCurrentItem; }
     QPushButton* OkButton() const { return m_btnOK; }
@@ -40,6 +44,7 @@ private:
     QTableWidget* m_list;
     QPushButton* m_btnCancel;
     QPointer<QWidget> m_owner;
+    std::function<void(CommandId)> m_runRow;
 };
 
 }  // namespace clipora

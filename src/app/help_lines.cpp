@@ -2,16 +2,6 @@
 
 namespace clipora {
 
-const char* const g_helpLines[] = {
-    "Ctrl + P    :Play / Stop",
-    "Alt + F4    :Exit",
-    "Space Bar   :Reset Scene",
-    "Enter       :Start Clipping",
-    "F1          :This Help",
-    "-->         :Next Scene(if Stopped)",
-    "",
-};
-
 namespace {
 
 std::string WithoutTrailingSpaces(std::string_view text)

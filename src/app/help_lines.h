@@ -5,10 +5,7 @@
 
 namespace clipora {
 
-// The help list's lines, "key:action", ended by an empty string; the spaces before
-// each colon are part of the text.
-extern const char* const g_helpLines[];
-
+// A help-list line of the command table, "key:action", split into its two columns.
 struct HelpRow {
     std::string key;
     std::string action;

@@ -10,10 +10,11 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <cstdlib>
 #include <memory>
 
-#include "app/accelerator_table.h"
 #include "app/app_icons.h"
+#include "app/command_table.h"
 #include "app/dlg_help.h"
 #include "app/explanation_panel.h"
 #include "app/key_lock_panes.h"
@@ -32,7 +33,7 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
 
     m_view = new CChildView(seed);
     setCentralWidget(m_view);
-    m_view->SetHelpDialog(std::make_unique<CDlgHelp>(this));
+    m_view->SetHelpDialog(std::make_unique<CDlgHelp>(this, [this](CommandId id) { OnHelpRow(id); }));
     setFocusProxy(m_view);
 
     createActions();
@@ -46,6 +47,11 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     m_explanation = new ExplanationPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, m_explanation);
     m_explanation->hide();
+    QAction* explanation = Action(CommandId::ViewExplanation);
+    explanation->setChecked(false);
+    // The panel's own close button and the step-through also show and hide it.
+    connect(m_explanation, &QDockWidget::visibilityChanged, explanation,
+            [this, explanation] { explanation->setChecked(!m_explanation->isHidden()); });
 
     connect(m_view, &CChildView::playingChanged, this, &CMainFrame::OnUpdatePlay);
     connect(m_view, &CChildView::commandDone, this, &CMainFrame::OnSceneChanged);
@@ -55,58 +61,43 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
 
 CMainFrame::~CMainFrame() = default;
 
-QAction* CMainFrame::addCommand(CommandId command, const QString& text)
-{
-    auto* action = new QAction(text, this);
-    connect(action, &QAction::triggered, this, [this, command] { OnCommand(command); });
-    m_actions[command] = action;
-    return action;
-}
-
 void CMainFrame::createActions()
 {
-    // The key names after the tab show in the menus' shortcut column only; the keys
-    // themselves are bound once, by the accelerators.
-    QAction* play = addCommand(CommandId::Play, QStringLiteral("&Play\tCtrl+P"));
-    play->setCheckable(true);
-    play->setIcon(PlayIcon());
-    play->setIconText(QStringLiteral("Play"));
-    play->setToolTip(QStringLiteral("Play / Stop (Ctrl+P)"));
-
-    addCommand(CommandId::AppExit, QStringLiteral("E&xit\tAlt+F4"))
-        ->setStatusTip(QStringLiteral("Quit the application; prompts to save documents"));
-    addCommand(CommandId::ResetScene, QStringLiteral("Reset Scene\tSpace Bar"));
-    addCommand(CommandId::StartClipping, QStringLiteral("Start Clipping\tEnter"));
-    addCommand(CommandId::NextScene, QStringLiteral("Next Scene\t-->"));
-
-    QAction* help = addCommand(CommandId::Help, QStringLiteral("Help\tF1"));
-    help->setIcon(HelpIcon());
-    help->setIconText(QStringLiteral("Help"));
-    help->setToolTip(QStringLiteral("Help (F1)"));
-
-    addCommand(CommandId::AppAbout, QStringLiteral("&About Clipora..."))
-        ->setStatusTip(QStringLiteral("Display program information, version number and copyright"));
+    for (const Command& command : CommandTable()) {
+        if (command.text == nullptr) {
+            continue;  // key-only commands have no action
+        }
+        auto* action = new QAction(QString::fromUtf8(command.text), this);
+        action->setCheckable(command.checkable);
+        action->setChecked(command.checkable);
+        if (command.statusTip != nullptr) {
+            action->setStatusTip(QString::fromUtf8(command.statusTip));
+        }
+        if (command.toolbarIcon != nullptr) {
+            action->setIcon(command.toolbarIcon());
+            action->setIconText(QString::fromUtf8(command.iconText));
+            action->setToolTip(QString::fromUtf8(command.toolTip));
+        }
+        const CommandId id = command.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_actions[id] = action;
+    }
 }
 
 void CMainFrame::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(Action(CommandId::Play));
-    file->addSeparator();
-    file->addAction(Action(CommandId::AppExit));
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    edit->addAction(Action(CommandId::ResetScene));
-    edit->addAction(Action(CommandId::StartClipping));
-    edit->addSeparator();
-    edit->addAction(Action(CommandId::NextScene));
-
-    // The View items are added with the bars they switch.
-    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(Action(CommandId::Help));
-    help->addAction(Action(CommandId::AppAbout));
+    for (const Menu menu : {Menu::File, Menu::Edit, Menu::View, Menu::Help}) {
+        QMenu* items = menuBar()->addMenu(QString::fromUtf8(MenuTitle(menu)));
+        for (const Command& command : CommandTable()) {
+            if (command.menu != menu) {
+                continue;
+            }
+            if (command.separatorBefore) {
+                items->addSeparator();
+            }
+            items->addAction(Action(command.id));
+        }
+    }
 }
 
 void CMainFrame::createToolBars()
@@ -115,14 +106,14 @@ void CMainFrame::createToolBars()
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setMovable(true);
     m_toolBar->setIconSize(QSize(16, 16));
-    m_toolBar->addAction(Action(CommandId::Play));
-    m_toolBar->addAction(Action(CommandId::Help));
-
-    QAction* toggle = m_toolBar->toggleViewAction();
-    toggle->setText(QStringLiteral("&Toolbar"));
-    toggle->setStatusTip(QStringLiteral("Show or hide the toolbar"));
-    m_actions[CommandId::ViewToolbar] = toggle;
-    m_viewMenu->addAction(toggle);
+    for (const Command& command : CommandTable()) {
+        if (command.toolbarIcon != nullptr) {
+            m_toolBar->addAction(Action(command.id));
+        }
+    }
+    // The bar can also be hidden from the main window's context menu.
+    connect(m_toolBar->toggleViewAction(), &QAction::toggled, Action(CommandId::ViewToolbar),
+            &QAction::setChecked);
 }
 
 void CMainFrame::createStatusBar()
@@ -143,26 +134,20 @@ void CMainFrame::createStatusBar()
     m_figuresPane->setObjectName(QStringLiteral("figuresPane"));
     m_statePane->setObjectName(QStringLiteral("statePane"));
     m_lockPanes = new KeyLockPanes(*m_statusBar);
-
-    QAction* toggle = new QAction(QStringLiteral("&Status Bar"), this);
-    toggle->setCheckable(true);
-    toggle->setChecked(true);
-    toggle->setStatusTip(QStringLiteral("Show or hide the status bar"));
-    connect(toggle, &QAction::toggled, m_statusBar, &QStatusBar::setVisible);
-    m_actions[CommandId::ViewStatusBar] = toggle;
-    m_viewMenu->addAction(toggle);
 }
 
 void CMainFrame::createAccelerators()
 {
-    for (const Accelerator& accelerator : AcceleratorTable()) {
-        auto* shortcut = new QShortcut(accelerator.key, this);
-        // Bound to the window, not to a widget, so the keys work whichever widget of it
-        // has the focus.
-        shortcut->setContext(Qt::WindowShortcut);
-        shortcut->setAutoRepeat(true);
-        const CommandId command = accelerator.command;
-        connect(shortcut, &QShortcut::activated, this, [this, command] { OnCommand(command); });
+    for (const Command& command : CommandTable()) {
+        for (const QKeySequence& key : command.keys) {
+            auto* shortcut = new QShortcut(key, this);
+            // Bound to the window, not to a widget, so the keys work whichever widget of
+            // it has the focus.
+            shortcut->setContext(Qt::WindowShortcut);
+            shortcut->setAutoRepeat(true);
+            const CommandId id = command.id;
+            connect(shortcut, &QShortcut::activated, this, [this, id] { OnCommand(id); });
+        }
     }
     // Buttons claim Space and Enter for themselves before shortcuts are looked up.
     qApp->installEventFilter(this);
@@ -195,43 +180,65 @@ QAction* CMainFrame::Action(CommandId command) const
 
 void CMainFrame::OnCommand(CommandId command)
 {
-    switch (command) {
-    case CommandId::Play:
-        m_view->OnPlay();
-        // A checkable action has already flipped its own check; the flag decides.
-        OnUpdatePlay();
-        break;
-    case CommandId::ResetScene:
-        m_view->OnResetScene();
-        break;
-    case CommandId::StartClipping:
-        m_view->OnStartClipping();
-        break;
-    case CommandId::NextScene:
-        m_view->OnNextScene();
-        break;
-    case CommandId::Help:
-        m_view->OnHelp();
-        break;
-    case CommandId::AppAbout:
-        emit aboutRequested();
-        break;
-    case CommandId::AppExit:
-        close();
-        break;
-    case CommandId::ViewToolbar:
-    case CommandId::ViewStatusBar:
-        Action(command)->trigger();
-        break;
-    case CommandId::EditCopy:
-    case CommandId::EditCut:
-    case CommandId::EditPaste:
-    case CommandId::EditUndo:
-    case CommandId::NextPane:
-    case CommandId::PrevPane:
-        // Nothing handles these; their keys are taken and do nothing.
-        break;
+    const Command* entry = FindCommand(command);
+    if (entry != nullptr && entry->run != nullptr) {
+        (this->*entry->run)();
     }
+}
+
+void CMainFrame::OnHelpRow(CommandId command)
+{
+    const Command* entry = FindCommand(command);
+    if (entry == nullptr) {
+        return;
+    }
+    switch (entry->helpRun) {
+    case HelpRun::Command:
+        OnCommand(command);
+        break;
+    case HelpRun::Nothing:
+        break;
+    case HelpRun::EndProcess:
+        // Ends at once: no window is closed and nothing is torn down first.
+        std::_Exit(0);
+    }
+}
+
+void CMainFrame::OnPlay()
+{
+    m_view->OnPlay();
+    // A checkable action has already flipped its own check; the flag decides.
+    OnUpdatePlay();
+}
+
+void CMainFrame::OnAppExit() { close(); }
+
+void CMainFrame::OnResetScene() { m_view->OnResetScene(); }
+
+void CMainFrame::OnStartClipping() { m_view->OnStartClipping(); }
+
+void CMainFrame::OnNextScene() { m_view->OnNextScene(); }
+
+void CMainFrame::OnHelp() { m_view->OnHelp(); }
+
+void CMainFrame::OnAppAbout() { emit aboutRequested(); }
+
+void CMainFrame::OnViewToolbar() { SwitchBar(*m_toolBar, CommandId::ViewToolbar); }
+
+void CMainFrame::OnViewStatusBar() { SwitchBar(*m_statusBar, CommandId::ViewStatusBar); }
+
+void CMainFrame::OnStepClipForward() { m_view->OnStepClipForward(); }
+
+void CMainFrame::OnStepClipBack() { m_view->OnStepClipBack(); }
+
+void CMainFrame::OnLeaveClipSteps() { m_view->OnLeaveClipSteps(); }
+
+void CMainFrame::OnViewExplanation() { SwitchBar(*m_explanation, CommandId::ViewExplanation); }
+
+void CMainFrame::SwitchBar(QWidget& bar, CommandId command)
+{
+    bar.setVisible(bar.isHidden());
+    Action(command)->setChecked(!bar.isHidden());
 }
 
 void CMainFrame::OnUpdatePlay() { Action(CommandId::Play)->setChecked(m_view->IsPlaying()); }

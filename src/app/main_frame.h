@@ -45,6 +45,23 @@ public:
 
     // Runs a command from the menu, an accelerator or the toolbar.
     void OnCommand(CommandId command);
+    // Runs the command of a help-list row, as its entry's help run says.
+    void OnHelpRow(CommandId command);
+
+    // The handlers of the command table.
+    void OnPlay();
+    void OnAppExit();
+    void OnResetScene();
+    void OnStartClipping();
+    void OnNextScene();
+    void OnHelp();
+    void OnAppAbout();
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnStepClipForward();
+    void OnStepClipBack();
+    void OnLeaveClipSteps();
+    void OnViewExplanation();
 
 signals:
     void aboutRequested();
@@ -58,7 +75,6 @@ private:
     void createToolBars();
     void createStatusBar();
     void createAccelerators();
-    QAction* addCommand(CommandId command, const QString& text);
     void OnUpdatePlay();
     // After every command: the panel's page, the state and the figures of the scene.
     void OnSceneChanged();
@@ -66,11 +82,12 @@ private:
     // first shows; empty when no clip is on show.
     QString SceneFiguresText();
     QString StepFiguresText();
+    // Shows a hidden bar or hides a shown one, and sets its View item's check to match.
+    void SwitchBar(QWidget& bar, CommandId command);
 
     QToolBar* m_toolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;
     CChildView* m_view = nullptr;
-    QMenu* m_viewMenu = nullptr;
     QLabel* m_messagePane = nullptr;
     KeyLockPanes* m_lockPanes = nullptr;
     QLabel* m_statePane = nullptr;

@@ -4,20 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "app/command_table.h"
 #include "app/help_lines.h"
 
 namespace clipora {
 namespace {
 
-TEST(HelpLines, TableGivesTheSixRowsInOrder)
+TEST(HelpLines, CommandTableGivesTheSixRowsInOrder)
 {
     const std::vector<HelpRow> expected{
         {"Ctrl + P", "Play / Stop"}, {"Alt + F4", "Exit"}, {"Space Bar", "Reset Scene"},
         {"Enter", "Start Clipping"}, {"F1", "This Help"},  {"-->", "Next Scene(if Stopped)"},
     };
     std::vector<HelpRow> rows;
-    for (int i = 0; g_helpLines[i][0] != '\0'; ++i) {
-        rows.push_back(SplitHelpLine(g_helpLines[i]));
+    for (const Command& command : CommandTable()) {
+        if (command.helpLine != nullptr) {
+            rows.push_back(SplitHelpLine(command.helpLine));
+        }
     }
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {

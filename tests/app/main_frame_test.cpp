@@ -8,13 +8,16 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/app_icons.h"
+#include "app/command_table.h"
 #include "app/dlg_help.h"
+#include "app/help_lines.h"
 #include "app/key_lock_panes.h"
 #include "shell_test_support.h"
 
@@ -79,8 +82,9 @@ private slots:
         QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
         QCOMPARE(MenuTexts(*menus[0]), (QStringList{"&Play\tCtrl+P", "-", "E&xit\tAlt+F4"}));
         QCOMPARE(MenuTexts(*menus[1]),
-                 (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->"}));
-        QCOMPARE(MenuTexts(*menus[2]), (QStringList{"&Toolbar", "&Status Bar"}));
+                 (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->", "-",
+                              "Step Through Clipping\tCtrl+Right", "Previous Clip Step\tCtrl+Left"}));
+        QCOMPARE(MenuTexts(*menus[2]), (QStringList{"&Toolbar", "&Status Bar", "&Explanation"}));
         QCOMPARE(MenuTexts(*menus[3]), (QStringList{"Help\tF1", "&About Clipora..."}));
         // The key names are shown, not bound: binding them too would make each key ambiguous.
         for (QMenu* menu : menus) {
@@ -90,13 +94,51 @@ private slots:
         }
     }
 
+    // Menus, toolbar, keys and help rows all come from the one table.
+    void everyTableEntryIsWiredWhereItSaysItShows()
+    {
+        m_frame = ShowFrame();
+        QMap<QString, QMenu*> menus;
+        for (QAction* action : m_frame->menuBar()->actions()) {
+            menus[action->text()] = action->menu();
+        }
+        const QList<QAction*> toolbar = m_frame->ToolBar()->actions();
+        QStringList helpKeys;
+        const QTableWidget& list = *qobject_cast<CDlgHelp*>(m_frame->View()->HelpDialog())->List();
+        for (int row = 0; row < list.rowCount(); ++row) {
+            helpKeys.append(list.item(row, 0)->text());
+        }
+        int helpRows = 0;
+        for (const Command& command : CommandTable()) {
+            QAction* action = m_frame->Action(command.id);
+            QCOMPARE(action != nullptr, command.text != nullptr);
+            if (command.menu != Menu::None) {
+                QVERIFY(menus.value(QString::fromUtf8(MenuTitle(command.menu)))->actions().contains(action));
+                QCOMPARE(action->text(), QString::fromUtf8(command.text));
+            }
+            QCOMPARE(toolbar.contains(action), command.toolbarIcon != nullptr);
+            for (const QKeySequence& key : command.keys) {
+                QKeyEvent press(QEvent::KeyPress, key[0].key(), key[0].keyboardModifiers());
+                QVERIFY(IsAcceleratorKey(press));
+            }
+            if (command.helpLine != nullptr) {
+                QCOMPARE(helpKeys.value(helpRows),
+                         QString::fromStdString(SplitHelpLine(command.helpLine).key));
+                QCOMPARE(list.item(helpRows, 0)->data(Qt::UserRole).toInt(), int(command.id));
+                ++helpRows;
+            }
+        }
+        QCOMPARE(helpRows, list.rowCount());
+    }
+
     void toolbarButtonsHaveTheirOwnLabels()
     {
         m_frame = ShowFrame();
         const QList<QAction*> actions = m_frame->ToolBar()->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0], m_frame->Action(CommandId::Play));
         QCOMPARE(actions[1], m_frame->Action(CommandId::Help));
+        QCOMPARE(actions[2], m_frame->Action(CommandId::StepClipForward));
         for (QAction* action : actions) {
             QToolButton* button = qobject_cast<QToolButton*>(m_frame->ToolBar()->widgetForAction(action));
             QVERIFY(button != nullptr);
@@ -107,6 +149,7 @@ private slots:
         }
         QCOMPARE(actions[0]->iconText(), QStringLiteral("Play"));
         QCOMPARE(actions[1]->iconText(), QStringLiteral("Help"));
+        QCOMPARE(actions[2]->iconText(), QStringLiteral("Step"));
     }
 
     void iconsAreDrawnAtTheRequestedPixelRatio()

@@ -1,0 +1,161 @@
+#include "app/command_table.h"
+
+#include "app/app_icons.h"
+#include "app/main_frame.h"
+
+namespace clipora {
+
+// To add a command: give it an id in command_ids.h, an entry here and a handler slot
+// in CMainFrame; the menus, keys, toolbar and help list pick it up from the entry.
+// Entries of one menu, of the toolbar and of the help list keep the order shown.
+std::span<const Command> CommandTable()
+{
+    static const std::vector<Command> table{
+        {.id = CommandId::Play,
+         .menu = Menu::File,
+         .text = "&Play\tCtrl+P",
+         .checkable = true,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_P)},
+         .toolbarIcon = PlayIcon,
+         .iconText = "Play",
+         .toolTip = "Play / Stop (Ctrl+P)",
+         .helpLine = "Ctrl + P    :Play / Stop",
+         .run = &CMainFrame::OnPlay},
+        {.id = CommandId::AppExit,
+         .menu = Menu::File,
+         .separatorBefore = true,
+         .text = "E&xit\tAlt+F4",
+         .statusTip = "Quit the application; prompts to save documents",
+         .helpLine = "Alt + F4    :Exit",
+         .helpRun = HelpRun::EndProcess,
+         .run = &CMainFrame::OnAppExit},
+        {.id = CommandId::ResetScene,
+         .menu = Menu::Edit,
+         .text = "Reset Scene\tSpace Bar",
+         .keys = {QKeySequence(Qt::Key_Space)},
+         .helpLine = "Space Bar   :Reset Scene",
+         .run = &CMainFrame::OnResetScene},
+        // Enter covers both Return and the keypad's Enter: the shortcut map retries a
+        // keypad key without its keypad modifier, but Key_Enter and Key_Return differ.
+        {.id = CommandId::StartClipping,
+         .menu = Menu::Edit,
+         .text = "Start Clipping\tEnter",
+         .keys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+         .helpLine = "Enter       :Start Clipping",
+         .run = &CMainFrame::OnStartClipping},
+        {.id = CommandId::Help,
+         .menu = Menu::Help,
+         .text = "Help\tF1",
+         .keys = {QKeySequence(Qt::Key_F1)},
+         .toolbarIcon = HelpIcon,
+         .iconText = "Help",
+         .toolTip = "Help (F1)",
+         .helpLine = "F1          :This Help",
+         .helpRun = HelpRun::Nothing,
+         .run = &CMainFrame::OnHelp},
+        {.id = CommandId::NextScene,
+         .menu = Menu::Edit,
+         .separatorBefore = true,
+         .text = "Next Scene\t-->",
+         .keys = {QKeySequence(Qt::Key_Right)},
+         .helpLine = "-->         :Next Scene(if Stopped)",
+         .run = &CMainFrame::OnNextScene},
+        // The step-through's keys take none of the demo's: Right alone stays Next Scene.
+        {.id = CommandId::StepClipForward,
+         .menu = Menu::Edit,
+         .separatorBefore = true,
+         .text = "Step Through Clipping\tCtrl+Right",
+         .statusTip = "Show the clip step by step: crossings, walks, joins and pieces",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_Right)},
+         .toolbarIcon = StepIcon,
+         .iconText = "Step",
+         .toolTip = "Step Through Clipping (Ctrl+Right)",
+         .run = &CMainFrame::OnStepClipForward},
+        {.id = CommandId::StepClipBack,
+         .menu = Menu::Edit,
+         .text = "Previous Clip Step\tCtrl+Left",
+         .statusTip = "Go back one step of the step-through",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_Left)},
+         .run = &CMainFrame::OnStepClipBack},
+        {.id = CommandId::LeaveClipSteps,
+         .keys = {QKeySequence(Qt::Key_Escape)},
+         .run = &CMainFrame::OnLeaveClipSteps},
+        {.id = CommandId::AppAbout,
+         .menu = Menu::Help,
+         .text = "&About Clipora...",
+         .statusTip = "Display program information, version number and copyright",
+         .run = &CMainFrame::OnAppAbout},
+        {.id = CommandId::ViewToolbar,
+         .menu = Menu::View,
+         .text = "&Toolbar",
+         .statusTip = "Show or hide the toolbar",
+         .checkable = true,
+         .run = &CMainFrame::OnViewToolbar},
+        {.id = CommandId::ViewStatusBar,
+         .menu = Menu::View,
+         .text = "&Status Bar",
+         .statusTip = "Show or hide the status bar",
+         .checkable = true,
+         .run = &CMainFrame::OnViewStatusBar},
+        {.id = CommandId::ViewExplanation,
+         .menu = Menu::View,
+         .text = "&Explanation",
+         .statusTip = "Show or hide the explanation panel",
+         .checkable = true,
+         .run = &CMainFrame::OnViewExplanation},
+        {.id = CommandId::EditCopy,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {.id = CommandId::EditCut,
+         .keys = {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+        {.id = CommandId::EditPaste,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {.id = CommandId::EditUndo,
+         .keys = {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {.id = CommandId::NextPane, .keys = {QKeySequence(Qt::Key_F6)}},
+        {.id = CommandId::PrevPane, .keys = {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+    };
+    return table;
+}
+
+const Command* FindCommand(CommandId id)
+{
+    for (const Command& command : CommandTable()) {
+        if (command.id == id) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+const char* MenuTitle(Menu menu)
+{
+    switch (menu) {
+    case Menu::File:
+        return "&File";
+    case Menu::Edit:
+        return "&Edit";
+    case Menu::View:
+        return "&View";
+    case Menu::Help:
+        return "&Help";
+    case Menu::None:
+        break;
+    }
+    return "";
+}
+
+bool IsAcceleratorKey(const QKeyEvent& event)
+{
+    const QKeySequence pressed(
+        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    for (const Command& command : CommandTable()) {
+        for (const QKeySequence& key : command.keys) {
+            if (key == pressed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace clipora
