@@ -19,7 +19,7 @@ constexpr qreal MARK_RADIUS = 6.0;
 constexpr qreal FOCUS_RADIUS = 8.5;
 constexpr qreal VERTEX_RADIUS = 2.5;
 // Labels sit beside marks and chains, never farther out than this.
-constexpr int LABEL_REACH = 48;
+constexpr int LABEL_REACH = 90;
 
 QPointF ToPoint(const Vector_2D& v) { return QPointF(v.m_x, v.m_y); }
 
