@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -148,6 +149,78 @@ TEST_F(ClipStepThroughTest, ARingTheClipRefusesLeavesTheDemoAsItWas)
     EXPECT_EQ(host.m_bPlaying, 1);
     EXPECT_TRUE(host.TimerRunning());
     EXPECT_TRUE(host.Records().empty());
+}
+
+std::size_t Count(const std::vector<ClipStep>& steps, StepPhase phase)
+{
+    std::size_t count = 0;
+    for (const ClipStep& step : steps)
+        count += step.phase == phase ? 1 : 0;
+    return count;
+}
+
+using SeededClipSteps = SceneControllerTest;
+
+// The real core on the seeded scene: the steps show exactly what it found.
+TEST_F(SeededClipSteps, StepsCountTheCoresCrossingsStretchesChainsAndPieces)
+{
+    EnterTwoPolygons(1);
+    for (int i = 0; i < 23; ++i)
+        controller.AnimationStep();
+    controller.StepClipForward();
+    const ClipStepThrough* through = controller.ClipSteps();
+    ASSERT_NE(through, nullptr);
+    const ClipResult& result = through->result;
+    const std::vector<ClipStep>& steps = through->steps;
+    ASSERT_GT(result.crossings.size(), 0u);
+    ASSERT_GT(result.pieces.size(), 0u);
+
+    EXPECT_EQ(Count(steps, StepPhase::Crossings), result.crossings.size());
+    EXPECT_EQ(Count(steps, StepPhase::WalkOfA), result.walkOfA.stretches.size());
+    EXPECT_EQ(Count(steps, StepPhase::WalkOfB), result.walkOfB.stretches.size());
+    std::size_t joins = 0;
+    for (const Piece& piece : result.pieces)
+        joins += std::max<std::size_t>(piece.chains.size(), 1);
+    EXPECT_EQ(Count(steps, StepPhase::Joins), joins);
+
+    const ClipStep& last = steps.back();
+    EXPECT_TRUE(last.piecesFilled);
+    EXPECT_EQ(last.crossings.size(), result.crossings.size());
+    EXPECT_EQ(last.closedPieces.size(), result.pieces.size());
+    std::size_t chainsOfA = 0;
+    std::size_t chainsOfB = 0;
+    for (const ChainRef& chain : last.chains)
+        (chain.input == Input::A ? chainsOfA : chainsOfB) += 1;
+    EXPECT_EQ(chainsOfA, result.walkOfA.chains.size());
+    EXPECT_EQ(chainsOfB, result.walkOfB.chains.size());
+    EXPECT_EQ(last.text.rfind("The intersection: ", 0), 0u) << last.text;
+
+    // Forwards to the end and back to the start, one step at a time.
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        controller.StepClipForward();
+        ASSERT_EQ(through->index, i);
+    }
+    for (std::size_t i = steps.size() - 1; i-- > 0;) {
+        controller.StepClipBack();
+        ASSERT_EQ(through->index, i);
+    }
+}
+
+TEST_F(SeededClipSteps, TheSameSeedGivesTheSameSteps)
+{
+    std::vector<std::string> texts[2];
+    for (auto& run : texts) {
+        ClearScene();
+        SeedRandom(SEED);
+        EnterTwoPolygons(0);
+        controller.StepClipForward();
+        ASSERT_NE(controller.ClipSteps(), nullptr);
+        for (const ClipStep& step : controller.ClipSteps()->steps)
+            run.push_back(step.text);
+        controller.LeaveClipSteps();
+    }
+    EXPECT_GT(texts[0].size(), 10u);
+    EXPECT_EQ(texts[0], texts[1]);
 }
 
 struct ModeCase {
