@@ -103,8 +103,6 @@ private slots:
         QVERIFY(f.Explanation()->ExplanationText().startsWith(QStringLiteral("Red has ")));
 
         PressKey(f, Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE(f.Explanation()->ExplanationText(),
-                 QStringLiteral("Crossing 1: ") + f.Explanation()->ExplanationText().mid(12));
         QVERIFY(f.Explanation()->ExplanationText().startsWith(QStringLiteral("Crossing 1: red's boundary ")));
         PressKey(f, Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(steps->index, std::size_t{0});
