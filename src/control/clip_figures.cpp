@@ -1,35 +1,15 @@
 #include "control/clip_figures.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "control/clip_step_through.h"
+#include "control/format_text.h"
 #include "control/reference_area.h"
 #include "control/ring_area.h"
 #include "control/scene_controller.h"
 #include "scene/scene_state.h"
 
 namespace clipora {
-
-namespace {
-
-double Perimeter(const Ring& ring)
-{
-    double length = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        length += Distance(ring[i], ring[(i + 1) % ring.size()]);
-    return length;
-}
-
-template <typename... Args>
-std::string Format(const char* format, Args... args)
-{
-    char text[320];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
-
-}  // namespace
 
 bool ClipFigures::MatchesReference() const
 {
@@ -45,7 +25,7 @@ ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, s
     figures.pieces = pieces;
     figures.referenceArea = ReferenceIntersectionArea(a, b);
     // Each boundary may lie up to the tolerance from the exact one along its whole length.
-    figures.allowedDifference = TOLERANCE_2D * (Perimeter(a) + Perimeter(b));
+    figures.allowedDifference = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
     return figures;
 }
 
@@ -75,26 +55,27 @@ ClipFigures MeasureClipSteps(const ClipStepThrough& steps)
 
 std::string FiguresText(const ClipFigures& figures)
 {
-    std::string text = Format("Red %.1f, blue %.1f, intersection %.1f", figures.areaA, figures.areaB,
-                              figures.intersectionArea);
+    std::string text = FormatText("Red %.1f, blue %.1f, intersection %.1f", figures.areaA, figures.areaB,
+                                  figures.intersectionArea);
     if (!figures.referenceArea)
         return text + ": the reference gave up";
     if (figures.MatchesReference())
         return text + ": matches the reference";
-    return text + Format(": %+.3g from the reference %.1f", figures.intersectionArea - *figures.referenceArea,
-                         *figures.referenceArea);
+    return text + FormatText(": %+.3g from the reference %.1f",
+                             figures.intersectionArea - *figures.referenceArea, *figures.referenceArea);
 }
 
 std::string DisagreementReport(const ClipFigures& figures, std::uint32_t seed, int scene, int steps)
 {
     if (!figures.referenceArea || figures.MatchesReference())
         return {};
-    std::string text = Format("clipora: the intersection's area %.17g differs from the reference %.17g by "
-                              "%.3g (seed %u, scene %d, %d animation steps)",
-                              figures.intersectionArea, *figures.referenceArea,
-                              figures.intersectionArea - *figures.referenceArea, seed, scene, steps);
+    std::string text =
+        FormatText("clipora: the intersection's area %.17g differs from the reference %.17g by "
+                   "%.3g (seed %u, scene %d, %d animation steps)",
+                   figures.intersectionArea, *figures.referenceArea,
+                   figures.intersectionArea - *figures.referenceArea, seed, scene, steps);
     if (scene == 1)
-        text += Format("; clip-check --seed %u --steps %d reproduces it", seed, steps);
+        text += FormatText("; clip-check --seed %u --steps %d reproduces it", seed, steps);
     return text + "\n";
 }
 
@@ -106,7 +87,7 @@ std::string SceneStateText(std::size_t entries, int playing, std::size_t pieces)
         return playing != 0 ? "Spinning" : "Stopped";
     if (pieces == 0)
         return "Clipped: no piece";
-    return Format("Clipped: %zu piece%s", pieces, pieces == 1 ? "" : "s");
+    return FormatText("Clipped: %zu piece%s", pieces, pieces == 1 ? "" : "s");
 }
 
 }  // namespace clipora

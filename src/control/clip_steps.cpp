@@ -1,30 +1,21 @@
 #include "control/clip_steps.h"
 
-#include <cstdio>
-
+#include "control/format_text.h"
 #include "control/ring_area.h"
 
 namespace clipora {
 
 namespace {
 
-template <typename... Args>
-std::string Format(const char* format, Args... args)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, format, args...);
-    return text;
-}
-
 const char* NameOf(Input input) { return input == Input::A ? "red" : "blue"; }
 const char* CapitalNameOf(Input input) { return input == Input::A ? "Red" : "Blue"; }
 Input OtherOf(Input input) { return input == Input::A ? Input::B : Input::A; }
 
-std::string PointText(const Vector_2D& p) { return Format("(%.1f, %.1f)", p.m_x, p.m_y); }
+std::string PointText(const Vector_2D& p) { return FormatText("(%.1f, %.1f)", p.m_x, p.m_y); }
 
 std::string ChainName(const ChainRef& chain)
 {
-    return Format("%s chain %zu", NameOf(chain.input), chain.index + 1);
+    return FormatText("%s chain %zu", NameOf(chain.input), chain.index + 1);
 }
 
 // Crossing numbers count from 1 along a's boundary; a walk point that is no crossing is
@@ -33,7 +24,7 @@ std::string WalkPointText(const std::vector<Crossing>& crossings, const Vector_2
 {
     for (std::size_t i = 0; i < crossings.size(); ++i)
         if (Coincide(crossings[i].point, p))
-            return Format("crossing %zu", i + 1);
+            return FormatText("crossing %zu", i + 1);
     return PointText(p);
 }
 
@@ -43,14 +34,14 @@ std::string CrossingText(const Crossing& crossing, std::size_t number)
     std::string text;
     switch (crossing.walkOfA) {
     case Transition::Enters:
-        text = Format("Crossing %zu: red's boundary enters blue at %s.", number, where.c_str());
+        text = FormatText("Crossing %zu: red's boundary enters blue at %s.", number, where.c_str());
         break;
     case Transition::Leaves:
-        text = Format("Crossing %zu: red's boundary leaves blue at %s.", number, where.c_str());
+        text = FormatText("Crossing %zu: red's boundary leaves blue at %s.", number, where.c_str());
         break;
     case Transition::Touches:
-        text = Format("Crossing %zu: red's boundary touches blue at %s without crossing it.", number,
-                      where.c_str());
+        text = FormatText("Crossing %zu: red's boundary touches blue at %s without crossing it.", number,
+                          where.c_str());
         break;
     }
     switch (crossing.kind) {
@@ -111,8 +102,8 @@ private:
     {
         const std::size_t count = m_result.crossings.size();
         Next(StepPhase::Inputs).text =
-            Format("Red has %zu vertices and blue %zu. Their boundaries meet at %zu point%s.", m_a.size(),
-                   m_b.size(), count, count == 1 ? "" : "s");
+            FormatText("Red has %zu vertices and blue %zu. Their boundaries meet at %zu point%s.", m_a.size(),
+                       m_b.size(), count, count == 1 ? "" : "s");
     }
 
     void AddCrossings()
@@ -142,17 +133,18 @@ private:
             step.focusStretch = ref;
             const std::string from = WalkPointText(m_result.crossings, stretch.from);
             const std::string to = WalkPointText(m_result.crossings, stretch.to);
-            step.text = Format("%s's walk, stretch %zu of %zu, from %s to %s: %s", CapitalNameOf(input),
-                               i + 1, count, from.c_str(), to.c_str(), LocationText(stretch.location, input));
+            step.text =
+                FormatText("%s's walk, stretch %zu of %zu, from %s to %s: %s", CapitalNameOf(input), i + 1,
+                           count, from.c_str(), to.c_str(), LocationText(stretch.location, input));
             if (stretch.chain >= 0) {
                 const ChainRef chain{input, static_cast<std::size_t>(stretch.chain)};
-                step.text += Format(", kept in %s.", ChainName(chain).c_str());
+                step.text += FormatText(", kept in %s.", ChainName(chain).c_str());
                 if (IsLastStretchOfChain(walk, i)) {
                     step.chains.push_back(chain);
-                    step.text += Format(" %s is complete.", Capitalised(ChainName(chain)).c_str());
+                    step.text += FormatText(" %s is complete.", Capitalised(ChainName(chain)).c_str());
                 }
             } else if (stretch.location == Location::Shared) {
-                step.text += Format(", left to %s's walk.", NameOf(OtherOf(input)));
+                step.text += FormatText(", left to %s's walk.", NameOf(OtherOf(input)));
             } else {
                 step.text += ", left out.";
             }
@@ -174,8 +166,8 @@ private:
             return;
         ClipStep& step = Next(phase);
         step.chains.insert(step.chains.end(), missing.begin(), missing.end());
-        step.text = Format("%s's walk keeps %zu chain%s of its own.", CapitalNameOf(input), missing.size(),
-                           missing.size() == 1 ? "" : "s");
+        step.text = FormatText("%s's walk keeps %zu chain%s of its own.", CapitalNameOf(input),
+                               missing.size(), missing.size() == 1 ? "" : "s");
     }
 
     bool Shows(const ChainRef& chain) const
@@ -214,8 +206,8 @@ private:
                 ClipStep& step = Next(StepPhase::Joins);
                 step.joined.clear();
                 step.closedPieces.push_back(p);
-                step.text = Format("Piece %zu is a whole boundary of %zu vertices, closed on itself.", p + 1,
-                                   piece.ring.size());
+                step.text = FormatText("Piece %zu is a whole boundary of %zu vertices, closed on itself.",
+                                       p + 1, piece.ring.size());
                 continue;
             }
             for (std::size_t j = 0; j < count; ++j) {
@@ -225,15 +217,15 @@ private:
                 step.joined.push_back(piece.chains[j]);
                 const std::string chain = ChainName(piece.chains[j]);
                 if (j == 0)
-                    step.text = Format("Piece %zu starts with %s.", p + 1, chain.c_str());
+                    step.text = FormatText("Piece %zu starts with %s.", p + 1, chain.c_str());
                 else
-                    step.text = Format("%s joins piece %zu (%zu of %zu).", Capitalised(chain).c_str(), p + 1,
-                                       j + 1, count);
+                    step.text = FormatText("%s joins piece %zu (%zu of %zu).", Capitalised(chain).c_str(),
+                                           p + 1, j + 1, count);
                 if (j + 1 == count) {
                     step.closedPieces.push_back(p);
                     step.joined.clear();
-                    step.text += Format(" Piece %zu closes: %zu chain%s, %zu vertices.", p + 1, count,
-                                        count == 1 ? "" : "s", piece.ring.size());
+                    step.text += FormatText(" Piece %zu closes: %zu chain%s, %zu vertices.", p + 1, count,
+                                            count == 1 ? "" : "s", piece.ring.size());
                 }
             }
         }
@@ -249,8 +241,8 @@ private:
             step.text = "The intersection is empty: no piece.";
             return;
         }
-        step.text = Format("The intersection: %zu piece%s, area %.1f (red %.1f, blue %.1f).", count,
-                           count == 1 ? "" : "s", PiecesArea(m_result), RingArea(m_a), RingArea(m_b));
+        step.text = FormatText("The intersection: %zu piece%s, area %.1f (red %.1f, blue %.1f).", count,
+                               count == 1 ? "" : "s", PiecesArea(m_result), RingArea(m_a), RingArea(m_b));
     }
 
     const Ring& m_a;
@@ -268,7 +260,7 @@ std::vector<ClipStep> BuildClipSteps(const Ring& a, const Ring& b, const ClipRes
 
 std::string StepCounterText(std::size_t index, std::size_t count)
 {
-    return Format("Step %zu of %zu", index + 1, count);
+    return FormatText("Step %zu of %zu", index + 1, count);
 }
 
 }  // namespace clipora

@@ -15,6 +15,14 @@ double RingArea(const Ring& ring)
     return std::fabs(twice) / 2.0;
 }
 
+double RingPerimeter(const Ring& ring)
+{
+    double length = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        length += Distance(ring[i], ring[(i + 1) % ring.size()]);
+    return length;
+}
+
 double PiecesArea(const ClipResult& result)
 {
     double area = 0.0;

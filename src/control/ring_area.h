@@ -8,6 +8,9 @@ namespace clipora {
 // three points.
 double RingArea(const Ring& ring);
 
+// The length of a ring's boundary, its closing edge included.
+double RingPerimeter(const Ring& ring);
+
 // The summed areas of the clip's pieces.
 double PiecesArea(const ClipResult& result);
 

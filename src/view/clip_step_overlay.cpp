@@ -17,7 +17,7 @@ namespace {
 
 constexpr qreal MARK_RADIUS = 6.0;
 constexpr qreal FOCUS_RADIUS = 8.5;
-constexpr qreal VERTEX_RADIUS = 2.5;
+constexpr qreal VERTEX_RADIUS = 3.5;
 // Labels sit beside marks and chains, never farther out than this.
 constexpr int LABEL_REACH = 90;
 
