@@ -101,7 +101,9 @@ void SceneController::AnimationStep()
         if (g_pDriftCyan != nullptr)
             ReverseMotion(*g_pDriftCyan);
     }
-    ++m_animationSteps;
+    // After a clip the two polygons stand still: only the steps that turned them count.
+    if (g_pDriftMagenta == nullptr)
+        ++m_animationSteps;
     // A polygon listed twice advances twice; only the clip result is, and it stands still.
     for (const auto& polygon : g_sceneList) {
         polygon->m_angle += polygon->m_angularVelocity;

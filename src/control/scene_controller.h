@@ -41,7 +41,8 @@ public:
     // The step-through in progress, or null.
     const ClipStepThrough* ClipSteps() const { return m_steps ? &*m_steps : nullptr; }
 
-    // Animation steps since the last Reset Scene: with the seed, what reproduces a scene.
+    // Animation steps since the last Reset Scene that turned the two polygons (none do
+    // once they are clipped): with the seed, what reproduces the scene.
     int AnimationStepsSinceReset() const { return m_animationSteps; }
 
     void AddRandomPolygon();

@@ -206,6 +206,21 @@ TEST_F(SeededClipSteps, StepsCountTheCoresCrossingsStretchesChainsAndPieces)
     }
 }
 
+TEST_F(SeededClipSteps, OnlyTheStepsThatTurnThePolygonsAreCounted)
+{
+    EnterTwoPolygons(0);
+    EXPECT_EQ(controller.AnimationStepsSinceReset(), 0);
+    for (int i = 0; i < 5; ++i)
+        controller.NextScene();
+    EXPECT_EQ(controller.AnimationStepsSinceReset(), 5);
+    controller.StartClipping();
+    for (int i = 0; i < 40; ++i)
+        controller.NextScene();  // the pieces drift; the polygons stand
+    EXPECT_EQ(controller.AnimationStepsSinceReset(), 5);
+    controller.ResetScene();
+    EXPECT_EQ(controller.AnimationStepsSinceReset(), 0);
+}
+
 TEST_F(SeededClipSteps, TheSameSeedGivesTheSameSteps)
 {
     std::vector<std::string> texts[2];
