@@ -42,6 +42,10 @@ void SetScenesPerIteration(benchmark::State& state, std::size_t scenes, double a
 
 using SceneSet = std::vector<const ClipInputs*>;
 
+// The polygon overloads of the converters.
+BoostPolygon PolygonToBoost(const Polygon_2D& polygon) { return ToBoost(polygon); }
+ClipperLib::Path PolygonToClipper(const Polygon_2D& polygon) { return ToClipper(polygon); }
+
 void TimeClipPolygons(benchmark::State& state, const SceneSet& scenes)
 {
     double area = 0.0;

@@ -139,6 +139,10 @@ ClipResult ClipRings(const Ring& a, const Ring& b)
         out.ring.reserve(piece.nodes.size());
         for (const std::uint32_t node : piece.nodes)
             out.ring.push_back(points[node]);
+        // A sliver thinner than the tolerance (a corner within it of the line through its
+        // neighbours, down to two corners) encloses nothing the tolerance tells apart.
+        if (CleanRing(out.ring).size() < 3)
+            continue;
         out.chains = std::move(piece.chains);
         result.pieces.push_back(std::move(out));
     }

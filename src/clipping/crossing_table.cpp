@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "clipping/edge_pairs.h"
+#include "geometry/edge_pairs.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {

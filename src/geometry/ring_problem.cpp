@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "geometry/edge_pairs.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {
@@ -61,31 +62,39 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
     if (points.size() < 3)
         return std::string("fewer than three distinct vertices");
 
+    // The first pair in the order (i, j) that a scan of every pair would meet: edges
+    // farther apart than their boxes show cannot cross or touch.
     const std::size_t n = points.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    std::optional<EdgePair> first;
+    std::string problem;
+    for (const auto& [i, j] : NearEdgePairs(points, 2.0 * TOLERANCE_2D)) {
+        if (first && *first < EdgePair(i, j))
+            continue;
         const Vector_2D& p = points[i];
         const Vector_2D& q = points[(i + 1) % n];
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const Vector_2D& r = points[j];
-            const Vector_2D& s = points[(j + 1) % n];
-            const bool follows = j == i + 1;
-            const bool precedes = i == 0 && j == n - 1;
-            if (follows || precedes) {
-                // Neighbours share a vertex; they fold onto each other when the far end
-                // of one lies on the other.
-                const Vector_2D& far1 = follows ? p : q;
-                const Vector_2D& far2 = follows ? s : r;
-                if (DistanceToSegment(far1, r, s) < TOLERANCE_2D ||
-                    DistanceToSegment(far2, p, q) < TOLERANCE_2D)
-                    return "edges " + std::to_string(numbers[i] + 1) + " and " +
-                           std::to_string(numbers[j] + 1) + " fold back onto each other";
-                continue;
-            }
-            if (SegmentGap(p, q, r, s) < TOLERANCE_2D)
-                return "edges " + std::to_string(numbers[i] + 1) + " and " + std::to_string(numbers[j] + 1) +
-                       " cross or touch";
+        const Vector_2D& r = points[j];
+        const Vector_2D& s = points[(j + 1) % n];
+        const bool follows = j == i + 1;
+        const bool precedes = i == 0 && j == n - 1;
+        const char* what = nullptr;
+        if (follows || precedes) {
+            // Neighbours share a vertex; they fold onto each other when the far end
+            // of one lies on the other.
+            const Vector_2D& far1 = follows ? p : q;
+            const Vector_2D& far2 = follows ? s : r;
+            if (DistanceToSegment(far1, r, s) < TOLERANCE_2D || DistanceToSegment(far2, p, q) < TOLERANCE_2D)
+                what = " fold back onto each other";
+        } else if (SegmentGap(p, q, r, s) < TOLERANCE_2D) {
+            what = " cross or touch";
+        }
+        if (what != nullptr) {
+            first = EdgePair(i, j);
+            problem =
+                "edges " + std::to_string(numbers[i] + 1) + " and " + std::to_string(numbers[j] + 1) + what;
         }
     }
+    if (first)
+        return problem;
     if (std::fabs(TwiceSignedArea(points)) * 0.5 <= TOLERANCE_2D * TOLERANCE_2D)
         return std::string("zero area");
     return std::nullopt;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "geometry/vector_2d.h"
+
+namespace clipora {
+
+// Two edges by index (edge i of a ring runs from point i to point i + 1, the last back
+// to point 0).
+using EdgePair = std::pair<std::uint32_t, std::uint32_t>;
+
+// Every pair of an edge of a and an edge of b (first and second) whose boxes come within
+// `reach` of each other, and a few that come a rounding closer, found by a sweep over
+// x: sorted edges, each met only by the other ring's edges still open across its x range.
+std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
+                                    double reach);
+
+// The same for the edges of one ring among themselves, each pair once as (i, j), i < j.
+std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double reach);
+
+}  // namespace clipora
