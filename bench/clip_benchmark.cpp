@@ -73,10 +73,6 @@ void TimeReference(benchmark::State& state, const SceneSet& scenes, Convert conv
     SetScenesPerIteration(state, inputs.size(), area);
 }
 
-// The conversions of a scene polygon, among the overloads for plain rings.
-BoostPolygon PolygonToBoost(const Polygon_2D& polygon) { return ToBoost(polygon); }
-ClipperLib::Path PolygonToClipper(const Polygon_2D& polygon) { return ToClipper(polygon); }
-
 const SceneSet& DemoScenes()
 {
     static const auto owned = MakeDemoScenes(DEMO_SCENE_COUNT, DEMO_SEED);

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <cstdlib>
@@ -155,21 +157,75 @@ void CMainFrame::createAccelerators()
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        FollowMenu(*menu, *event);
+    }
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
         static_cast<QWidget*>(watched)->window() != this ||
         !IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
         return QMainWindow::eventFilter(watched, event);
     }
-    // The menu bar, while Alt has given it the keyboard, moves and opens with these keys;
-    // accepting the override keeps them from the accelerators.
-    if (qobject_cast<QMenuBar*>(watched) != nullptr) {
-        event->accept();
-        return true;
+    // The menu bar, while Alt has given it the keyboard (one of its titles is lit), moves
+    // and opens with these keys; accepting the override keeps them from the accelerators.
+    // Focus left on it with no title lit is a stale one, and the keys are the view's.
+    if (auto* bar = qobject_cast<QMenuBar*>(watched)) {
+        if (bar->activeAction() != nullptr) {
+            event->accept();
+            return true;
+        }
+        m_view->setFocus(Qt::OtherFocusReason);
     }
     // Any other focus widget (a button takes Space and Enter) is denied the override,
     // so the accelerator has the key.
     event->ignore();
     return true;
+}
+
+void CMainFrame::FollowMenu(const QMenu& menu, const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::Show:
+        if (menu.parentWidget() == menuBar()) {
+            m_menuOpenedByMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
+        }
+        break;
+    case QEvent::KeyPress:
+        // Esc on a menu the mouse opened closes it for good, as it opened: the menu bar
+        // would otherwise keep the keyboard with its title lit. From the keyboard, Esc
+        // steps back to the lit title.
+        if (m_menuOpenedByMouse && menu.parentWidget() == menuBar() &&
+            static_cast<const QKeyEvent&>(event).key() == Qt::Key_Escape) {
+            QTimer::singleShot(0, this, [this] {
+                if (QApplication::activePopupWidget() == nullptr) {
+                    m_view->setFocus(Qt::PopupFocusReason);
+                }
+            });
+        }
+        break;
+    case QEvent::Hide:
+    case QEvent::WindowActivate:
+        QTimer::singleShot(0, this, &CMainFrame::ReclaimKeyboard);
+        break;
+    default:
+        break;
+    }
+}
+
+// A closed menu can be left the active window (the offscreen platform leaves it so),
+// and the menu bar can be left the focus with no title lit; either way no key would reach
+// the accelerators.
+void CMainFrame::ReclaimKeyboard()
+{
+    if (!isVisible() || QApplication::activePopupWidget() != nullptr) {
+        return;
+    }
+    const QWidget* active = QApplication::activeWindow();
+    if (qobject_cast<const QMenu*>(active) != nullptr && !active->isVisible()) {
+        activateWindow();
+    }
+    if (menuBar()->hasFocus() && menuBar()->activeAction() == nullptr) {
+        m_view->setFocus(Qt::PopupFocusReason);
+    }
 }
 
 QAction* CMainFrame::Action(CommandId command) const

@@ -82,6 +82,9 @@ private:
     // first shows; empty when no clip is on show.
     QString SceneFiguresText();
     QString StepFiguresText();
+    // Watches the menus open and close, to hand the keyboard back when they let go.
+    void FollowMenu(const QMenu& menu, const QEvent& event);
+    void ReclaimKeyboard();
     // Shows a hidden bar or hides a shown one, and sets its View item's check to match.
     void SwitchBar(QWidget& bar, CommandId command);
 
@@ -100,6 +103,7 @@ private:
     std::optional<QString> m_stepFigures;  // for the step-through on show
     bool m_inSteps = false;
     std::map<CommandId, QAction*> m_actions;
+    bool m_menuOpenedByMouse = false;
 };
 
 }  // namespace clipora

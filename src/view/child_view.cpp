@@ -43,6 +43,9 @@ CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
     // Every paint covers all it is asked to from the back buffer, so Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // The view holds the keyboard whenever nothing else asks for it, so a menu or the
+    // toolbar that lets go hands it back here and not to the menu bar.
+    setFocusPolicy(Qt::StrongFocus);
     g_pView = this;
     m_impl->seed = seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr));
     SeedRandom(m_impl->seed);

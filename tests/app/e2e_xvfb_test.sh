@@ -140,6 +140,74 @@ echo "ok: pause at the reunion (still for ${longest_still}s)"
 
 kill -0 "$app_pid" || fail "clipora exited during the run"
 
+# Whether the view looks the same in two shots: same_view <shot> <shot>.
+same_view() {
+  local changed
+  changed=$(compare -metric AE "$shots/$1.png[$view]" "$shots/$2.png[$view]" null: 2>&1 || true)
+  [ "${changed%% *}" = 0 ]
+}
+
+# After a route through the menus or the toolbar, with the animation playing, the scene
+# keys do their jobs: Ctrl+P stops, Space makes a new scene, Enter clips it, Right steps
+# it, F1 shows the help. Ends playing again, with the help hidden.
+keys_work() {
+  local route=$1
+  xdotool mousemove 640 500
+  xdotool key ctrl+p
+  sleep 0.3
+  shot "$route-stopped"
+  sleep 0.3
+  shot "$route-still"
+  same_view "$route-stopped" "$route-still" || fail "$route: Ctrl+P did not stop the animation"
+  xdotool key space
+  sleep 0.3
+  shot "$route-reset"
+  same_view "$route-still" "$route-reset" && fail "$route: Space did not make a new scene"
+  at_most "$route: Space leaves two polygons" "$(count "$route-reset" "$view" yellow)" 0
+  xdotool key Return
+  sleep 0.3
+  shot "$route-clipped"
+  at_least "$route: Enter clips" "$(count "$route-clipped" "$view" yellow)" 500
+  xdotool key Right
+  sleep 0.3
+  shot "$route-stepped"
+  same_view "$route-clipped" "$route-stepped" && fail "$route: Right did not step the scene"
+  xdotool key F1
+  timeout 5 xdotool search --sync --onlyvisible --name '^Help Dialog$' >/dev/null ||
+    fail "$route: F1 did not show the help"
+  xdotool key Escape
+  for _ in $(seq 1 30); do
+    xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null || break
+    sleep 0.1
+  done
+  # Without a window manager nobody hands the X focus back when the dialog goes.
+  xdotool windowfocus --sync "$window"
+  xdotool key ctrl+p
+  echo "ok: $route, then Ctrl+P, Space, Enter, Right and F1"
+}
+
+keys_work start
+xdotool key alt+f
+sleep 0.3
+xdotool key Escape Escape
+keys_work alt-f-esc-esc
+xdotool key alt
+sleep 0.2
+xdotool key alt
+keys_work alt-tap-twice
+xdotool mousemove 15 10 click 1
+sleep 0.3
+xdotool key Escape
+keys_work mouse-menu-esc
+xdotool mousemove 48 10 click 1
+sleep 0.3
+xdotool mousemove 90 29 click 1  # Edit > Reset Scene
+keys_work menu-item
+xdotool mousemove 25 34 click 1
+sleep 0.2
+xdotool click 1  # Play, twice: stopped, then playing again
+keys_work toolbar-button
+
 # File > Exit through the menu's mnemonics; a sanitizer build reports leaks on the way out.
 xdotool windowfocus --sync "$window"
 xdotool key alt+f
