@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "clipping/clip_polygons.h"
 #include "control/scene_controller.h"
 #include "scene/scene_state.h"
 
@@ -41,19 +42,25 @@ void SceneController::StepClipBack()
     m_host.RepaintNow();
 }
 
-// The clip runs before anything changes, so a ring the core refuses leaves the demo as it was.
+// The rings are prepared as Start Clipping prepares them, so the steps show the clip it
+// makes. The clip runs before anything changes: a ring the core refuses leaves the demo
+// as it was.
 void SceneController::EnterClipSteps()
 {
     if (!HoldsTwoPolygons())
         return;
     Polygon_2D first;
     CopyBaked(*g_sceneList[0], first);
+    RemoveCollinearVertices(first);
     Polygon_2D second;
     CopyBaked(*g_sceneList[1], second);
+    RemoveCollinearVertices(second);
     ClipStepThrough steps;
     steps.a = RingPoints(first);
     steps.b = RingPoints(second);
-    steps.result = m_clip(steps.a, steps.b);
+    // A ring cleaned down to a segment encloses nothing.
+    if (steps.a.size() >= 3 && steps.b.size() >= 3)
+        steps.result = m_clip(steps.a, steps.b);
     steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
     steps.playingBefore = m_host.m_bPlaying;
 

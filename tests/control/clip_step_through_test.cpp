@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "clipping/clip_polygons.h"
+#include "control/clip_figures.h"
 #include "scene_controller_fixture.h"
 #include "two_squares_clip.h"
 
@@ -107,10 +109,13 @@ TEST_F(ClipStepThroughTest, TheStepsHoldTheBakedRingsOfTheTwoPolygons)
     stepper.StepClipForward();
     const ClipStepThrough* steps = stepper.ClipSteps();
     ASSERT_NE(steps, nullptr);
+    // Baked and cleaned as Start Clipping hands them to the clip.
     Polygon_2D red;
     CopyBaked(*g_sceneList[0], red);
+    RemoveCollinearVertices(red);
     Polygon_2D blue;
     CopyBaked(*g_sceneList[1], blue);
+    RemoveCollinearVertices(blue);
     const Ring a = RingPoints(red);
     const Ring b = RingPoints(blue);
     ASSERT_EQ(steps->a.size(), a.size());
@@ -203,6 +208,25 @@ TEST_F(SeededClipSteps, StepsCountTheCoresCrossingsStretchesChainsAndPieces)
     for (std::size_t i = steps.size() - 1; i-- > 0;) {
         controller.StepClipBack();
         ASSERT_EQ(through->index, i);
+    }
+}
+
+TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
+{
+    for (int scene = 0; scene < 8; ++scene) {
+        SCOPED_TRACE(scene);
+        EnterTwoPolygons(1);
+        for (int i = 0; i < 11 * scene; ++i)
+            controller.AnimationStep();
+        controller.StepClipForward();
+        ASSERT_NE(controller.ClipSteps(), nullptr);
+        const ClipFigures steps = MeasureClipSteps(*controller.ClipSteps());
+        controller.StartClipping();  // leaves the step-through and clips
+        const std::optional<ClipFigures> clipped = MeasureClippedScene();
+        ASSERT_TRUE(clipped);
+        EXPECT_EQ(steps.pieces, clipped->pieces);
+        EXPECT_NEAR(steps.intersectionArea, clipped->intersectionArea, clipped->allowedDifference);
+        EXPECT_TRUE(steps.MatchesReference()) << FiguresText(steps);
     }
 }
 
