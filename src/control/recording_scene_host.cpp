@@ -1,6 +1,7 @@
 #include "control/recording_scene_host.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace clipora {
 
@@ -18,7 +19,26 @@ void RecordingSceneHost::StopAnimationTimer()
 
 void RecordingSceneHost::RepaintNow() { m_records.push_back({HostEvent::Repaint}); }
 
-void RecordingSceneHost::PauseMs(int ms) { m_records.push_back({HostEvent::Pause, ms}); }
+void RecordingSceneHost::PauseMs(int ms, std::function<void()> resume)
+{
+    m_records.push_back({HostEvent::Pause, ms});
+    if (m_holdPauses) {
+        m_heldResume = std::move(resume);
+    } else {
+        resume();
+    }
+}
+
+bool RecordingSceneHost::EndHeldPause()
+{
+    if (!m_heldResume)
+        return false;
+    // Moved out first: the resumed controller may start the next pause at once.
+    const std::function<void()> resume = std::move(m_heldResume);
+    m_heldResume = nullptr;
+    resume();
+    return true;
+}
 
 int RecordingSceneHost::CountOf(HostEvent event) const
 {

@@ -17,17 +17,23 @@ struct HostRecord {
 };
 
 // A SceneHost without a window: it notes every service call in order, keeps track of
-// whether the timer runs, and returns from a pause at once, so a test can drive the
-// controller step by step. The timer starts stopped, as before a view is created.
+// whether the timer runs, and ends a pause at once (or, when told to hold pauses, when
+// the test says), so a test can drive the controller step by step. The timer starts
+// stopped, as before a view is created.
 class RecordingSceneHost : public SceneHost {
 public:
     void StartAnimationTimer() override;
     void StopAnimationTimer() override;
     void RepaintNow() override;
     RECT GetViewRect() const override { return m_viewRect; }
-    void PauseMs(int ms) override;
+    void PauseMs(int ms, std::function<void()> resume) override;
 
     void SetViewRect(RECT rect) { m_viewRect = rect; }
+    // Held pauses wait for EndHeldPause, so a test can act while one lasts.
+    void HoldPauses(bool hold) { m_holdPauses = hold; }
+    bool PauseHeld() const { return static_cast<bool>(m_heldResume); }
+    // Ends the pause being held; false when none is.
+    bool EndHeldPause();
     bool TimerRunning() const { return m_timerRunning; }
 
     const std::vector<HostRecord>& Records() const { return m_records; }
@@ -39,6 +45,8 @@ private:
     RECT m_viewRect{0, 0, 1280, 1024};
     bool m_timerRunning = false;
     std::vector<HostRecord> m_records;
+    bool m_holdPauses = false;
+    std::function<void()> m_heldResume;
 };
 
 }  // namespace clipora

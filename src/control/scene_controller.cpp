@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "scene/generate_random_polygon.h"
 #include "scene/scene_state.h"
@@ -17,6 +18,22 @@ void ReverseMotion(Polygon_2D& polygon)
 {
     polygon.m_velocity = polygon.m_velocity * -1.0;
     polygon.m_angularVelocity = -polygon.m_angularVelocity;
+}
+
+void ReverseDriftingPieces()
+{
+    ReverseMotion(*g_pDriftMagenta);
+    if (g_pDriftCyan != nullptr)
+        ReverseMotion(*g_pDriftCyan);
+}
+
+// A polygon listed twice advances twice; only the clip result is, and it stands still.
+void AdvanceScene()
+{
+    for (const auto& polygon : g_sceneList) {
+        polygon->m_angle += polygon->m_angularVelocity;
+        polygon->m_position = polygon->m_position + polygon->m_velocity;
+    }
 }
 
 }  // namespace
@@ -74,52 +91,86 @@ void SceneController::NextScene()
 {
     if (m_host.m_bPlaying != 0 || m_steps)
         return;
-    AnimationStep();
-    m_host.RepaintNow();
+    AnimationStep([this] { m_host.RepaintNow(); });
 }
 
 void SceneController::Tick(int timerId)
 {
-    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0 || m_steps)
+    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0 || m_pausing || m_steps)
         return;
-    AnimationStep();
-    m_host.RepaintNow();
+    AnimationStep([this] { m_host.RepaintNow(); });
 }
 
-void SceneController::AnimationStep()
+void SceneController::AnimationStep(const std::function<void()>& then)
 {
     if (g_pDriftMagenta != nullptr && Distance(g_pDriftMagenta->m_position, g_vecTurnPoint) < TOLERANCE_2D) {
-        if (std::fabs(g_vecTurnPoint.m_x) > TOLERANCE_2D) {  // the far point: head back
-            g_vecTurnPoint = Vector_2D(0.0, 0.0);
-        } else {
-            RunReunionPause();
-            g_vecTurnPoint = g_vecDriftMagenta;
-            if (m_host.m_bPlaying != 0)
-                m_host.StartAnimationTimer();
+        if (std::fabs(g_vecTurnPoint.m_x) <= TOLERANCE_2D) {  // back at the start: hold, then go out
+            PauseForReunion([this, then] {
+                g_vecTurnPoint = g_vecDriftMagenta;
+                if (m_host.m_bPlaying != 0)
+                    m_host.StartAnimationTimer();
+                ReverseDriftingPieces();
+                AdvanceScene();
+                if (then)
+                    then();
+            });
+            return;
         }
-        ReverseMotion(*g_pDriftMagenta);
-        if (g_pDriftCyan != nullptr)
-            ReverseMotion(*g_pDriftCyan);
+        g_vecTurnPoint = Vector_2D(0.0, 0.0);  // the far point: head back
+        ReverseDriftingPieces();
     }
     // After a clip the two polygons stand still: only the steps that turned them count.
     if (g_pDriftMagenta == nullptr)
         ++m_animationSteps;
-    // A polygon listed twice advances twice; only the clip result is, and it stands still.
-    for (const auto& polygon : g_sceneList) {
-        polygon->m_angle += polygon->m_angularVelocity;
-        polygon->m_position = polygon->m_position + polygon->m_velocity;
-    }
+    AdvanceScene();
+    if (then)
+        then();
 }
 
-// Holds the reunited pieces still; the repaints go straight to the screen because
-// the blocked thread handles no paint requests meanwhile.
-void SceneController::RunReunionPause()
+// Holds the reunited pieces still for five pauses, repainting between them; the
+// commands given meanwhile wait for the end of the step.
+void SceneController::PauseForReunion(std::function<void()> resume)
 {
+    m_pausing = true;
     m_host.StopAnimationTimer();
-    for (int i = 0; i < PAUSE_COUNT; ++i) {
-        if (i > 0)
+    PauseOnce(0, std::move(resume));
+}
+
+void SceneController::PauseOnce(int index, std::function<void()> resume)
+{
+    m_host.PauseMs(PAUSE_MS, [this, index, resume = std::move(resume)]() mutable {
+        if (index + 1 < PAUSE_COUNT) {
             m_host.RepaintNow();
-        m_host.PauseMs(PAUSE_MS);
+            PauseOnce(index + 1, std::move(resume));
+            return;
+        }
+        m_pausing = false;
+        resume();
+        RunWaitingCommands();
+    });
+}
+
+void SceneController::Run(std::function<void()> command)
+{
+    m_waiting.push_back(std::move(command));
+    RunWaitingCommands();
+}
+
+// A waiting command can start a pause of its own (Next Scene at a reunion); those
+// behind it wait for that one too.
+void SceneController::RunWaitingCommands()
+{
+    if (m_runningWaiting)
+        return;
+    m_runningWaiting = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{m_runningWaiting};  // also when a command throws
+    while (!m_pausing && !m_waiting.empty()) {
+        const std::function<void()> command = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        command();
     }
 }
 

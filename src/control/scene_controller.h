@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <optional>
 
 #include "clipping/clip_core.h"
@@ -30,6 +32,11 @@ public:
     // A timer expiry: one step and a repaint while playing; other ids are ignored.
     void Tick(int timerId);
 
+    // Runs a command now, or, while a reunion pause holds the scene still, once the
+    // pause and the step it belongs to are over; commands keep the order they came in.
+    void Run(std::function<void()> command);
+    bool Pausing() const { return m_pausing; }
+
     // Step Through Clipping: with two polygons in the scene (clipped or not), stops the
     // animation and shows their clip from its first step; in the step-through, the next step.
     void StepClipForward();
@@ -46,15 +53,21 @@ public:
     int AnimationStepsSinceReset() const { return m_animationSteps; }
 
     void AddRandomPolygon();
-    void AnimationStep();
+    // One animation step; `then` follows it, at once or after the reunion pause.
+    void AnimationStep(const std::function<void()>& then = {});
 
 private:
     void StartPlaying();
-    void RunReunionPause();
+    void PauseForReunion(std::function<void()> resume);
+    void PauseOnce(int index, std::function<void()> resume);
+    void RunWaitingCommands();
     void EnterClipSteps();
 
     SceneHost& m_host;
     ClipFunction m_clip;
+    bool m_pausing = false;
+    bool m_runningWaiting = false;
+    std::deque<std::function<void()>> m_waiting;
     std::optional<ClipStepThrough> m_steps;
     int m_animationSteps = 0;
 };

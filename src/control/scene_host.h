@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "geometry/rect.h"
 
 namespace clipora {
@@ -17,8 +19,9 @@ public:
     // Renders the scene and shows it before returning, not by queueing a paint.
     virtual void RepaintNow() = 0;
     virtual RECT GetViewRect() const = 0;
-    // Blocks the calling thread.
-    virtual void PauseMs(int ms) = 0;
+    // Calls `resume` once `ms` have passed, without holding the thread meanwhile: the
+    // window goes on painting and answering while the controller holds the scene still.
+    virtual void PauseMs(int ms, std::function<void()> resume) = 0;
 
     int m_bPlaying = 1;  // the animation flag: nonzero while playing
 };

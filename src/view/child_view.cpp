@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <ctime>
@@ -133,6 +133,8 @@ void CChildView::SetHelpDialog(std::unique_ptr<QWidget> dialog)
     m_impl->helpDialog = dialog.release();
 }
 
+bool CChildView::IsPausing() const { return m_impl->controller.Pausing(); }
+
 QWidget* CChildView::HelpDialog() const { return m_impl->helpDialog.data(); }
 
 void CChildView::StartAnimationTimer()
@@ -145,10 +147,9 @@ void CChildView::StopAnimationTimer() { m_impl->animationTimer.stop(); }
 
 bool CChildView::IsAnimationTimerActive() const { return m_impl->animationTimer.isActive(); }
 
-// Synchronous: the pause sequence sleeps right after, and a queued update would
-// never reach the screen before the sleep ends. Only where the last frame or this one
-// draws can the window change, so only that is repainted; an empty scene repaints the
-// whole client area with the background.
+// Synchronous, as the controller asks: the frame is on the screen when it returns. Only where the last frame
+// or this one draws can the window change, so only that is repainted; an empty scene repaints the whole
+// client area with the background.
 void CChildView::RepaintNow()
 {
     if (const ClipStepThrough* steps = ClipSteps()) {
@@ -162,7 +163,13 @@ void CChildView::RepaintNow()
 
 RECT CChildView::GetViewRect() const { return RECT{0, 0, width(), height()}; }
 
-void CChildView::PauseMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+// A precise single shot, so the five pauses add up to the same stillness as sleeping
+// would, while input, paints and the help dialog go on.
+void CChildView::PauseMs(int ms, std::function<void()> resume)
+{
+    QTimer::singleShot(ms, Qt::PreciseTimer, this,
+                       [this, resume = std::move(resume)] { m_impl->guard.RunTick(resume); });
+}
 
 const QImage& CChildView::BackBufferImage() const { return m_impl->backBuffer.Image(); }
 
@@ -200,11 +207,15 @@ void CChildView::timerEvent(QTimerEvent* event)
     m_impl->guard.RunTick([this] { m_impl->controller.Tick(ANIMATION_TIMER_ID); });
 }
 
-void CChildView::RunCommand(const std::function<void()>& command)
+// A command given during a reunion pause runs when the pause is over, so the flag is
+// reported when the command has run.
+void CChildView::RunCommand(std::function<void()> command)
 {
-    m_impl->guard.RunCommand(command);
-    emit playingChanged(IsPlaying());
-    emit commandDone();
+    m_impl->controller.Run([this, command = std::move(command)] {
+        m_impl->guard.RunCommand(command);
+        emit playingChanged(IsPlaying());
+        emit commandDone();
+    });
 }
 
 }  // namespace clipora

@@ -37,6 +37,8 @@ public:
     void OnLeaveClipSteps();
 
     bool IsPlaying() const { return m_bPlaying != 0; }
+    // Whether a reunion pause holds the scene still; commands given meanwhile wait.
+    bool IsPausing() const;
     // The step-through in progress, or null.
     const ClipStepThrough* ClipSteps() const;
     // What reproduces the scene: the seed of the random sequence, the scenes made since
@@ -55,7 +57,7 @@ public:
     void StopAnimationTimer() override;
     void RepaintNow() override;
     RECT GetViewRect() const override;
-    void PauseMs(int ms) override;
+    void PauseMs(int ms, std::function<void()> resume) override;
 
     // For tests and tools: whether ticks arrive, and the image the last frame was rendered into.
     bool IsAnimationTimerActive() const;
@@ -72,8 +74,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    // Runs a command; an invalid argument escaping it is reported and the program goes on.
-    void RunCommand(const std::function<void()>& command);
+    // Runs a command, after the reunion pause when one holds the scene; an invalid
+    // argument escaping it is reported and the program goes on.
+    void RunCommand(std::function<void()> command);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -140,6 +140,43 @@ echo "ok: pause at the reunion (still for ${longest_still}s)"
 
 kill -0 "$app_pid" || fail "clipora exited during the run"
 
+# The pause holds the scene, not the window: a menu asked for during it shows at once.
+# Below the menu's reach, so that an open menu does not count as motion.
+scene_area="$width"x$((height - 200))+0+100
+still_scene() {
+  local changed
+  changed=$(compare -metric AE "$shots/$1.png[$scene_area]" "$shots/$2.png[$scene_area]" null: 2>&1 || true)
+  [ "${changed%% *}" = 0 ]
+}
+visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+shot wait0
+paused=
+for i in $(seq 1 60); do
+  shot "wait$i"
+  if still_scene "wait$((i - 1))" "wait$i"; then
+    paused=wait$i
+    break
+  fi
+done
+[ -n "$paused" ] || fail "no reunion pause within the wait"
+[ "$(visible_windows)" -eq 1 ] || fail "a window besides the main one is open before the menu"
+asked=$(date +%s%N)
+xdotool key alt+f
+shown=
+while [ $(( ($(date +%s%N) - asked) / 1000000 )) -lt 2000 ]; do
+  if [ "$(visible_windows)" -ge 2 ]; then
+    shown=$(( ($(date +%s%N) - asked) / 1000000 ))
+    break
+  fi
+  sleep 0.01
+done
+[ -n "$shown" ] || fail "File menu did not open during the pause"
+shot pause-menu
+still_scene "$paused" pause-menu || fail "the scene moved before the menu showed: not a test of the pause"
+[ "$shown" -le 200 ] || fail "File menu took ${shown} ms to show during the pause"
+echo "ok: File menu shows ${shown} ms after Alt+F during the pause"
+xdotool key Escape Escape
+
 # Whether the view looks the same in two shots: same_view <shot> <shot>.
 same_view() {
   local changed
@@ -147,9 +184,10 @@ same_view() {
   [ "${changed%% *}" = 0 ]
 }
 
-# After a route through the menus or the toolbar, with the animation playing, the scene
+# After a route through the menus or the toolbar, with two polygons turning, the scene
 # keys do their jobs: Ctrl+P stops, Space makes a new scene, Enter clips it, Right steps
-# it, F1 shows the help. Ends playing again, with the help hidden.
+# it, F1 shows the help. Ends as it began, with the help hidden: a clipped scene would
+# reach a reunion pause, which holds keys back until it ends.
 keys_work() {
   local route=$1
   xdotool mousemove 640 500
@@ -182,10 +220,12 @@ keys_work() {
   done
   # Without a window manager nobody hands the X focus back when the dialog goes.
   xdotool windowfocus --sync "$window"
-  xdotool key ctrl+p
+  xdotool key space ctrl+p
   echo "ok: $route, then Ctrl+P, Space, Enter, Right and F1"
 }
 
+xdotool key space
+sleep 2.6
 keys_work start
 xdotool key alt+f
 sleep 0.3

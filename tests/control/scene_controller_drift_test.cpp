@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "scene_controller_fixture.h"
@@ -108,6 +109,70 @@ TEST_F(DriftCycle, PauseReachedThroughNextSceneLeavesTimerStopped)
     EXPECT_EQ(Step(), Then(PAUSE_SEQUENCE, {{E::Repaint}}));
     EXPECT_FALSE(host.TimerRunning());
     EXPECT_EQ(g_vecTurnPoint.m_x, g_vecDriftMagenta.m_x);
+}
+
+// The pause holds the scene, not the host: it waits for the host to end each pause, and
+// commands given meanwhile run after the step, in the order given.
+TEST_F(DriftCycle, CommandsGivenDuringThePauseRunAfterItInOrder)
+{
+    EnterClipped(1);
+    for (int step = 1; step <= 60; ++step)
+        Step();
+    host.HoldPauses(true);
+    host.ClearRecords();
+    DeliverTick();
+    ASSERT_TRUE(controller.Pausing());
+    ASSERT_TRUE(host.PauseHeld());
+    const Vector_2D reunited = g_pDriftMagenta->m_position;
+
+    std::vector<std::string> ran;
+    controller.Run([&] {
+        ran.push_back("play");
+        controller.TogglePlay();
+    });
+    controller.Run([&] {
+        ran.push_back("reset");
+        ResetSceneCommand();
+    });
+    controller.Tick(ANIMATION_TIMER_ID);  // a stray tick steps nothing
+    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(host.m_bPlaying, 1);
+    EXPECT_EQ(g_sceneList.size(), 6u);
+
+    for (int pause = 1; pause < 5; ++pause) {
+        ASSERT_TRUE(host.EndHeldPause()) << "pause " << pause;
+        EXPECT_TRUE(ran.empty());
+        EXPECT_TRUE(Near(g_pDriftMagenta->m_position, reunited));
+    }
+    ASSERT_TRUE(host.EndHeldPause());
+    EXPECT_FALSE(controller.Pausing());
+    EXPECT_EQ(ran, (std::vector<std::string>{"play", "reset"}));
+    EXPECT_EQ(host.m_bPlaying, 0);
+    EXPECT_EQ(g_sceneList.size(), 2u);
+    // The same stops, pauses and repaints as an unheld pause, then the two commands.
+    EXPECT_EQ(host.Records(), Then(PAUSE_SEQUENCE, {{E::TimerStart}, {E::Repaint}, {E::Repaint}}));
+}
+
+// Next Scene at a reunion starts a pause of its own; what came after it waits again.
+TEST_F(DriftCycle, WaitingCommandThatReachesAReunionHoldsTheOnesBehindIt)
+{
+    EnterClipped(0);
+    for (int step = 1; step <= 60; ++step)
+        Step();
+    host.HoldPauses(true);
+    controller.Run([&] { controller.NextScene(); });
+    ASSERT_TRUE(controller.Pausing());
+    bool reset = false;
+    controller.Run([&] {
+        reset = true;
+        ResetSceneCommand();
+    });
+    int pauses = 0;
+    while (host.EndHeldPause())
+        ++pauses;
+    EXPECT_EQ(pauses, 5);
+    EXPECT_TRUE(reset);
+    EXPECT_EQ(g_pDriftMagenta, nullptr);
 }
 
 TEST_F(DriftCycle, SceneBuiltAfterClippingRunsNoTurnTest)

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -200,6 +201,38 @@ private slots:
         QVERIFY(matchesAFreshRender());
         view.OnResetScene();
         QVERIFY(matchesAFreshRender());
+    }
+
+    // The reunion pause holds the scene, not the thread: the event loop goes on, the
+    // pause repaints the still scene four times, and a command waits for the end.
+    void theReunionPauseLeavesTheEventLoopRunning()
+    {
+        CountingView view(SEED);
+        ShowAt(view, QSize(640, 480));
+        view.OnPlay();
+        view.OnPlay();
+        view.OnStartClipping();
+        for (int step = 1; step <= 60; ++step)
+            view.OnNextScene();
+        QSignalSpy playing(&view, &CChildView::playingChanged);
+        view.OnNextScene();  // the reunion
+        QVERIFY(view.IsPausing());
+        const Vector_2D reunited = g_pDriftMagenta->m_position;
+        const int paintsBefore = view.paints;
+
+        bool answered = false;
+        QTimer::singleShot(10, &view, [&] { answered = true; });
+        QTRY_VERIFY(answered);
+        QVERIFY(view.IsPausing());
+        QCOMPARE(Distance(g_pDriftMagenta->m_position, reunited), 0.0);
+        view.OnResetScene();
+        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QCOMPARE(playing.count(), 1);  // the step's own, not the reset's yet
+
+        QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 10000);
+        QCOMPARE(view.paints - paintsBefore, 4 + 1 + 1);  // the pause's, the step's, the reset's
+        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QCOMPARE(playing.count(), 2);
     }
 
     void playingChangedFollowsTheFlag()
