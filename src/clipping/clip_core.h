@@ -45,6 +45,13 @@ struct Crossing {
 // other polygon.
 enum class Location { Inside, Outside, Shared };
 
+// The input vertices a point of a chain or a piece stands at: the vertex index in the
+// cleaned ringA and ringB (see ClipResult), or -1. A crossing point has neither.
+struct PointSource {
+    int vertexA = -1;
+    int vertexB = -1;
+};
+
 // One stretch of a walk: from one walk point (a ring vertex or a crossing) to the next.
 struct WalkStretch {
     Vector_2D from;
@@ -60,6 +67,7 @@ struct WalkStretch {
 struct Walk {
     std::vector<WalkStretch> stretches;
     std::vector<Ring> chains;  // open polylines, in the order the walk collected them
+    std::vector<std::vector<PointSource>> chainSources;  // for each chain, for each point
 };
 
 struct ChainRef {
@@ -71,6 +79,7 @@ struct ChainRef {
 struct Piece {
     Ring ring;
     std::vector<ChainRef> chains;
+    std::vector<PointSource> sources;  // for each point of the ring
 };
 
 // The whole clip as plain values. Crossings are numbered along a's boundary: ordered by

@@ -1,9 +1,5 @@
 #include "clipping/clip_polygons.h"
 
-#include <bit>
-#include <cstdint>
-#include <unordered_map>
-
 #include "clipping/clip_core.h"
 #include "clipping/inside_chains.h"
 #include "geometry/segment_distance.h"
@@ -31,51 +27,40 @@ Ring PointsOf(const VertexRing& ring)
     return points;
 }
 
-// The input vertex objects by their exact position: the clip's points are copies of
-// them where the output runs along an input's vertex.
+// The vertex objects a clip's points link: the inputs' own where a point stands at one
+// of their vertices (a's first, when asked for), else a new object.
 class VertexObjects {
 public:
-    void Add(const VertexRing& ring)
+    VertexObjects(const VertexRing* a, const VertexRing* b) : m_a(a), m_b(b) {}
+
+    VertexPtr At(const Vector_2D& point, const PointSource& source) const
     {
-        for (const VertexPtr& vertex : ring)
-            m_byPosition.emplace(Key(*vertex), vertex);
-    }
-    // The input's object at that position, or a new one.
-    VertexPtr At(const Vector_2D& point) const
-    {
-        const auto found = m_byPosition.find(Key(point));
-        return found != m_byPosition.end() ? found->second : MakeVertex(point);
+        if (m_a != nullptr && source.vertexA >= 0)
+            return (*m_a)[static_cast<std::size_t>(source.vertexA)];
+        if (m_b != nullptr && source.vertexB >= 0)
+            return (*m_b)[static_cast<std::size_t>(source.vertexB)];
+        return MakeVertex(point);
     }
 
 private:
-    struct KeyHash {
-        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& key) const
-        {
-            return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
-        }
-    };
-    static std::pair<std::uint64_t, std::uint64_t> Key(const Vector_2D& p)
-    {
-        // +0.0 for -0.0, so that equal positions are one key.
-        return {std::bit_cast<std::uint64_t>(p.m_x + 0.0), std::bit_cast<std::uint64_t>(p.m_y + 0.0)};
-    }
-    std::unordered_map<std::pair<std::uint64_t, std::uint64_t>, VertexPtr, KeyHash> m_byPosition;
+    const VertexRing* m_a;
+    const VertexRing* m_b;
 };
 
-void Link(const Ring& points, const VertexObjects& objects, VertexRing& ring)
+void Link(const Ring& points, const std::vector<PointSource>& sources, const VertexObjects& objects,
+          VertexRing& ring)
 {
     ring.reserve(points.size());
-    for (const Vector_2D& p : points)
-        ring.push_back(objects.At(p));
+    for (std::size_t k = 0; k < points.size(); ++k)
+        ring.push_back(objects.At(points[k], sources[k]));
 }
 
 // Open polylines in the given colour, one for each chain.
-void AddChains(const std::vector<Ring>& chains, COLORREF color, const VertexObjects& objects,
-               Polygon_2D& owner)
+void AddChains(const Walk& walk, COLORREF color, const VertexObjects& objects, Polygon_2D& owner)
 {
-    for (const Ring& chain : chains) {
+    for (std::size_t k = 0; k < walk.chains.size(); ++k) {
         std::unique_ptr<Polygon_2D> polyline = MakeChain(color);
-        Link(chain, objects, polyline->m_vertices);
+        Link(walk.chains[k], walk.chainSources[k], objects, polyline->m_vertices);
         owner.m_children.push_back(std::move(polyline));
     }
 }
@@ -85,7 +70,7 @@ void AddPieces(const std::vector<Piece>& pieces, const VertexObjects& objects, P
 {
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         if (k == 0) {
-            Link(pieces[k].ring, objects, result.m_vertices);
+            Link(pieces[k].ring, pieces[k].sources, objects, result.m_vertices);
             continue;
         }
         auto piece = std::make_unique<Polygon_2D>();
@@ -93,7 +78,7 @@ void AddPieces(const std::vector<Piece>& pieces, const VertexObjects& objects, P
         piece->m_lineWidth = PIECE_LINE_WIDTH;
         piece->m_fillStyle = FILL_SOLID;
         piece->m_fillColor = COLOR_YELLOW;
-        Link(pieces[k].ring, objects, piece->m_vertices);
+        Link(pieces[k].ring, pieces[k].sources, objects, piece->m_vertices);
         result.m_children.push_back(std::move(piece));
     }
 }
@@ -111,16 +96,14 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     if (a.m_vertices.size() >= 3 && b.m_vertices.size() >= 3)
         clip = ClipRings(PointsOf(a.m_vertices), PointsOf(b.m_vertices));
 
-    // The result and b's chains link the inputs' own vertex objects; the magenta outline
-    // is a copy, with objects of its own.
-    VertexObjects ofA;
-    ofA.Add(a.m_vertices);
-    VertexObjects ofB;
-    ofB.Add(b.m_vertices);
-    VertexObjects ofBoth;
-    ofBoth.Add(a.m_vertices);
-    ofBoth.Add(b.m_vertices);
-    const VertexObjects none;
+    // The rings were cleaned above, so the clip's cleaning leaves them as they are and its
+    // vertex indices are the rings' own. The result and b's chains link the inputs' own
+    // vertex objects; the magenta outline is a copy, with objects of its own.
+    const VertexRing* aVertices = clip.ringA.size() == a.m_vertices.size() ? &a.m_vertices : nullptr;
+    const VertexRing* bVertices = clip.ringB.size() == b.m_vertices.size() ? &b.m_vertices : nullptr;
+    const VertexObjects ofBoth(aVertices, bVertices);
+    const VertexObjects ofB(nullptr, bVertices);
+    const VertexObjects none(nullptr, nullptr);
 
     auto result = std::make_shared<Polygon_2D>();
     result->m_lineColor = COLOR_MAGENTA;
@@ -130,7 +113,7 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     auto magenta = std::make_shared<Polygon_2D>();
     magenta->m_fillStyle = FILL_OUTLINE_ONLY;
     magenta->m_lineColor = COLOR_MAGENTA;
-    AddChains(clip.walkOfA.chains, COLOR_MAGENTA, none, *magenta);
+    AddChains(clip.walkOfA, COLOR_MAGENTA, none, *magenta);
     g_sceneList.push_back(magenta);
     g_vecTurnPoint = g_vecDriftMagenta;
     magenta->m_velocity = g_vecTurnPoint / DRIFT_STEPS;
@@ -139,7 +122,7 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     auto cyan = std::make_shared<Polygon_2D>();
     cyan->m_fillStyle = FILL_OUTLINE_ONLY;
     cyan->m_lineColor = COLOR_CYAN;
-    AddChains(clip.walkOfB.chains, COLOR_CYAN, ofB, *cyan);
+    AddChains(clip.walkOfB, COLOR_CYAN, ofB, *cyan);
     g_sceneList.push_back(cyan);
     cyan->m_velocity = g_vecDriftCyan / DRIFT_STEPS;
     g_pDriftCyan = cyan.get();

@@ -32,6 +32,8 @@ Ring CheckedRing(const Ring& ring, const char* name)
     return cleaned;
 }
 
+PointSource SourceOf(const Node& node) { return {node.vertexA, node.vertexB}; }
+
 // One boundary's walk: its stretches in ring order with their places, and the maximal
 // runs of kept stretches as chains. A run does not go on across the ring's first point,
 // unless it is the whole ring.
@@ -42,20 +44,25 @@ Walk MakeWalk(const std::vector<BoundaryPoint>& boundary, const std::vector<Stre
     const std::size_t n = boundary.size();
     walk.stretches.reserve(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const Vector_2D& from = nodes[boundary[k].node].point;
-        const Vector_2D& to = nodes[boundary[k + 1 < n ? k + 1 : 0].node].point;
-        WalkStretch stretch{from, to, places[k].location, -1};
+        const Node& from = nodes[boundary[k].node];
+        const Node& to = nodes[boundary[k + 1 < n ? k + 1 : 0].node];
+        WalkStretch stretch{from.point, to.point, places[k].location, -1};
         if (IntersectionKeeps(walked, places[k])) {
-            if (k == 0 || walk.stretches.back().chain < 0)
-                walk.chains.push_back(Ring{from});
-            walk.chains.back().push_back(to);
+            if (k == 0 || walk.stretches.back().chain < 0) {
+                walk.chains.push_back(Ring{from.point});
+                walk.chainSources.push_back({SourceOf(from)});
+            }
+            walk.chains.back().push_back(to.point);
+            walk.chainSources.back().push_back(SourceOf(to));
             stretch.chain = static_cast<int>(walk.chains.size()) - 1;
         }
         walk.stretches.push_back(stretch);
     }
     // The whole ring kept: its first point is held once.
-    if (walk.chains.size() == 1 && walk.chains[0].size() == n + 1)
+    if (walk.chains.size() == 1 && walk.chains[0].size() == n + 1) {
         walk.chains[0].pop_back();
+        walk.chainSources[0].pop_back();
+    }
     return walk;
 }
 
@@ -137,8 +144,11 @@ ClipResult ClipRings(const Ring& a, const Ring& b)
     for (NodePiece& piece : JoinPieces(kept, points, turningA > 0.0)) {
         Piece out;
         out.ring.reserve(piece.nodes.size());
-        for (const std::uint32_t node : piece.nodes)
+        out.sources.reserve(piece.nodes.size());
+        for (const std::uint32_t node : piece.nodes) {
             out.ring.push_back(points[node]);
+            out.sources.push_back(SourceOf(table.nodes[node]));
+        }
         // A sliver thinner than the tolerance (a corner within it of the line through its
         // neighbours, down to two corners) encloses nothing the tolerance tells apart.
         if (CleanRing(out.ring).size() < 3)

@@ -141,20 +141,14 @@ int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, 
 void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D& n,
                    std::vector<Vector_2D>& out)
 {
-    EdgeCrossings(BandedOutline(other), v, n, out);
-}
-
-void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_2D& n,
-                   std::vector<Vector_2D>& out)
-{
     out.clear();
     const WalkedEdge edge(v, n);
-    // Edges away from the box of v->n fail the box test anyway.
-    other.VisitEdgesNear(edge.min, edge.max, [&](std::size_t i) {
-        const Vector_2D& w = other.Point(i);
-        const Vector_2D& w2 = other.Point(i + 1);
+    const VertexRing& ring = other.m_vertices;
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        const Vector_2D& w = *ring[i];
+        const Vector_2D& w2 = *ring[i + 1 < ring.size() ? i + 1 : 0];
         if (!BoxesNear(edge, w, w2) || Coincide(w, w2))
-            return true;
+            continue;
         if (LiesInsideEdge(w, edge))
             AddDistinct(out, w);
         // An overlapping edge gives no crossing of its own; asked only of the edges that
@@ -164,8 +158,7 @@ void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_
         if (MeetWithinBounds(edge.segment, CrossingSegment(w, w2), x, y) &&
             SegmentsOverlapAlong(v, n, edge.direction, w, w2) != 1)
             AddDistinct(out, Vector_2D(x, y));
-        return true;
-    });
+    }
     // From v towards n; an exchange sort, as the lists hold a handful of points.
     const Vector_2D edgeVector = n - v;
     for (std::size_t i = 0; i < out.size(); ++i)

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "clipping/banded_outline.h"
 #include "geometry/polygon_2d.h"
 
 namespace clipora {
@@ -22,9 +21,6 @@ int SegmentsOverlap(const Vector_2D& v, const Vector_2D& n, const Vector_2D& w, 
 // from its ends (where shared stretches begin and end). An edge of other overlapping
 // v->n gives no crossing of its own. out is cleared first.
 void EdgeCrossings(const Polygon_2D& other, const Vector_2D& v, const Vector_2D& n,
-                   std::vector<Vector_2D>& out);
-// The same against an outline taken out beforehand, as a walk does for every edge.
-void EdgeCrossings(const BandedOutline& other, const Vector_2D& v, const Vector_2D& n,
                    std::vector<Vector_2D>& out);
 
 }  // namespace clipora

@@ -40,12 +40,10 @@ struct WalkPoint {
 class StretchJudge {
 public:
     StretchJudge(const Polygon_2D& a, const Polygon_2D& b, SharedStretches shared)
-        : m_a(a), m_b(b), m_outline(ReusedOutline(b)), m_keepShared(shared == SharedStretches::Keep)
+        : m_a(a), m_b(b), m_keepShared(shared == SharedStretches::Keep)
     {
         WidenBoxByRing(b.m_vertices, m_min, m_max);
     }
-
-    const BandedOutline& Outline() const { return m_outline; }
 
     // Whether the segment from p to q comes within twice the tolerance of b's box; an edge
     // farther off meets nothing of b.
@@ -64,32 +62,25 @@ public:
             return false;
         // One pass: the first edge within the tolerance decides; otherwise the winding
         // number does, which for a point that far from every edge is ContainsPoint's answer.
-        // Edges away from the midpoint's level are neither near it nor crossed by it.
         int winding = 0;
-        bool onBoundary = false;
-        bool keep = false;
-        // The tests are worked out in full and combined without branching: which way
-        // they go follows the data, and mispredicted branches cost more than the sums.
-        m_outline.VisitEdgesNear(mid.m_y, mid.m_y, [&](std::size_t i) {
-            const Vector_2D& w = m_outline.Point(i);
-            const Vector_2D& w2 = m_outline.Point(i + 1);
+        const VertexRing& ring = m_b.m_vertices;
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Vector_2D& w = *ring[i];
+            const Vector_2D& w2 = *ring[i + 1 < ring.size() ? i + 1 : 0];
             const Vector_2D d = w2 - w;
             const double side = Cross(d, mid - w);
             if (MayBeNearSegment(mid, w, w2, side) && DistanceToSegment(mid, w, w2) < TOLERANCE_2D) {
                 // Both interiors lie on the same side when the edges run alike in
                 // rings of one turning sense, or against each other in opposite ones.
-                onBoundary = true;
-                keep = m_keepShared && (Dot(direction, d) > 0.0) == SameTurning();
-                return false;
+                return m_keepShared && (Dot(direction, d) > 0.0) == SameTurning();
             }
             // The level through the midpoint crosses the edge, from below or from above.
             const bool crossed = (w.m_y <= mid.m_y) != (w2.m_y <= mid.m_y);
             const bool upwards = w2.m_y > mid.m_y;
             winding += static_cast<int>(crossed) *
                        (static_cast<int>(upwards & (side > 0.0)) - static_cast<int>(!upwards & (side < 0.0)));
-            return true;
-        });
-        return onBoundary ? keep : winding != 0;
+        }
+        return winding != 0;
     }
 
 private:
@@ -103,17 +94,8 @@ private:
         return m_sameTurning == 1;
     }
 
-    // Kept from walk to walk, so only the first one allocates its storage.
-    static const BandedOutline& ReusedOutline(const Polygon_2D& b)
-    {
-        thread_local BandedOutline outline;
-        outline.Assign(b);
-        return outline;
-    }
-
     const Polygon_2D& m_a;
     const Polygon_2D& m_b;
-    const BandedOutline& m_outline;
     bool m_keepShared;
     mutable int m_sameTurning = -1;
     Vector_2D m_min{FAR_2D, FAR_2D};
@@ -189,8 +171,7 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
         return;
     const StretchJudge judge(a, b, shared);
     ChainBuilder chains(out);
-    // Kept from walk to walk, so only the first one allocates it.
-    thread_local std::vector<Vector_2D> crossings;
+    std::vector<Vector_2D> crossings;
     crossings.reserve(CROSSINGS_ROOM);
     for (std::size_t i = 0; i < count; ++i) {
         const VertexPtr& v = ring[i];
@@ -199,7 +180,7 @@ void CollectInsideChains(const Polygon_2D& a, const Polygon_2D& b, Polygon_2D& o
         if (Coincide(*v, *n))
             continue;
         if (judge.MayMeet(*v, *n))
-            EdgeCrossings(judge.Outline(), *v, *n, crossings);
+            EdgeCrossings(b, *v, *n, crossings);
         else
             crossings.clear();
         const Vector_2D direction = *n - *v;

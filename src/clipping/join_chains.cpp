@@ -10,10 +10,6 @@ namespace clipora {
 namespace {
 
 constexpr int JOIN_PASS_LIMIT = 1000;
-// Corners of the two polygons that should coincide but for rounding of the turn
-// (3.1415926 is not pi) lie up to about three tolerances apart; two chain points this
-// close are taken for one corner seen twice.
-constexpr double CORNER_SPREAD = 4.0;
 
 // A chain whose ring has come round to its start is a finished piece: it takes no
 // further chain and is taken by none, even where another piece touches its last vertex.
@@ -28,23 +24,6 @@ void MarkClosed(Polygon_2D& chain)
 {
     if (!IsClosed(chain))
         chain.m_tags.emplace_back(TAG_CLOSED);
-}
-
-// Whether the chain's first vertices up to ring[last] make a path shorter than a few
-// tolerances: the walks' own points for one corner, judged apart by a hair.
-bool IsShortPath(const VertexRing& ring, std::size_t last)
-{
-    double length = 0.0;
-    for (std::size_t k = 0; k < last; ++k)
-        length += Distance(*ring[k], *ring[k + 1]);
-    return length < CORNER_SPREAD * TOLERANCE_2D;
-}
-
-bool HasTwin(const VertexRing& ring, std::size_t index)
-{
-    const double spread = CORNER_SPREAD * TOLERANCE_2D;
-    return (index > 0 && Within(*ring[index - 1], *ring[index], spread)) ||
-           (index + 1 < ring.size() && Within(*ring[index + 1], *ring[index], spread));
 }
 
 // A new piece with the chain's style, holding the chain's vertices from index `from` on.
@@ -66,7 +45,7 @@ std::unique_ptr<Polygon_2D> SplitOff(Polygon_2D& chain, std::size_t from)
 // touch there. The loop since that point is a piece of its own and leaves the chain.
 // Returning to the first vertex closes the chain, and a donor that goes on from there
 // starts it afresh.
-void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& owner, DroppedPoints* dropped)
+void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& owner)
 {
     const int at = chain.IndexOfVertex(*vertex);
     if (at < 0) {
@@ -77,26 +56,18 @@ void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& ow
     const std::size_t end = chain.m_vertices.size() - 1;
     if (index == end)
         return;
-    // A loop of fewer than three vertices encloses nothing: a spike within the
-    // tolerance, dropped.
+    // A loop of fewer than three vertices encloses nothing: a spike, dropped.
     if (end - index < 2) {
-        if (dropped != nullptr)
-            for (std::size_t k = index + 1; k <= end; ++k)
-                dropped->push_back(*chain.m_vertices[k]);
         chain.m_vertices.resize(index + 1);
         return;
     }
-    // Back at the start, or within the tolerance of it: the ring is round. The donor's
-    // last vertex closes it; a donor that only passes the start goes on round.
-    if (index == 0 || IsShortPath(chain.m_vertices, index)) {
+    // Back at the start: the ring is round. The donor's last vertex closes it; a donor
+    // that only passes the start goes on round.
+    if (index == 0) {
         if (last)
             MarkClosed(chain);
         return;
     }
-    // A point with a twin a hair away is one corner the walks saw twice; passing it again
-    // is the boundary going on round, as at any vertex the chain already links.
-    if (HasTwin(chain.m_vertices, index))
-        return;
     // Anywhere else the loop since that point is a piece of its own.
     std::unique_ptr<Polygon_2D> loop = SplitOff(chain, index);
     MarkClosed(*loop);
@@ -105,18 +76,16 @@ void AppendJoined(Polygon_2D& chain, VertexPtr vertex, bool last, Polygon_2D& ow
 }
 
 // Moves the donor's vertex references over: the donor is released right after.
-void AppendRing(Polygon_2D& target, VertexRing& ring, bool reversed, std::size_t skip, Polygon_2D& owner,
-                DroppedPoints* dropped)
+void AppendRing(Polygon_2D& target, VertexRing& ring, bool reversed, Polygon_2D& owner)
 {
     const std::size_t count = ring.size();
-    for (std::size_t k = skip; k < count; ++k)
-        AppendJoined(target, std::move(ring[reversed ? count - 1 - k : k]), k + 1 == count, owner, dropped);
+    for (std::size_t k = 0; k < count; ++k)
+        AppendJoined(target, std::move(ring[reversed ? count - 1 - k : k]), k + 1 == count, owner);
 }
 
-// Appends the first chain with an end within TOLERANCE_2D of `end`, after skipping that
-// many of its vertices from the matching end, and releases it. False if none matches.
-bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygon_2D& owner,
-                   DroppedPoints* dropped)
+// Appends the first chain with an end within TOLERANCE_2D of `end` and releases it.
+// False if none matches.
+bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, Polygon_2D& owner)
 {
     for (auto it = owner.m_children.begin(); it != owner.m_children.end(); ++it) {
         const VertexRing& ring = (*it)->m_vertices;
@@ -134,7 +103,7 @@ bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygo
         // Out of the list first: appending may split pieces off into it.
         const std::unique_ptr<Polygon_2D> donor = std::move(*it);
         owner.m_children.erase(it);
-        AppendRing(p, donor->m_vertices, !forwards, skip, owner, dropped);
+        AppendRing(p, donor->m_vertices, !forwards, owner);
         donor->Clear();
         return true;
     }
@@ -143,7 +112,7 @@ bool AppendChainAt(Polygon_2D& p, const Vector_2D& end, std::size_t skip, Polygo
 
 }  // namespace
 
-int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner, DroppedPoints* dropped)
+int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner)
 {
     if (p.m_vertices.empty() || IsClosed(p))
         return 0;
@@ -151,17 +120,10 @@ int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner, DroppedPoints* droppe
     // A chain whose ends already meet (in practice a single vertex) is not extended.
     if (Coincide(*ring.front(), *ring.back()))
         return 0;
-    if (AppendChainAt(p, *ring.back(), 0, owner, dropped))
-        return 1;
-    // A last vertex that is the twin of the one before (one corner, seen by the two walks
-    // a hair apart) may have the next chain start at that one instead.
-    return ring.size() >= 3 && HasTwin(ring, ring.size() - 1) &&
-                   AppendChainAt(p, *ring[ring.size() - 2], 1, owner, dropped)
-               ? 1
-               : 0;
+    return AppendChainAt(p, *ring.back(), owner) ? 1 : 0;
 }
 
-void JoinChains(Polygon_2D& owner, DroppedPoints* dropped)
+void JoinChains(Polygon_2D& owner)
 {
     if (owner.m_children.empty())
         return;
@@ -173,9 +135,9 @@ void JoinChains(Polygon_2D& owner, DroppedPoints* dropped)
             Polygon_2D& p = *owner.m_children[i];
             p.m_fillStyle = FILL_SOLID;
             p.m_fillColor = COLOR_YELLOW;
-            if (AppendAdjoiningChain(p, owner, dropped) == 1) {
+            if (AppendAdjoiningChain(p, owner) == 1) {
                 // The chain's new last vertex may meet the next one at once.
-                AppendAdjoiningChain(p, owner, dropped);
+                AppendAdjoiningChain(p, owner);
                 joined = true;
             }
         }

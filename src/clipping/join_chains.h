@@ -6,19 +6,15 @@
 
 namespace clipora {
 
-// Positions of the vertices a join left out as a spike within the tolerance.
-using DroppedPoints = std::vector<Vector_2D>;
-
 // Appends to chain p the chain among owner's children whose first or last vertex lies
 // within TOLERANCE_2D of p's last vertex (reversed when it is the last), and releases
 // that donor. Only p's last vertex is matched. Where p comes back to a corner it passed
 // (pieces touching there) the loop is split off as a closed piece, which is neither
-// extended nor taken by later calls. Returns 1 when a chain was appended; vertices
-// left out as a spike are added to `dropped` when given.
-int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner, DroppedPoints* dropped = nullptr);
+// extended nor taken by later calls. Returns 1 when a chain was appended.
+int AppendAdjoiningChain(Polygon_2D& p, Polygon_2D& owner);
 
 // Splices owner's chains end to end into closed pieces and marks every child for
 // solid yellow filling; passes end on one that joins nothing.
-void JoinChains(Polygon_2D& owner, DroppedPoints* dropped = nullptr);
+void JoinChains(Polygon_2D& owner);
 
 }  // namespace clipora

@@ -48,6 +48,9 @@ std::vector<NodePiece> JoinPieces(const std::vector<KeptStretch>& stretches,
             const std::uint32_t candidate = out[k];
             if (used[candidate])
                 continue;
+            // Most nodes are left by one stretch: no turn to weigh.
+            if (firstOut[at + 1] - firstOut[at] == 1)
+                return static_cast<int>(candidate);
             const double turn =
                 SweepFromBack(back, points[stretches[candidate].to] - points[at], counterClockwise);
             if (best < 0 || turn < bestTurn) {

@@ -1,16 +1,10 @@
 #include "clipping/stretch_locations.h"
 
 #include <cstdint>
-#include <unordered_map>
 
 namespace clipora {
 
 namespace {
-
-std::uint64_t StretchKey(std::uint32_t x, std::uint32_t y)
-{
-    return x < y ? (std::uint64_t{x} << 32) | y : (std::uint64_t{y} << 32) | x;
-}
 
 // Whether direction d points strictly into the corner swept counter-clockwise from u to w.
 bool InCorner(const Vector_2D& u, const Vector_2D& w, const Vector_2D& d)
@@ -53,13 +47,6 @@ public:
             m_nextVisit[k] = m_firstVisit[node];
             m_firstVisit[node] = static_cast<int>(k);
         }
-        const std::size_t n = m_other.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const std::uint32_t from = m_other[k].node;
-            const std::uint32_t to = m_other[k + 1 < n ? k + 1 : 0].node;
-            if (m_onBoth[from] && m_onBoth[to])
-                m_otherStretches.emplace(StretchKey(from, to), from);
-        }
     }
 
     // The stretch from node x to node y, decided where it can be from its ends alone.
@@ -67,11 +54,16 @@ public:
     bool Decide(std::uint32_t x, std::uint32_t y, StretchPlace& place, bool ownSameAsOther) const
     {
         if (m_onBoth[x] && m_onBoth[y]) {
-            const auto [begin, end] = m_otherStretches.equal_range(StretchKey(x, y));
-            for (auto it = begin; it != end; ++it) {
-                place.location = Location::Shared;
-                place.sameSide = (it->second == x) == ownSameAsOther;
-                return true;
+            // Shared when the other boundary passes from x straight to y, or back.
+            const std::size_t n = m_other.size();
+            for (int k = m_firstVisit[x]; k >= 0; k = m_nextVisit[static_cast<std::size_t>(k)]) {
+                const auto visit = static_cast<std::size_t>(k);
+                const bool forwards = m_other[visit + 1 < n ? visit + 1 : 0].node == y;
+                if (forwards || m_other[visit > 0 ? visit - 1 : n - 1].node == y) {
+                    place.location = Location::Shared;
+                    place.sameSide = forwards == ownSameAsOther;
+                    return true;
+                }
             }
         }
         if (m_onBoth[x]) {
@@ -111,9 +103,6 @@ private:
     double m_otherTurning;
     std::vector<int> m_firstVisit;
     std::vector<int> m_nextVisit;
-    // The other boundary's stretches between nodes on both, by their ends; the value
-    // is the node the other boundary leaves the stretch from.
-    std::unordered_multimap<std::uint64_t, std::uint32_t> m_otherStretches;
 };
 
 }  // namespace
