@@ -3,10 +3,10 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QWindow>
 
 #include <utility>
 
@@ -23,12 +23,13 @@ constexpr int CONTROL_COLUMN_WIDTH = 120;
 constexpr int ACTION_COLUMN_SHORTFALL = 125;  // the action column is the list's width less this
 constexpr int OK_GAP_BELOW_LIST = 3;
 constexpr int DIALOG_MARGIN_BELOW_OK = 10;
+constexpr int TEMPLATE_X = 0;  // the template's place, in dialog units from the owner's client area
+constexpr int TEMPLATE_Y = 40;
 
 }  // namespace
 
 CDlgHelp::CDlgHelp(QWidget* owner, std::function<void(CommandId)> runRow)
-    : QDialog(nullptr,
-              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_btnOK(new QPushButton(QStringLiteral("\u041E\u041A"), this)),
       m_list(new QTableWidget(this)),
       m_btnCancel(new QPushButton(QStringLiteral("\u041E\u0442\u043C\u0435\u043D\u0430"), this)),
@@ -110,6 +111,10 @@ void CDlgHelp::OnInitDialog()
             });
     // Double-clicks anywhere in the rows' area count, also below the last row.
     m_list->viewport()->installEventFilter(this);
+    m_list->installEventFilter(this);
+    // The keyboard stays with the list, also when OK is clicked; Tab still reaches OK.
+    m_btnOK->setFocusPolicy(Qt::TabFocus);
+    m_list->setFocus();
 
     LayoutControls();
 }
@@ -151,15 +156,37 @@ bool CDlgHelp::eventFilter(QObject* watched, QEvent* event)
         OnItemDblClk();
         return true;
     }
+    // The list makes its first row current on gaining the focus without selecting it,
+    // so Down alone would pass over it to "Alt + F4"; with nothing selected, Down
+    // selects the first row.
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && !m_list->selectionModel()->hasSelection()) {
+        m_list->selectRow(0);
+        return true;
+    }
     return QDialog::eventFilter(watched, event);
 }
 
+// Placed by its template the first time, near the top left of the main window's client
+// area and clear of the scene at its centre; after that where the user left it.
 void CDlgHelp::showEvent(QShowEvent* event)
 {
-    QDialog::showEvent(event);
-    if (m_owner != nullptr && m_owner->windowHandle() != nullptr && windowHandle() != nullptr) {
-        windowHandle()->setTransientParent(m_owner->windowHandle());
+    if (!m_placed) {
+        m_placed = true;
+        if (m_owner != nullptr) {
+            const DialogUnits units(font());
+            move(m_owner->geometry().topLeft() + QPoint(units.X(TEMPLATE_X), units.Y(TEMPLATE_Y)));
+        }
+    } else {
+        move(m_lastPosition);
     }
+    QDialog::showEvent(event);
+}
+
+void CDlgHelp::hideEvent(QHideEvent* event)
+{
+    m_lastPosition = pos();
+    QDialog::hideEvent(event);
 }
 
 }  // namespace clipora

@@ -18,8 +18,8 @@ class CDlgHelp : public QDialog {
     Q_OBJECT
 
 public:
-    // `owner` is the window the dialog stays above while shown; it is not the dialog's
-    // parent, since the view owns the dialog. `runRow` runs a row's command by its id.
+    // `owner` is the window the dialog stays above and is placed in; the view owns the
+    // dialog all the same. `runRow` runs a row's command by its id.
     CDlgHelp(QWidget* owner, std::function<void(CommandId)> runRow);
 
     int CurrentItem() const { return m_nCurrentItem; }
@@ -32,6 +32,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void OnInitDialog();
@@ -44,6 +45,8 @@ private:
     QTableWidget* m_list;
     QPushButton* m_btnCancel;
     QPointer<QWidget> m_owner;
+    bool m_placed = false;
+    QPoint m_lastPosition;
     std::function<void(CommandId)> m_runRow;
 };
 

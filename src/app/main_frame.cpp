@@ -20,6 +20,8 @@
 #include "app/dlg_help.h"
 #include "app/explanation_panel.h"
 #include "app/key_lock_panes.h"
+#include "app/window_manager.h"
+#include "app/window_placement.h"
 #include "control/clip_figures.h"
 #include "scene/scene_state.h"
 #include "view/child_view.h"
@@ -358,7 +360,14 @@ QString CMainFrame::StepFiguresText()
 void CMainFrame::ShowMaximizedOnScreen()
 {
     if (const QScreen* where = screen()) {
-        setGeometry(where->availableGeometry());
+        const QRect workArea = where->availableGeometry();
+        // What un-maximising returns to.
+        setGeometry(NormalGeometry(workArea));
+        // Without a window manager nothing maximises the window, nor can anyone
+        // un-maximise it: it is given the work area itself.
+        if (WindowManagerRunning() == false) {
+            setGeometry(workArea);
+        }
     }
     showMaximized();
 }

@@ -39,8 +39,7 @@ public:
     // The action of a menu or toolbar command; null for the accelerator-only ones.
     QAction* Action(CommandId command) const;
 
-    // Maximised, and given the screen's work area as well: without a window manager
-    // nothing else would make the window large.
+    // Maximised over the screen's work area; un-maximised, three quarters of it, centred.
     void ShowMaximizedOnScreen();
 
     // Runs a command from the menu, an accelerator or the toolbar.

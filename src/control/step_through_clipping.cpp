@@ -59,8 +59,12 @@ void SceneController::EnterClipSteps()
     steps.a = RingPoints(first);
     steps.b = RingPoints(second);
     // A ring cleaned down to a segment encloses nothing.
-    if (steps.a.size() >= 3 && steps.b.size() >= 3)
+    if (steps.a.size() >= 3 && steps.b.size() >= 3) {
         steps.result = m_clip(steps.a, steps.b);
+        // The crossings' edges and the pieces' points refer to the rings as the clip read them.
+        steps.a = steps.result.ringA;
+        steps.b = steps.result.ringB;
+    }
     steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
     steps.playingBefore = m_host.m_bPlaying;
 

@@ -122,7 +122,7 @@ void CChildView::OnHelp()
     QWidget* dialog = m_impl->helpDialog.data();
     if (dialog == nullptr)
         return;
-    dialog->showNormal();
+    dialog->show();
     dialog->raise();
     dialog->activateWindow();
 }

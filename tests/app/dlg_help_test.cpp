@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/dialog_units.h"
 #include "app/dlg_help.h"
 #include "shell_test_support.h"
 
@@ -253,6 +255,54 @@ private slots:
         QVERIFY(!help.isVisible());
         QCOMPARE(m_frame->View()->HelpDialog(), static_cast<QWidget*>(&help));
         QVERIFY(m_frame->isVisible());
+    }
+
+    void theFirstDownSelectsTheFirstRow_data()
+    {
+        QTest::addColumn<bool>("okFirst");
+        QTest::newRow("as shown") << false;
+        QTest::newRow("after OK was clicked") << true;
+    }
+
+    void theFirstDownSelectsTheFirstRow()
+    {
+        QFETCH(bool, okFirst);
+        m_frame = ShowFrameAndHelp();
+        CDlgHelp& help = HelpOf(*m_frame);
+        if (okFirst) {
+            QTest::mouseClick(help.OkButton(), Qt::LeftButton);
+        }
+        QTest::keyClick(help.windowHandle(), Qt::Key_Down);
+        QCOMPARE(help.CurrentItem(), 0);
+        QCOMPARE(help.List()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(help.List()->selectionModel()->selectedRows().front().row(), 0);
+        QTest::keyClick(help.windowHandle(), Qt::Key_Down);
+        QCOMPARE(help.CurrentItem(), 1);
+        QCOMPARE(help.List()->item(1, 0)->text(), QStringLiteral("Alt + F4"));
+    }
+
+    // One dialog for the run, placed from its template near the main window's top left,
+    // clear of the scene at the view's centre, and kept where the user moved it.
+    void keepsOnePlaceBetweenShowings()
+    {
+        m_frame = ShowFrameAndHelp();
+        CDlgHelp& help = HelpOf(*m_frame);
+        const DialogUnits units(help.font());
+        QCOMPARE(help.pos(), m_frame->geometry().topLeft() + QPoint(units.X(0), units.Y(40)));
+        CChildView& view = *m_frame->View();
+        QVERIFY(!help.frameGeometry().contains(view.mapToGlobal(view.rect().center())));
+
+        const QPoint moved = help.pos() + QPoint(120, 70);
+        help.move(moved);
+        QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
+        QVERIFY(!help.isVisible());
+        for (int showing = 0; showing < 2; ++showing) {
+            view.OnHelp();
+            QVERIFY(QTest::qWaitForWindowExposed(&help));
+            QCOMPARE(view.HelpDialog(), static_cast<QWidget*>(&help));
+            QCOMPARE(help.pos(), moved);
+            help.hide();
+        }
     }
 
     void exitRowEndsTheProcessAtOnce_data()

@@ -405,6 +405,25 @@ private slots:
         QCOMPARE(m_frame->frameGeometry(), m_frame->screen()->availableGeometry());
     }
 
+    void unMaximisingGivesThreeQuartersOfTheWorkAreaCentred()
+    {
+        m_frame = std::make_unique<CMainFrame>(TEST_SEED);
+        m_frame->ShowMaximizedOnScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        const QRect area = m_frame->screen()->availableGeometry();
+        m_frame->showNormal();
+        QTRY_VERIFY(!(m_frame->windowState() & Qt::WindowMaximized));
+        // The client area is three quarters each way and centred; the frame around it,
+        // title bar included, stays on the screen.
+        QTRY_COMPARE(m_frame->geometry().size(), area.size() * 3 / 4);
+        const QRect client = m_frame->geometry();
+        QVERIFY(qAbs(client.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(client.center().y() - area.center().y()) <= 1);
+        QVERIFY(area.contains(m_frame->frameGeometry()));
+        m_frame->showMaximized();
+        QTRY_COMPARE(m_frame->frameGeometry(), area);
+    }
+
 private:
     std::unique_ptr<CMainFrame> m_frame;
 };

@@ -13,12 +13,16 @@ namespace clipora::testing {
 namespace {
 
 int g_clipCalls = 0;
+Ring g_clippedA;
+Ring g_clippedB;
 
 // The hand-made clip for whatever rings come in: the mode's bookkeeping does not depend
-// on the geometry, and the calls are counted.
-ClipResult CountedTwoSquaresClip(const Ring&, const Ring&)
+// on the geometry. The calls are counted and the rings kept.
+ClipResult CountedTwoSquaresClip(const Ring& a, const Ring& b)
 {
     ++g_clipCalls;
+    g_clippedA = a;
+    g_clippedB = b;
     return TwoSquaresClip();
 }
 
@@ -103,7 +107,16 @@ TEST_F(ClipStepThroughTest, RunsForwardsToTheEndAndBackWithoutClippingAgain)
     EXPECT_EQ(host.CountOf(HostEvent::Repaint), static_cast<int>(1 + 2 * (count - 1)));
 }
 
-TEST_F(ClipStepThroughTest, TheStepsHoldTheBakedRingsOfTheTwoPolygons)
+void ExpectSameRing(const Ring& got, const Ring& expected)
+{
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].m_x, expected[i].m_x) << i;
+        EXPECT_EQ(got[i].m_y, expected[i].m_y) << i;
+    }
+}
+
+TEST_F(ClipStepThroughTest, TheClipGetsTheBakedRingsAndTheStepsDrawTheOnesItRead)
 {
     Enter(SceneKind::TwoPolygons, 0);
     stepper.StepClipForward();
@@ -116,18 +129,11 @@ TEST_F(ClipStepThroughTest, TheStepsHoldTheBakedRingsOfTheTwoPolygons)
     Polygon_2D blue;
     CopyBaked(*g_sceneList[1], blue);
     RemoveCollinearVertices(blue);
-    const Ring a = RingPoints(red);
-    const Ring b = RingPoints(blue);
-    ASSERT_EQ(steps->a.size(), a.size());
-    ASSERT_EQ(steps->b.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_EQ(steps->a[i].m_x, a[i].m_x) << i;
-        EXPECT_EQ(steps->a[i].m_y, a[i].m_y) << i;
-    }
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        EXPECT_EQ(steps->b[i].m_x, b[i].m_x) << i;
-        EXPECT_EQ(steps->b[i].m_y, b[i].m_y) << i;
-    }
+    ExpectSameRing(g_clippedA, RingPoints(red));
+    ExpectSameRing(g_clippedB, RingPoints(blue));
+    // The crossings' edge numbers refer to the rings as the clip read them.
+    ExpectSameRing(steps->a, TwoSquaresA());
+    ExpectSameRing(steps->b, TwoSquaresB());
 }
 
 TEST_F(ClipStepThroughTest, NeitherNextSceneNorTicksMoveTheSceneMeanwhile)

@@ -116,7 +116,7 @@ TEST(ClipSteps, AChainNoStretchNamesAndAWholeBoundaryPieceGetStepsOfTheirOwn)
 {
     ClipResult result;
     result.walkOfA.chains = {TwoSquaresA()};
-    result.pieces = {{TwoSquaresA(), {}}};
+    result.pieces = {{TwoSquaresA(), {}, {}}};
     const std::vector<ClipStep> steps = BuildClipSteps(TwoSquaresA(), TwoSquaresB(), result);
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[2].text, "Red's walk keeps 1 chain of its own.");

@@ -13,6 +13,8 @@ inline Ring TwoSquaresB() { return {{5, 5}, {15, 5}, {15, 15}, {5, 15}}; }
 inline ClipResult TwoSquaresClip()
 {
     ClipResult result;
+    result.ringA = TwoSquaresA();
+    result.ringB = TwoSquaresB();
     result.crossings = {
         {{10, 5}, 1, 0, 0.5, 0.5, CrossingKind::Proper, Transition::Enters},
         {{5, 10}, 2, 3, 0.5, 0.5, CrossingKind::Proper, Transition::Leaves},
@@ -24,13 +26,19 @@ inline ClipResult TwoSquaresClip()
         {{5, 10}, {0, 10}, L::Outside, -1}, {{0, 10}, {0, 0}, L::Outside, -1},
     };
     result.walkOfA.chains = {{{10, 5}, {10, 10}, {5, 10}}};
+    result.walkOfA.chainSources = {{{}, {2, -1}, {}}};
     result.walkOfB.stretches = {
         {{5, 5}, {10, 5}, L::Inside, 0},     {{10, 5}, {15, 5}, L::Outside, -1},
         {{15, 5}, {15, 15}, L::Outside, -1}, {{15, 15}, {5, 15}, L::Outside, -1},
         {{5, 15}, {5, 10}, L::Outside, -1},  {{5, 10}, {5, 5}, L::Inside, 0},
     };
     result.walkOfB.chains = {{{5, 10}, {5, 5}, {10, 5}}};
-    result.pieces = {{{{10, 5}, {10, 10}, {5, 10}, {5, 5}}, {{Input::A, 0}, {Input::B, 0}}}};
+    result.walkOfB.chainSources = {{{}, {-1, 0}, {}}};
+    Piece piece;
+    piece.ring = {{10, 5}, {10, 10}, {5, 10}, {5, 5}};
+    piece.chains = {{Input::A, 0}, {Input::B, 0}};
+    piece.sources = {{}, {2, -1}, {}, {-1, 0}};
+    result.pieces = {piece};
     return result;
 }
 
