@@ -6,43 +6,69 @@ namespace clipora {
 
 namespace {
 
-// Whether the last kept point is redundant between the one before it and p.
-bool LastGoes(const Ring& kept, const Vector_2D& p)
-{
-    return kept.size() >= 2 && NearLine(kept.back(), kept[kept.size() - 2], p);
-}
+class Cleaner {
+public:
+    explicit Cleaner(const Ring& ring) : m_ring(ring) {}
+
+    // Whether the points strictly between indices `from` and `to` (cyclically) all lie
+    // within the tolerance of the line through those two.
+    bool Between(std::size_t from, std::size_t to) const
+    {
+        const std::size_t n = m_ring.size();
+        for (std::size_t k = from + 1 < n ? from + 1 : 0; k != to; k = k + 1 < n ? k + 1 : 0)
+            if (!NearLine(m_ring[k], m_ring[from], m_ring[to]))
+                return false;
+        return true;
+    }
+
+    std::vector<std::size_t> Keep() const
+    {
+        // One pass with a stack: a removal may let the point before it go too, which the
+        // loop looks at next.
+        std::vector<std::size_t> kept;
+        kept.reserve(m_ring.size());
+        for (std::size_t i = 0; i < m_ring.size(); ++i) {
+            if (!kept.empty() && Coincide(m_ring[kept.back()], m_ring[i]))
+                continue;
+            while (kept.size() >= 2 && Between(kept[kept.size() - 2], i))
+                kept.pop_back();
+            if (kept.empty() || !Coincide(m_ring[kept.back()], m_ring[i]))
+                kept.push_back(i);
+        }
+        // Across the wrap: the tail between the one before it and the head, and the head
+        // between the tail and the one after it.
+        for (bool changed = true; changed && kept.size() >= 3;) {
+            changed = false;
+            const std::size_t last = kept.size() - 1;
+            if (Coincide(m_ring[kept[last]], m_ring[kept[0]]) || Between(kept[last - 1], kept[0])) {
+                kept.pop_back();
+                changed = true;
+            } else if (Between(kept[last], kept[1])) {
+                kept.erase(kept.begin());
+                changed = true;
+            }
+        }
+        if (kept.size() == 2 && Coincide(m_ring[kept[0]], m_ring[kept[1]]))
+            kept.pop_back();
+        return kept;
+    }
+
+private:
+    const Ring& m_ring;
+};
 
 }  // namespace
 
+std::vector<std::size_t> KeptPoints(const Ring& ring) { return Cleaner(ring).Keep(); }
+
 Ring CleanRing(const Ring& ring)
 {
-    // One pass with a stack: a removal may make the point before it redundant, which
-    // the loop looks at next, so the pass ends with no redundant vertex before the wrap.
-    Ring kept;
-    kept.reserve(ring.size());
-    for (const Vector_2D& p : ring) {
-        if (!kept.empty() && Coincide(kept.back(), p))
-            continue;
-        while (LastGoes(kept, p))
-            kept.pop_back();
-        if (kept.empty() || !Coincide(kept.back(), p))
-            kept.push_back(p);
-    }
-    // Across the wrap: the tail against the head, and the head against the tail.
-    for (bool changed = true; changed && kept.size() >= 3;) {
-        changed = false;
-        if (Coincide(kept.back(), kept.front()) ||
-            NearLine(kept.back(), kept[kept.size() - 2], kept.front())) {
-            kept.pop_back();
-            changed = true;
-        } else if (NearLine(kept.front(), kept.back(), kept[1])) {
-            kept.erase(kept.begin());
-            changed = true;
-        }
-    }
-    if (kept.size() == 2 && Coincide(kept.front(), kept.back()))
-        kept.pop_back();
-    return kept;
+    Ring cleaned;
+    const std::vector<std::size_t> kept = KeptPoints(ring);
+    cleaned.reserve(kept.size());
+    for (const std::size_t k : kept)
+        cleaned.push_back(ring[k]);
+    return cleaned;
 }
 
 }  // namespace clipora

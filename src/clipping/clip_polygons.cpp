@@ -1,9 +1,8 @@
 #include "clipping/clip_polygons.h"
 
+#include "clipping/clean_ring.h"
 #include "clipping/clip_core.h"
 #include "clipping/inside_chains.h"
-#include "geometry/segment_distance.h"
-#include "scene/remove_redundant_vertices.h"
 #include "scene/scene_state.h"
 
 namespace clipora {
@@ -13,10 +12,6 @@ namespace {
 // The drifting pieces cover their whole way out in this many steps.
 constexpr double DRIFT_STEPS = 30.0;
 constexpr short PIECE_LINE_WIDTH = 3;
-
-// A vertex within the tolerance of the line through its neighbours changes the ring by
-// less than the tolerance: a distance, so it holds at any scale.
-bool IsNearTheLine(const Vector_2D& v, const Vector_2D& w, const Vector_2D& z) { return NearLine(w, v, z); }
 
 Ring PointsOf(const VertexRing& ring)
 {
@@ -85,7 +80,18 @@ void AddPieces(const std::vector<Piece>& pieces, const VertexObjects& objects, P
 
 }  // namespace
 
-void RemoveCollinearVertices(Polygon_2D& p) { UnlinkMiddleVertices(p.m_vertices, IsNearTheLine); }
+void RemoveCollinearVertices(Polygon_2D& p)
+{
+    // The clip's own cleaning, so that it finds nothing more to take out of the ring.
+    const std::vector<std::size_t> kept = KeptPoints(PointsOf(p.m_vertices));
+    if (kept.size() == p.m_vertices.size())
+        return;
+    VertexRing ring;
+    ring.reserve(kept.size());
+    for (const std::size_t k : kept)
+        ring.push_back(p.m_vertices[k]);
+    p.m_vertices = std::move(ring);
+}
 
 std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 {

@@ -6,8 +6,10 @@
 
 namespace clipora {
 
-// Unlinks every vertex of p's ring (not its children's) that lies on the line through
-// its neighbours or coincides with one; stops at two vertices.
+// Unlinks from p's ring (not its children's) every vertex the clip leaves out (see
+// KeptPoints): one that coincides with the one before it, or lies within TOLERANCE_2D
+// of the line through its neighbours, as do all left out between them; stops at two
+// (one where all coincide).
 void RemoveCollinearVertices(Polygon_2D& p);
 
 // Clips two polygons baked into one frame. Cleans both rings in place, then appends

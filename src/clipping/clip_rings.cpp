@@ -135,6 +135,7 @@ ClipResult ClipRings(const Ring& a, const Ring& b)
     // The pieces run the way a does; b's stretches are turned to match where b turns
     // the other way.
     std::vector<KeptStretch> kept;
+    kept.reserve(table.boundaryA.size() + table.boundaryB.size());
     AddKept(table.boundaryA, result.walkOfA, Input::A, false, kept);
     AddKept(table.boundaryB, result.walkOfB, Input::B, (turningA > 0.0) != (turningB > 0.0), kept);
     std::vector<Vector_2D> points;

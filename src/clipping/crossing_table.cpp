@@ -49,8 +49,12 @@ private:
 
 class TableBuilder {
 public:
-    TableBuilder(const Ring& a, const Ring& b) : m_a(a), m_b(b), m_merger(a.size() + b.size())
+    TableBuilder(const Ring& a, const Ring& b, std::size_t pairs) : m_a(a), m_b(b), m_merger(a.size() + b.size())
     {
+        // Most pairs meet nowhere; a few give a node.
+        m_table.nodes.reserve(a.size() + b.size() + pairs / 4);
+        m_marksA.reserve(pairs / 4);
+        m_marksB.reserve(pairs / 4);
         for (std::size_t i = 0; i < a.size(); ++i)
             m_table.nodes.push_back({a[i], static_cast<int>(i), -1});
         for (std::size_t j = 0; j < b.size(); ++j)
@@ -215,8 +219,9 @@ private:
 
 CrossingTable BuildCrossingTable(const Ring& a, const Ring& b)
 {
-    TableBuilder builder(a, b);
-    for (const EdgePair& pair : NearEdgePairs(a, b, 2.0 * TOLERANCE_2D))
+    const std::vector<EdgePair> pairs = NearEdgePairs(a, b, 2.0 * TOLERANCE_2D);
+    TableBuilder builder(a, b, pairs.size());
+    for (const EdgePair& pair : pairs)
         builder.Decide(pair.first, pair.second);
     return builder.Finish();
 }

@@ -11,18 +11,17 @@ namespace clipora {
 
 namespace {
 
-// Distance between the closed segments p-q and r-s: zero when they cross, else the
-// smallest of the four end-to-segment distances.
-double SegmentGap(const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, const Vector_2D& s)
+// Whether the closed segments p-q and r-s cross, or come within TOLERANCE_2D of each
+// other (then an end of one does of the other).
+bool SegmentsMeet(const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, const Vector_2D& s)
 {
     const double d1 = Cross(q - p, r - p);
     const double d2 = Cross(q - p, s - p);
     const double d3 = Cross(s - r, p - r);
     const double d4 = Cross(s - r, q - r);
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
-        return 0.0;
-    return std::min({DistanceToSegment(p, r, s), DistanceToSegment(q, r, s), DistanceToSegment(r, p, q),
-                     DistanceToSegment(s, p, q)});
+        return true;
+    return NearSegment(p, r, s) || NearSegment(q, r, s) || NearSegment(r, p, q) || NearSegment(s, p, q);
 }
 
 double TwiceSignedArea(const std::vector<Vector_2D>& ring)
@@ -49,6 +48,8 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
     // The distinct vertices, with their numbers in the ring as given.
     std::vector<Vector_2D> points;
     std::vector<std::size_t> numbers;
+    points.reserve(ring.size());
+    numbers.reserve(ring.size());
     for (std::size_t i = 0; i < ring.size(); ++i) {
         if (!points.empty() && Distance(points.back(), ring[i]) < TOLERANCE_2D)
             continue;
@@ -82,9 +83,9 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
             // of one lies on the other.
             const Vector_2D& far1 = follows ? p : q;
             const Vector_2D& far2 = follows ? s : r;
-            if (DistanceToSegment(far1, r, s) < TOLERANCE_2D || DistanceToSegment(far2, p, q) < TOLERANCE_2D)
+            if (NearSegment(far1, r, s) || NearSegment(far2, p, q))
                 what = " fold back onto each other";
-        } else if (SegmentGap(p, q, r, s) < TOLERANCE_2D) {
+        } else if (SegmentsMeet(p, q, r, s)) {
             what = " cross or touch";
         }
         if (what != nullptr) {

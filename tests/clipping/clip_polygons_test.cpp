@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+
+#include "geometry/segment_distance.h"
 
 #include "clip_test_rings.h"
 
@@ -11,6 +14,7 @@ namespace clipora {
 namespace {
 
 using clip_testing::Points;
+using clip_testing::PointsOf;
 using clip_testing::Ring;
 using clip_testing::SameRing;
 
@@ -43,26 +47,29 @@ INSTANTIATE_TEST_SUITE_P(
         CollinearCase{"TwoVerticesUntouched", {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The pass as first written: after each removal the scan starts again at the head.
-void RestartingCollinearPass(VertexRing& ring)
+// Whether every point strictly between indices from and to (cyclically) lies within the
+// tolerance of the line through those two.
+bool AllNearTheLine(const Points& ring, std::size_t from, std::size_t to)
 {
-    for (bool removed = true; removed && ring.size() >= 3;) {
-        removed = false;
-        for (std::size_t i = 0; i < ring.size() && !removed; ++i) {
-            const Vector_2D& v = *ring[i];
-            const Vector_2D e1 = (*ring[(i + 1) % ring.size()] - v).Normalized();
-            const Vector_2D e2 = (*ring[(i + 2) % ring.size()] - v).Normalized();
-            if (std::fabs(Cross(e1, e2)) < TOLERANCE_2D) {
-                ring.erase(ring.begin() + static_cast<std::ptrdiff_t>((i + 1) % ring.size()));
-                removed = true;
-            }
-        }
-    }
+    for (std::size_t k = (from + 1) % ring.size(); k != to; k = (k + 1) % ring.size())
+        if (!NearLine(ring[k], ring[from], ring[to]))
+            return false;
+    return true;
 }
 
-// Rings on a small lattice are full of straight runs, spikes and repeated points; the
-// pass that resumes after a removal unlinks the same objects as the restarting one.
-TEST(RemoveCollinearVerticesRandomTest, SameAsRestartingFromTheHead)
+double TwiceSignedArea(const Points& ring)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        twice += Cross(ring[i], ring[(i + 1) % ring.size()]);
+    return twice;
+}
+
+// Rings on a small lattice are full of straight runs, spikes and repeated points. What
+// goes takes no area with it (a point on a straight run, the tip of a spike, a repeat),
+// and every kept vertex of three or more is needed: one of the points from its kept
+// neighbour before it to the one after it lies off their line.
+TEST(RemoveCollinearVerticesRandomTest, MovesTheRingByLessThanTheTolerance)
 {
     std::mt19937 random(77);
     std::uniform_int_distribution<int> lattice(0, 4);
@@ -72,10 +79,27 @@ TEST(RemoveCollinearVerticesRandomTest, SameAsRestartingFromTheHead)
         for (int k = vertexCount(random); k > 0; --k)
             corners.emplace_back(lattice(random), lattice(random));
         const auto polygon = Ring(corners);
-        VertexRing expected = polygon->m_vertices;
-        RestartingCollinearPass(expected);
+        const VertexRing before = polygon->m_vertices;
         RemoveCollinearVertices(*polygon);
-        ASSERT_EQ(polygon->m_vertices, expected) << "trial " << trial;
+        const VertexRing& after = polygon->m_vertices;
+        ASSERT_FALSE(after.empty()) << "trial " << trial;
+        std::vector<std::size_t> kept;
+        for (const VertexPtr& vertex : after) {
+            const auto at = std::find(before.begin(), before.end(), vertex);
+            ASSERT_NE(at, before.end()) << "trial " << trial;
+            kept.push_back(static_cast<std::size_t>(at - before.begin()));
+        }
+        ASSERT_TRUE(std::is_sorted(kept.begin(), kept.end())) << "trial " << trial;
+        if (after.size() >= 3) {
+            ASSERT_EQ(TwiceSignedArea(PointsOf(after)), TwiceSignedArea(corners)) << "trial " << trial;
+        }
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const std::size_t next = kept[(k + 1) % kept.size()];
+            if (kept.size() >= 3) {
+                ASSERT_FALSE(AllNearTheLine(corners, kept[(k + kept.size() - 1) % kept.size()], next))
+                    << "trial " << trial << " kept " << k;
+            }
+        }
     }
 }
 
