@@ -61,6 +61,18 @@ void DrawHelpPicture(QPainter& painter)
     painter.drawPath(mark);
 }
 
+// A step forward: a triangle against a bar, over the green mark of an entry.
+void DrawStepPicture(QPainter& painter)
+{
+    painter.setPen(QPen(QColor(0x8A, 0x45, 0x00), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(QColor(0xFF, 0x80, 0x00));
+    painter.drawPolygon(Outline({{2.5, 2.5}, {10.5, 8}, {2.5, 13.5}}));
+    painter.drawRect(QRectF(11.5, 2.5, 2.5, 11));
+    painter.setPen(QPen(Qt::black, 0.8));
+    painter.setBrush(QColor(0x00, 0xA0, 0x00));
+    painter.drawEllipse(QRectF(3.0, 6.0, 4.0, 4.0));
+}
+
 }  // namespace
 
 QIcon AppIcon() { return QIcon(new PaintedIconEngine(32.0, DrawAppPicture)); }
@@ -68,5 +80,7 @@ QIcon AppIcon() { return QIcon(new PaintedIconEngine(32.0, DrawAppPicture)); }
 QIcon PlayIcon() { return QIcon(new PaintedIconEngine(16.0, DrawPlayPicture)); }
 
 QIcon HelpIcon() { return QIcon(new PaintedIconEngine(16.0, DrawHelpPicture)); }
+
+QIcon StepIcon() { return QIcon(new PaintedIconEngine(16.0, DrawStepPicture)); }
 
 }  // namespace clipora

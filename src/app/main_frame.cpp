@@ -18,10 +18,15 @@
 #include "app/app_icons.h"
 #include "app/command_table.h"
 #include "app/dlg_help.h"
+#include "app/explanation_panel.h"
 #include "app/key_lock_panes.h"
 #include "app/window_manager.h"
 #include "app/window_placement.h"
+#include "control/clip_figures.h"
+#include "scene/scene_state.h"
 #include "view/child_view.h"
+
+#include <cstdio>
 
 namespace clipora {
 
@@ -48,13 +53,26 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     createStatusBar();
     createAccelerators();
 
+    // Hidden until asked for or until a step-through begins: the demo's window keeps
+    // its picture.
+    m_explanation = new ExplanationPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_explanation);
+    m_explanation->hide();
+    QAction* explanation = Action(CommandId::ViewExplanation);
+    explanation->setChecked(false);
+    // The panel's own close button and the step-through also show and hide it.
+    connect(m_explanation, &QDockWidget::visibilityChanged, explanation,
+            [this, explanation] { explanation->setChecked(!m_explanation->isHidden()); });
+
     connect(m_view, &CChildView::playingChanged, this, &CMainFrame::OnUpdatePlay);
     m_files = std::make_unique<SceneFileCommands>(*this, *m_view);
     // Editing's state and refusals take the message pane; with nothing to say it shows the idle text.
     connect(m_view, &CChildView::statusLine, this, [this](const QString& line) {
         m_messagePane->setText(line.isEmpty() ? QString::fromLatin1(IDLE_TEXT) : line);
     });
+    connect(m_view, &CChildView::commandDone, this, &CMainFrame::OnSceneChanged);
     OnUpdatePlay();
+    OnSceneChanged();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -122,6 +140,15 @@ void CMainFrame::createStatusBar()
     m_messagePane = new QLabel(QString::fromLatin1(IDLE_TEXT), m_statusBar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_statusBar->addWidget(m_messagePane, 1);
+    // Permanent widgets, before the lock panes: status tips never cover them.
+    for (QLabel** pane : {&m_figuresPane, &m_statePane}) {
+        *pane = new QLabel(m_statusBar);
+        (*pane)->setFrameShape(QFrame::Panel);
+        (*pane)->setFrameShadow(QFrame::Sunken);
+        m_statusBar->addPermanentWidget(*pane);
+    }
+    m_figuresPane->setObjectName(QStringLiteral("figuresPane"));
+    m_statePane->setObjectName(QStringLiteral("statePane"));
     m_lockPanes = new KeyLockPanes(*m_statusBar);
 }
 
@@ -284,6 +311,14 @@ void CMainFrame::OnViewToolbar() { SwitchBar(*m_toolBar, CommandId::ViewToolbar)
 
 void CMainFrame::OnViewStatusBar() { SwitchBar(*m_statusBar, CommandId::ViewStatusBar); }
 
+void CMainFrame::OnStepClipForward() { m_view->OnStepClipForward(); }
+
+void CMainFrame::OnStepClipBack() { m_view->OnStepClipBack(); }
+
+void CMainFrame::OnLeaveClipSteps() { m_view->OnLeaveClipSteps(); }
+
+void CMainFrame::OnViewExplanation() { SwitchBar(*m_explanation, CommandId::ViewExplanation); }
+
 void CMainFrame::SwitchBar(QWidget& bar, CommandId command)
 {
     bar.setVisible(bar.isHidden());
@@ -291,6 +326,62 @@ void CMainFrame::SwitchBar(QWidget& bar, CommandId command)
 }
 
 void CMainFrame::OnUpdatePlay() { Action(CommandId::Play)->setChecked(m_view->IsPlaying()); }
+
+void CMainFrame::OnSceneChanged()
+{
+    if (const ClipStepThrough* steps = m_view->ClipSteps()) {
+        if (!m_inSteps)
+            m_explanation->show();
+        m_inSteps = true;
+        const QString figures = steps->AtLast() ? StepFiguresText() : QString();
+        m_explanation->ShowStep(*steps, figures);
+        m_statePane->setText(QString::fromStdString(StepCounterText(steps->index, steps->steps.size())));
+        m_figuresPane->setText(figures);
+    } else {
+        m_inSteps = false;
+        m_stepFigures.reset();
+        m_explanation->ShowDemo();
+        const Polygon_2D* result = g_sceneList.size() == 6 ? g_sceneList[2].get() : nullptr;
+        const std::size_t pieces =
+            result != nullptr ? (result->m_vertices.empty() ? 0 : 1) + result->m_children.size() : 0;
+        m_statePane->setText(
+            QString::fromStdString(SceneStateText(g_sceneList.size(), m_view->IsPlaying() ? 1 : 0, pieces)));
+        m_figuresPane->setText(SceneFiguresText());
+    }
+    m_figuresPane->setVisible(!m_figuresPane->text().isEmpty());
+}
+
+namespace {
+
+QString CheckedFiguresText(const ClipFigures& figures, const CChildView& view)
+{
+    const std::string report =
+        DisagreementReport(figures, view.Seed(), view.ScenesSinceSeed(), view.AnimationStepsSinceReset());
+    if (!report.empty())
+        std::fputs(report.c_str(), stderr);
+    return QString::fromStdString(FiguresText(figures));
+}
+
+}  // namespace
+
+QString CMainFrame::SceneFiguresText()
+{
+    if (g_sceneList.size() != 6)
+        return {};
+    if (m_measuredResult.lock() != g_sceneList[2]) {
+        m_measuredResult = g_sceneList[2];
+        const std::optional<ClipFigures> figures = MeasureClippedScene();
+        m_sceneFigures = figures ? CheckedFiguresText(*figures, *m_view) : QString();
+    }
+    return m_sceneFigures;
+}
+
+QString CMainFrame::StepFiguresText()
+{
+    if (!m_stepFigures)
+        m_stepFigures = CheckedFiguresText(MeasureClipSteps(*m_view->ClipSteps()), *m_view);
+    return *m_stepFigures;
+}
 
 void CMainFrame::ShowMaximizedOnScreen()
 {

@@ -17,7 +17,9 @@ class QToolBar;
 namespace clipora {
 
 class CChildView;
+class ExplanationPanel;
 class KeyLockPanes;
+class Polygon_2D;
 
 // The main window: menu, accelerators, toolbar and status bar around the view, which
 // is its only client and is offered every command first.
@@ -33,6 +35,9 @@ public:
     QToolBar* ToolBar() const { return m_toolBar; }
     QLabel* MessagePane() const { return m_messagePane; }
     KeyLockPanes* LockPanes() const { return m_lockPanes; }
+    QLabel* StatePane() const { return m_statePane; }
+    QLabel* FiguresPane() const { return m_figuresPane; }
+    ExplanationPanel* Explanation() const { return m_explanation; }
     // The action of a menu or toolbar command; null for the accelerator-only ones.
     QAction* Action(CommandId command) const;
 
@@ -61,6 +66,10 @@ public:
     void OnUndo();
     void OnRedo();
     void OnPaste();
+    void OnStepClipForward();
+    void OnStepClipBack();
+    void OnLeaveClipSteps();
+    void OnViewExplanation();
 
 signals:
     void aboutRequested();
@@ -75,6 +84,12 @@ private:
     void createStatusBar();
     void createAccelerators();
     void OnUpdatePlay();
+    // After every command: the panel's page, the state and the figures of the scene.
+    void OnSceneChanged();
+    // The figures of the clip on show, checked against the reference once, when it
+    // first shows; empty when no clip is on show.
+    QString SceneFiguresText();
+    QString StepFiguresText();
     // Watches the menus open and close, to hand the keyboard back when they let go.
     void FollowMenu(const QMenu& menu, const QEvent& event);
     void ReclaimKeyboard();
@@ -86,6 +101,15 @@ private:
     CChildView* m_view = nullptr;
     QLabel* m_messagePane = nullptr;
     KeyLockPanes* m_lockPanes = nullptr;
+    QLabel* m_statePane = nullptr;
+    QLabel* m_figuresPane = nullptr;
+    ExplanationPanel* m_explanation = nullptr;
+    // The clip results measured last, and what their figures say. A weak reference, as a
+    // new result may take the address of one released.
+    std::weak_ptr<Polygon_2D> m_measuredResult;
+    QString m_sceneFigures;
+    std::optional<QString> m_stepFigures;  // for the step-through on show
+    bool m_inSteps = false;
     std::map<CommandId, QAction*> m_actions;
     bool m_menuOpenedByMouse = false;
     std::unique_ptr<SceneFileCommands> m_files;

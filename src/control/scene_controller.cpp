@@ -40,7 +40,11 @@ void AdvanceScene()
 
 void SceneController::TogglePlay()
 {
-    if (g_sceneList.empty()) {
+    if (m_steps) {
+        m_steps.reset();
+        StartPlaying();
+        m_host.RepaintNow();
+    } else if (g_sceneList.empty()) {
         ResetScene();
         m_host.RepaintNow();
         StartPlaying();
@@ -61,6 +65,8 @@ void SceneController::StartPlaying()
 
 void SceneController::ResetScene()
 {
+    LeaveClipSteps();
+    m_animationSteps = 0;
     ClearScene();
     AddRandomPolygon();
     g_sceneList.back()->m_name = "RED_INIT";
@@ -83,14 +89,14 @@ void SceneController::AddRandomPolygon()
 
 void SceneController::NextScene()
 {
-    if (m_host.m_bPlaying != 0)
+    if (m_host.m_bPlaying != 0 || m_steps)
         return;
     AnimationStep([this] { m_host.RepaintNow(); });
 }
 
 void SceneController::Tick(int timerId)
 {
-    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0 || m_pausing)
+    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0 || m_pausing || m_steps)
         return;
     AnimationStep([this] { m_host.RepaintNow(); });
 }
@@ -113,6 +119,9 @@ void SceneController::AnimationStep(const std::function<void()>& then)
         g_vecTurnPoint = Vector_2D(0.0, 0.0);  // the far point: head back
         ReverseDriftingPieces();
     }
+    // After a clip the two polygons stand still: only the steps that turned them count.
+    if (g_pDriftMagenta == nullptr)
+        ++m_animationSteps;
     AdvanceScene();
     if (then)
         then();

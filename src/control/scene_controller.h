@@ -2,7 +2,10 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
+#include "clipping/clip_core.h"
+#include "control/clip_step_through.h"
 #include "control/scene_host.h"
 #include "geometry/polygon_2d.h"
 #include "scene/scene_description.h"
@@ -12,10 +15,14 @@ namespace clipora {
 // Carries out every command that changes the scene state, and the animation.
 class SceneController {
 public:
-    explicit SceneController(SceneHost& host) : m_host(host) {}
+    // The clip the step-through shows; a test may hand in its own.
+    using ClipFunction = ClipResult (*)(const Ring& a, const Ring& b);
+
+    explicit SceneController(SceneHost& host, ClipFunction clip = &ClipRings) : m_host(host), m_clip(clip) {}
 
     // Play (32773): on an empty scene builds one, repaints and sets the flag;
-    // otherwise toggles the flag. Setting the flag also starts the timer.
+    // otherwise toggles the flag. Setting the flag also starts the timer. In the
+    // step-through it leaves it and plays.
     void TogglePlay();
     // Reset Scene (32774) is ResetScene followed by RepaintNow.
     void ResetScene();
@@ -35,6 +42,21 @@ public:
     void Run(std::function<void()> command);
     bool Pausing() const { return m_pausing; }
 
+    // Step Through Clipping: with two polygons in the scene (clipped or not), stops the
+    // animation and shows their clip from its first step; in the step-through, the next step.
+    void StepClipForward();
+    // The previous step of the step-through; nothing outside it.
+    void StepClipBack();
+    // Back to the demo as it was before the step-through, the animation flag included.
+    // Reset Scene and Start Clipping leave the same way before they act.
+    void LeaveClipSteps();
+    // The step-through in progress, or null.
+    const ClipStepThrough* ClipSteps() const { return m_steps ? &*m_steps : nullptr; }
+
+    // Animation steps since the last Reset Scene that turned the two polygons (none do
+    // once they are clipped): with the seed, what reproduces the scene.
+    int AnimationStepsSinceReset() const { return m_animationSteps; }
+
     void AddRandomPolygon();
     // One animation step; `then` follows it, at once or after the reunion pause.
     void AnimationStep(const std::function<void()>& then = {});
@@ -44,11 +66,15 @@ private:
     void PauseForReunion(std::function<void()> resume);
     void PauseOnce(int index, std::function<void()> resume);
     void RunWaitingCommands();
+    void EnterClipSteps();
 
     SceneHost& m_host;
+    ClipFunction m_clip;
     bool m_pausing = false;
     bool m_runningWaiting = false;
     std::deque<std::function<void()>> m_waiting;
+    std::optional<ClipStepThrough> m_steps;
+    int m_animationSteps = 0;
 };
 
 // Deep-copies a scene polygon into a fresh `copy` and bakes its transform, so the

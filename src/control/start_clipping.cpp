@@ -14,6 +14,7 @@ void CopyBaked(const Polygon_2D& source, Polygon_2D& copy)
 
 void SceneController::StartClipping()
 {
+    LeaveClipSteps();
     if (g_sceneList.size() != 2)
         return;
     for (std::size_t i = 0; i < 2; ++i) {

@@ -21,6 +21,7 @@
 #include "scene/random_sequence.h"
 #include "scene/scene_state.h"
 #include "view/back_buffer.h"
+#include "view/clip_step_overlay.h"
 #include "view/fault_report.h"
 #include "view/render_scene.h"
 
@@ -44,6 +45,8 @@ struct CChildView::Impl {
     QRect drawnExtent;
     // Held by QPointer so a dialog that a parent widget destroyed first is not deleted twice.
     QPointer<QWidget> helpDialog;
+    std::uint32_t seed = 0;
+    int scenes = 0;
 };
 
 CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
@@ -58,7 +61,8 @@ CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
     // Moves without a button pressed set the pointer to what a click would do.
     setMouseTracking(true);
     g_pView = this;
-    SeedRandom(seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr)));
+    m_impl->seed = seed ? *seed : static_cast<std::uint32_t>(std::time(nullptr));
+    SeedRandom(m_impl->seed);
     if (const QScreen* s = screen()) {
         m_impl->backBuffer.Allocate(DevicePixelsOf(s->size(), s->devicePixelRatio()), s->devicePixelRatio());
     }
@@ -78,13 +82,18 @@ CChildView::~CChildView()
 
 void CChildView::OnPlay()
 {
-    RunCommand([this] { m_impl->controller.TogglePlay(); });
+    RunCommand([this] {
+        const bool empty = g_sceneList.empty();
+        m_impl->controller.TogglePlay();
+        m_impl->scenes += empty && !g_sceneList.empty() ? 1 : 0;
+    });
 }
 
 void CChildView::OnResetScene()
 {
     RunCommand([this] {
         m_impl->controller.ResetScene();
+        ++m_impl->scenes;
         RepaintNow();
     });
 }
@@ -171,6 +180,29 @@ void CChildView::OnNextScene()
     RunCommand([this] { m_impl->controller.NextScene(); });
 }
 
+void CChildView::OnStepClipForward()
+{
+    RunCommand([this] { m_impl->controller.StepClipForward(); });
+}
+
+void CChildView::OnStepClipBack()
+{
+    RunCommand([this] { m_impl->controller.StepClipBack(); });
+}
+
+void CChildView::OnLeaveClipSteps()
+{
+    RunCommand([this] { m_impl->controller.LeaveClipSteps(); });
+}
+
+const ClipStepThrough* CChildView::ClipSteps() const { return m_impl->controller.ClipSteps(); }
+
+std::uint32_t CChildView::Seed() const { return m_impl->seed; }
+
+int CChildView::ScenesSinceSeed() const { return m_impl->scenes; }
+
+int CChildView::AnimationStepsSinceReset() const { return m_impl->controller.AnimationStepsSinceReset(); }
+
 void CChildView::OnHelp()
 {
     QWidget* dialog = m_impl->helpDialog.data();
@@ -206,7 +238,9 @@ bool CChildView::IsAnimationTimerActive() const { return m_impl->animationTimer.
 // client area with the background.
 void CChildView::RepaintNow()
 {
-    if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
+    if (const ClipStepThrough* steps = ClipSteps()) {
+        repaint(m_impl->drawnExtent.united(ClipStepExtent(*steps)));
+    } else if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
         repaint();
     } else {
         repaint(m_impl->drawnExtent.united(SceneExtent()));
@@ -239,7 +273,14 @@ void CChildView::paintEvent(QPaintEvent* event)
     if (m_impl->backBuffer.Cover(size(), ratio))
         m_impl->drawnExtent = QRect();
     QImage& buffer = m_impl->backBuffer.Image();
-    RenderFrame(buffer, m_impl->drawnExtent);
+    const ClipStepThrough* steps = ClipSteps();
+    // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
+    RenderFrame(buffer, m_impl->drawnExtent, steps != nullptr ? 2 : WHOLE_SCENE);
+    if (steps != nullptr) {
+        QPainter overlay(&buffer);
+        DrawClipStep(overlay, *steps);
+        m_impl->drawnExtent |= ClipStepExtent(*steps);
+    }
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -274,6 +315,7 @@ void CChildView::RunCommand(std::function<void()> command)
         if (!m_impl->problemReported)
             emit statusLine(QString::fromStdString(m_impl->editor.StatusLine()));
         emit playingChanged(IsPlaying());
+        emit commandDone();
     });
 }
 

@@ -31,10 +31,22 @@ public:
     void OnStartClipping();
     void OnNextScene();
     void OnHelp();
+    // Step Through Clipping: enters the step-through or goes to its next step; the
+    // previous step; back to the demo.
+    void OnStepClipForward();
+    void OnStepClipBack();
+    void OnLeaveClipSteps();
 
     bool IsPlaying() const { return m_bPlaying != 0; }
     // Whether a reunion pause holds the scene still; commands given meanwhile wait.
     bool IsPausing() const;
+    // The step-through in progress, or null.
+    const ClipStepThrough* ClipSteps() const;
+    // What reproduces the scene: the seed of the random sequence, the scenes made since
+    // it was seeded, and the animation steps since the last one was made.
+    std::uint32_t Seed() const;
+    int ScenesSinceSeed() const;
+    int AnimationStepsSinceReset() const;
 
     // Editing, only while the animation is stopped. Draw Polygons stops it and starts an
     // empty scene in which clicks place the red polygon's vertices and a double-click
@@ -80,6 +92,8 @@ signals:
     // The one-line state of editing or the reason a command was refused; empty when
     // there is nothing to say.
     void statusLine(const QString& line);
+    // Emitted after every command, for what shows the scene's state beside the view.
+    void commandDone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

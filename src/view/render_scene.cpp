@@ -1,17 +1,21 @@
 #include "view/render_scene.h"
 
+#include <algorithm>
+
 #include "scene/scene_state.h"
 #include "view/device_context.h"
 #include "view/draw.h"
 
 namespace clipora {
 
-void RenderScene(QImage& backBuffer, const RECT& area)
+void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons)
 {
     DeviceContext dc(backBuffer);
     dc.FillRect(area, BACKGROUND_COLOR);
-    for (const auto& polygon : g_sceneList) {
-        Draw(*polygon, dc, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
+    const std::size_t count = std::min(polygons, g_sceneList.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Polygon_2D& polygon = *g_sceneList[i];
+        Draw(polygon, dc, Vector_2D(1.0, 1.0), polygon.m_position, 0.0, 1.0, 1.0);
     }
 }
 
@@ -22,20 +26,22 @@ QImage RenderPicture(QSize size)
     return picture;
 }
 
-QRect SceneExtent()
+QRect SceneExtent(std::size_t polygons)
 {
     QRect extent;
-    for (const auto& polygon : g_sceneList) {
-        extent |= DrawnExtent(*polygon, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
+    const std::size_t count = std::min(polygons, g_sceneList.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const Polygon_2D& polygon = *g_sceneList[i];
+        extent |= DrawnExtent(polygon, Vector_2D(1.0, 1.0), polygon.m_position, 0.0, 1.0, 1.0);
     }
     return extent;
 }
 
-QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent)
+QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent, std::size_t polygons)
 {
     const QRect stale = drawnExtent;
-    RenderScene(backBuffer, RECT{stale.left(), stale.top(), stale.right() + 1, stale.bottom() + 1});
-    drawnExtent = SceneExtent();
+    RenderScene(backBuffer, RECT{stale.left(), stale.top(), stale.right() + 1, stale.bottom() + 1}, polygons);
+    drawnExtent = SceneExtent(polygons);
     return stale | drawnExtent;
 }
 

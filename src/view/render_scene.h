@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstddef>
+#include <limits>
+
 #include "geometry/color.h"
 #include "geometry/rect.h"
 
@@ -11,21 +14,24 @@ namespace clipora {
 
 inline constexpr COLORREF BACKGROUND_COLOR = 0xDDF5FF;  // red 255, green 245, blue 221
 
+// All of the scene, or only its first few polygons (the two inputs, under a step-through).
+inline constexpr std::size_t WHOLE_SCENE = std::numeric_limits<std::size_t>::max();
+
 // One frame into the back buffer: the area filled with the background, then every
-// scene polygon drawn at its position, in list order.
-void RenderScene(QImage& backBuffer, const RECT& area);
+// scene polygon (up to `polygons` of them) drawn at its position, in list order.
+void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons = WHOLE_SCENE);
 
 // A picture of the scene on its own image of `size` logical pixels, drawn as RenderScene
 // draws into the back buffer, for a run without a window.
 QImage RenderPicture(QSize size);
 
 // The part of the back buffer that RenderScene paints polygons into, in logical pixels.
-QRect SceneExtent();
+QRect SceneExtent(std::size_t polygons = WHOLE_SCENE);
 
 // One frame as the view renders it, into a back buffer that holds the background
 // everywhere outside `drawnExtent`: the background goes back only where the last frame
 // drew, the whole scene is drawn, and `drawnExtent` becomes this frame's. Returns the
 // rectangle in which the picture may have changed.
-QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent);
+QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent, std::size_t polygons = WHOLE_SCENE);
 
 }  // namespace clipora

@@ -34,7 +34,8 @@ at_least "help button circle" "$(count start "$tool_bar" '#1e70d8')" 20
 at_least "status bar text" "$(count start "$status_bar" black)" 40
 at_least "empty view background" "$(count start "$view" '#fff5dd')" 500000
 at_most "no red before Play" "$(count start "$view" red)" 0
-lock_panes=160x22+$((width - 160))+$((height - 22))
+# The three lock panes only: the scene's state pane sits just left of them.
+lock_panes=145x22+$((width - 145))+$((height - 22))
 at_most "lock panes unlit" "$(count start "$lock_panes" black)" 0
 
 xdotool key Caps_Lock Scroll_Lock

@@ -85,8 +85,9 @@ private slots:
                               "&Export Picture...", "-", "E&xit\tAlt+F4"}));
         QCOMPARE(MenuTexts(*menus[1]),
                  (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->", "-",
+                              "Step Through Clipping\tCtrl+Right", "Previous Clip Step\tCtrl+Left", "-",
                               "&Draw Polygons\tCtrl+D", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
-        QCOMPARE(MenuTexts(*menus[2]), (QStringList{"&Toolbar", "&Status Bar"}));
+        QCOMPARE(MenuTexts(*menus[2]), (QStringList{"&Toolbar", "&Status Bar", "&Explanation"}));
         QCOMPARE(MenuTexts(*menus[3]), (QStringList{"Help\tF1", "&About Clipora..."}));
         // The key names are shown, not bound: binding them too would make each key ambiguous.
         for (QMenu* menu : menus) {
@@ -137,9 +138,10 @@ private slots:
     {
         m_frame = ShowFrame();
         const QList<QAction*> actions = m_frame->ToolBar()->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0], m_frame->Action(CommandId::Play));
         QCOMPARE(actions[1], m_frame->Action(CommandId::Help));
+        QCOMPARE(actions[2], m_frame->Action(CommandId::StepClipForward));
         for (QAction* action : actions) {
             QToolButton* button = qobject_cast<QToolButton*>(m_frame->ToolBar()->widgetForAction(action));
             QVERIFY(button != nullptr);
@@ -150,6 +152,7 @@ private slots:
         }
         QCOMPARE(actions[0]->iconText(), QStringLiteral("Play"));
         QCOMPARE(actions[1]->iconText(), QStringLiteral("Help"));
+        QCOMPARE(actions[2]->iconText(), QStringLiteral("Step"));
     }
 
     void iconsAreDrawnAtTheRequestedPixelRatio()

@@ -1,6 +1,7 @@
 // Shows the view in a real window with a fixed seed and either photographs the
-// screen (two polygons, then the clipped scene) with ImageMagick's `import`, or
-// lets the animation play and prints the process's CPU share meanwhile.
+// screen (two polygons, then the clipped scene, or the step-through of the clip) with
+// ImageMagick's `import`, or lets the animation play and prints the process's CPU
+// share meanwhile.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,7 +12,9 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "view/child_view.h"
 
@@ -64,6 +67,51 @@ void ShootScenes(CChildView& view, const QString& directory)
     QApplication::exit(ok ? 0 : 1);
 }
 
+// Walks the step-through of the seeded scene's clip forward, photographing the last
+// crossing step, the first step with a collected chain and the finished pieces, and
+// prints each crossing's mark colour and position on the screen for the checks.
+void ShootClipSteps(CChildView& view, const QString& directory)
+{
+    view.OnPlay();  // builds the scene
+    view.OnStepClipForward();
+    const clipora::ClipStepThrough* steps = view.ClipSteps();
+    if (steps == nullptr) {
+        std::fprintf(stderr, "the step-through did not begin\n");
+        QApplication::exit(1);
+        return;
+    }
+    const auto shoot = [&](const char* name) {
+        view.RepaintNow();
+        return TakeScreenshot(QDir(directory).filePath(QString::fromLatin1(name)));
+    };
+    const auto forwardWhile = [&](const std::function<bool(const clipora::ClipStep&)>& more) {
+        while (!steps->AtLast() && more(steps->steps[steps->index + 1]))
+            view.OnStepClipForward();
+    };
+    using clipora::StepPhase;
+    forwardWhile([](const clipora::ClipStep& next) { return next.phase <= StepPhase::Crossings; });
+    bool ok = shoot("view_shot_steps_crossings.png");
+    forwardWhile([](const clipora::ClipStep& next) { return next.chains.empty() && !next.piecesFilled; });
+    view.OnStepClipForward();
+    ok = shoot("view_shot_steps_chain.png") && ok;
+    forwardWhile([](const clipora::ClipStep&) { return true; });
+    ok = shoot("view_shot_steps_end.png") && ok;
+
+    const QPoint origin = view.mapToGlobal(QPoint(0, 0));
+    std::printf("steps %zu crossings %zu pieces %zu\n", steps->steps.size(), steps->result.crossings.size(),
+                steps->result.pieces.size());
+    for (const clipora::Crossing& crossing : steps->result.crossings) {
+        const char* mark = crossing.walkOfA == clipora::Transition::Enters   ? "entry"
+                           : crossing.walkOfA == clipora::Transition::Leaves ? "exit"
+                                                                             : "touch";
+        std::printf("crossing %s %d %d\n", mark,
+                    origin.x() + static_cast<int>(std::floor(crossing.point.m_x)),
+                    origin.y() + static_cast<int>(std::floor(crossing.point.m_y)));
+    }
+    PrintGeometry(view);
+    QApplication::exit(ok ? 0 : 1);
+}
+
 // Plays for the given time (first the turning polygons, then, when asked, the clipped
 // scene with its drifting pieces) and prints the CPU share of one core.
 void MeasureAnimation(CChildView& view, int seconds, bool clipped)
@@ -104,7 +152,10 @@ int main(int argc, char* argv[])
                                            QStringLiteral("Animate the clipped scene."));
     const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Client size of the window."),
                                         QStringLiteral("WxH"), QStringLiteral("800x600"));
-    parser.addOptions({seedOption, shotsOption, animateOption, clippedOption, sizeOption});
+    const QCommandLineOption stepsOption(
+        QStringLiteral("clip-steps"),
+        QStringLiteral("With --shots: photograph the step-through of the clip."));
+    parser.addOptions({seedOption, shotsOption, animateOption, clippedOption, sizeOption, stepsOption});
     parser.process(app);
 
     const QStringList size = parser.value(sizeOption).split(QLatin1Char('x'));
@@ -120,7 +171,9 @@ int main(int argc, char* argv[])
 
     // Give the window time to be mapped and exposed before the first picture.
     QTimer::singleShot(500, &view, [&] {
-        if (parser.isSet(shotsOption)) {
+        if (parser.isSet(shotsOption) && parser.isSet(stepsOption)) {
+            ShootClipSteps(view, parser.value(shotsOption));
+        } else if (parser.isSet(shotsOption)) {
             ShootScenes(view, parser.value(shotsOption));
         } else {
             MeasureAnimation(view, parser.value(animateOption).toInt(), parser.isSet(clippedOption));

@@ -1,0 +1,225 @@
+#include "app/explanation_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "control/clip_step_through.h"
+#include "geometry/polygon_2d.h"
+#include "view/clip_step_overlay.h"
+#include "view/mix_pixel.h"
+#include "view/qt_color.h"
+#include "view/render_scene.h"
+#include "view/step_colors.h"
+
+namespace clipora {
+
+namespace {
+
+constexpr int SWATCH = 22;
+
+using SwatchPainter = std::function<void(QPainter&, const QRectF&)>;
+
+// A swatch drawn at the screen's pixel ratio, so it is as crisp as the view's marks.
+QPixmap Swatch(const QWidget& owner, const SwatchPainter& paint)
+{
+    const qreal ratio = owner.devicePixelRatioF();
+    QPixmap pixmap(QSize(SWATCH, SWATCH) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(ToQColor(BACKGROUND_COLOR));
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paint(painter, QRectF(0, 0, SWATCH, SWATCH));
+    return pixmap;
+}
+
+SwatchPainter Fill(QColor color)
+{
+    return [color](QPainter& painter, const QRectF& box) {
+        painter.setPen(QPen(Qt::black, 1.0));
+        painter.setBrush(color);
+        painter.drawRect(box.adjusted(3, 3, -3, -3));
+    };
+}
+
+SwatchPainter Outline(QColor color)
+{
+    return [color](QPainter& painter, const QRectF& box) {
+        painter.setPen(QPen(color, 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(4, 4, -4, -4));
+    };
+}
+
+SwatchPainter Mark(Transition transition, CrossingKind kind)
+{
+    return [transition, kind](QPainter& painter, const QRectF& box) {
+        DrawCrossingMark(painter, box.center(), transition, kind, false);
+    };
+}
+
+SwatchPainter Line(Location location, Input walk)
+{
+    return [location, walk](QPainter& painter, const QRectF& box) {
+        DrawStretchLine(painter, QPointF(box.left() + 2, box.center().y()),
+                        QPointF(box.right() - 2, box.center().y()), location, walk, false);
+    };
+}
+
+// What a polygon filled by NOT-XOR over the background shows: its colour's inverse
+// mixed with the background, and where both lie, the two mixed.
+QColor Mixed(COLORREF first, std::optional<COLORREF> second = std::nullopt)
+{
+    std::uint32_t pixel = ToQColor(BACKGROUND_COLOR).rgb();
+    pixel = MixPixel(R2_NOTXORPEN, ToQColor(first).rgb(), pixel);
+    if (second)
+        pixel = MixPixel(R2_NOTXORPEN, ToQColor(*second).rgb(), pixel);
+    return QColor::fromRgb(pixel);
+}
+
+struct LegendRow {
+    SwatchPainter swatch;  // none for a row of keys
+    QString text;
+};
+
+QWidget* MakeLegend(QWidget& owner, const QString& title, const std::vector<LegendRow>& rows)
+{
+    auto* page = new QWidget(&owner);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(6, 6, 6, 6);
+    auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(title), page);
+    grid->addWidget(heading, 0, 0, 1, 2);
+    int row = 1;
+    for (const LegendRow& entry : rows) {
+        if (entry.swatch) {
+            auto* swatch = new QLabel(page);
+            swatch->setPixmap(Swatch(owner, entry.swatch));
+            grid->addWidget(swatch, row, 0);
+        }
+        auto* text = new QLabel(entry.text, page);
+        text->setTextFormat(Qt::PlainText);
+        text->setObjectName(QStringLiteral("legendRow"));
+        text->setWordWrap(true);
+        grid->addWidget(text, row, entry.swatch ? 1 : 0, 1, entry.swatch ? 1 : 2);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+std::vector<LegendRow> DemoRows()
+{
+    return {
+        {Fill(Mixed(COLOR_RED)), QStringLiteral("Red: the first polygon")},
+        {Fill(Mixed(COLOR_BLUE)), QStringLiteral("Blue: the second polygon")},
+        {Fill(Mixed(COLOR_RED, COLOR_BLUE)), QStringLiteral("Green: where they overlap (mixed by NOT-XOR)")},
+        {Fill(ToQColor(COLOR_YELLOW)), QStringLiteral("Yellow: their intersection, the clip's result")},
+        {Outline(ToQColor(COLOR_MAGENTA)),
+         QStringLiteral("Magenta: red's boundary inside blue, drifting out")},
+        {Outline(ToQColor(COLOR_CYAN)),
+         QStringLiteral("Cyan: blue's boundary inside red, drifting the other way")},
+        {nullptr, QStringLiteral("Ctrl+P play or stop, Space new scene, Enter Start Clipping, "
+                                 "Right arrow one step, F1 help")},
+        {nullptr, QStringLiteral("Ctrl+Right steps through the clip, Ctrl+Left steps back, Esc leaves")},
+    };
+}
+
+std::vector<LegendRow> StepRows()
+{
+    return {
+        {Mark(Transition::Enters, CrossingKind::Proper), QStringLiteral("Red's boundary enters blue")},
+        {Mark(Transition::Leaves, CrossingKind::Proper), QStringLiteral("Red's boundary leaves blue")},
+        {Mark(Transition::Touches, CrossingKind::Proper), QStringLiteral("The boundaries only touch")},
+        {Mark(Transition::Enters, CrossingKind::VertexOnEdge), QStringLiteral("Ring: a vertex on an edge")},
+        {Mark(Transition::Enters, CrossingKind::OverlapEnd),
+         QStringLiteral("Frame: an end of a shared stretch")},
+        {Line(Location::Inside, Input::A),
+         QStringLiteral("Red inside blue: kept in a red chain (R1, R2, ...)")},
+        {Line(Location::Inside, Input::B),
+         QStringLiteral("Blue inside red: kept in a blue chain (B1, B2, ...)")},
+        {Line(Location::Outside, Input::A), QStringLiteral("Outside the other polygon: left out")},
+        {Line(Location::Shared, Input::A), QStringLiteral("Along the other boundary")},
+        {Outline(JOIN_COLOR), QStringLiteral("Yellow: the chains being joined into a piece")},
+        {nullptr, QStringLiteral("Ctrl+Right next step, Ctrl+Left previous step, Esc back to the demo")},
+    };
+}
+
+QString RowsText(const QWidget* page)
+{
+    QStringList lines;
+    for (const QLabel* label : page->findChildren<QLabel*>(QStringLiteral("legendRow")))
+        lines << label->text();
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral("Explanation"), parent)
+{
+    setObjectName(QStringLiteral("explanationPanel"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+
+    m_pages = new QStackedWidget(this);
+    m_demoLegend = MakeLegend(*this, QStringLiteral("What the colours mean"), DemoRows());
+    m_pages->addWidget(m_demoLegend);
+
+    auto* stepPage = new QWidget(m_pages);
+    auto* column = new QVBoxLayout(stepPage);
+    column->setContentsMargins(6, 6, 6, 6);
+    m_counter = new QLabel(stepPage);
+    m_counter->setObjectName(QStringLiteral("stepCounter"));
+    m_counter->setTextFormat(Qt::PlainText);
+    QFont bold = m_counter->font();
+    bold.setBold(true);
+    m_counter->setFont(bold);
+    m_explanation = new QLabel(stepPage);
+    m_explanation->setObjectName(QStringLiteral("stepExplanation"));
+    m_explanation->setTextFormat(Qt::PlainText);
+    m_explanation->setWordWrap(true);
+    m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_figures = new QLabel(stepPage);
+    m_figures->setObjectName(QStringLiteral("stepFigures"));
+    m_figures->setWordWrap(true);
+    m_stepLegend = MakeLegend(*this, QStringLiteral("Marks and lines"), StepRows());
+    column->addWidget(m_counter);
+    column->addWidget(m_explanation);
+    column->addWidget(m_figures);
+    column->addWidget(m_stepLegend, 1);
+    m_pages->addWidget(stepPage);
+
+    setWidget(m_pages);
+    setMinimumWidth(260);
+    ShowDemo();
+}
+
+void ExplanationPanel::ShowDemo() { m_pages->setCurrentWidget(m_demoLegend); }
+
+void ExplanationPanel::ShowStep(const ClipStepThrough& steps, const QString& figures)
+{
+    m_counter->setText(QString::fromStdString(StepCounterText(steps.index, steps.steps.size())));
+    m_explanation->setText(QString::fromStdString(steps.Current().text));
+    m_figures->setText(figures);
+    m_figures->setVisible(!figures.isEmpty());
+    m_pages->setCurrentWidget(m_counter->parentWidget());
+}
+
+bool ExplanationPanel::ShowsStep() const { return m_pages->currentWidget() != m_demoLegend; }
+
+QString ExplanationPanel::CounterText() const { return m_counter->text(); }
+
+QString ExplanationPanel::ExplanationText() const { return m_explanation->text(); }
+
+QString ExplanationPanel::FiguresText() const { return m_figures->text(); }
+
+QString ExplanationPanel::LegendText() const { return RowsText(ShowsStep() ? m_stepLegend : m_demoLegend); }
+
+}  // namespace clipora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDockWidget>
+#include <QString>
+
+class QLabel;
+class QStackedWidget;
+
+namespace clipora {
+
+struct ClipStepThrough;
+
+// The side panel: in the demo, the legend of the colours and the keys; under a
+// step-through, the step's number, its explanation, the figures at the end, and the
+// legend of the marks and lines.
+class ExplanationPanel : public QDockWidget {
+    Q_OBJECT
+
+public:
+    explicit ExplanationPanel(QWidget* parent = nullptr);
+
+    void ShowDemo();
+    // `figures` goes under the explanation; empty before the last step.
+    void ShowStep(const ClipStepThrough& steps, const QString& figures);
+
+    bool ShowsStep() const;
+    QString CounterText() const;
+    QString ExplanationText() const;
+    QString FiguresText() const;
+    // The legend rows of the page on show, one per line.
+    QString LegendText() const;
+
+private:
+    QStackedWidget* m_pages = nullptr;
+    QLabel* m_counter = nullptr;
+    QLabel* m_explanation = nullptr;
+    QLabel* m_figures = nullptr;
+    QWidget* m_demoLegend = nullptr;
+    QWidget* m_stepLegend = nullptr;
+};
+
+}  // namespace clipora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "clipping/clip_core.h"
+
+namespace clipora {
+
+// The figures of one clip, with the reference the user can check it against.
+struct ClipFigures {
+    double areaA = 0.0;
+    double areaB = 0.0;
+    double intersectionArea = 0.0;
+    std::size_t pieces = 0;
+    std::optional<double> referenceArea;  // empty when the reference gave up
+    // The area by which boundaries within the tolerance of the exact ones can differ.
+    double allowedDifference = 0.0;
+
+    bool MatchesReference() const;
+};
+
+// Measures a clip of the rings a and b whose pieces cover `intersectionArea`.
+ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, std::size_t pieces);
+
+// The figures of the clip the scene holds (six entries after Start Clipping), or of a
+// step-through's clip; the scene's: empty when it holds no clip.
+std::optional<ClipFigures> MeasureClippedScene();
+struct ClipStepThrough;
+ClipFigures MeasureClipSteps(const ClipStepThrough& steps);
+
+// "Red 1234.5, blue 2345.6, intersection 345.6: matches the reference", or the
+// difference from it.
+std::string FiguresText(const ClipFigures& figures);
+
+// The line written once to standard error when a clip disagrees with the reference,
+// with what reproduces the scene; empty when it agrees.
+std::string DisagreementReport(const ClipFigures& figures, std::uint32_t seed, int scene, int steps);
+
+// The scene's state in a word or two: "No scene", "Spinning", "Stopped", or after a
+// clip "Clipped: 3 pieces" ("1 piece", "no piece").
+std::string SceneStateText(std::size_t entries, int playing, std::size_t pieces);
+
+}  // namespace clipora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "clipping/clip_core.h"
+#include "control/clip_steps.h"
+
+namespace clipora {
+
+// The step-through of one clip: the two baked rings, the core's output for them and
+// its steps, all made once on entering; moving between steps only changes the index.
+struct ClipStepThrough {
+    Ring a;
+    Ring b;
+    ClipResult result;
+    std::vector<ClipStep> steps;
+    std::size_t index = 0;
+    int playingBefore = 0;  // the animation flag to give back on leaving
+
+    const ClipStep& Current() const { return steps[index]; }
+    bool AtLast() const { return index + 1 == steps.size(); }
+};
+
+}  // namespace clipora

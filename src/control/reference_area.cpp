@@ -1,0 +1,43 @@
+#include "control/reference_area.h"
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+
+#include <exception>
+
+namespace clipora {
+
+namespace {
+
+using BoostPoint = boost::geometry::model::d2::point_xy<double>;
+using BoostPolygon = boost::geometry::model::polygon<BoostPoint>;
+using BoostMultiPolygon = boost::geometry::model::multi_polygon<BoostPolygon>;
+
+BoostPolygon ToBoost(const Ring& ring)
+{
+    BoostPolygon polygon;
+    for (const Vector_2D& p : ring)
+        polygon.outer().emplace_back(p.m_x, p.m_y);
+    // Either turning sense comes in; correct closes the ring and turns it as Boost expects.
+    boost::geometry::correct(polygon);
+    return polygon;
+}
+
+}  // namespace
+
+std::optional<double> ReferenceIntersectionArea(const Ring& a, const Ring& b)
+{
+    if (a.size() < 3 || b.size() < 3)
+        return 0.0;
+    try {
+        BoostMultiPolygon intersection;
+        boost::geometry::intersection(ToBoost(a), ToBoost(b), intersection);
+        return boost::geometry::area(intersection);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace clipora

@@ -1,0 +1,80 @@
+#include <utility>
+
+#include "clipping/clip_polygons.h"
+#include "control/input_polygons.h"
+#include "control/scene_controller.h"
+#include "scene/scene_state.h"
+
+namespace clipora {
+
+namespace {
+
+// Two polygons, or the six entries of a clipped scene: both begin with the two inputs.
+bool HoldsTwoPolygons() { return g_sceneList.size() == 2 || g_sceneList.size() == 6; }
+
+}  // namespace
+
+void SceneController::StepClipForward()
+{
+    if (!m_steps) {
+        EnterClipSteps();
+        return;
+    }
+    if (m_steps->AtLast())
+        return;
+    ++m_steps->index;
+    m_host.RepaintNow();
+}
+
+void SceneController::StepClipBack()
+{
+    if (!m_steps || m_steps->index == 0)
+        return;
+    --m_steps->index;
+    m_host.RepaintNow();
+}
+
+// The rings are prepared as Start Clipping prepares them, so the steps show the clip it
+// makes. The clip runs before anything changes: a ring the core refuses leaves the demo
+// as it was.
+void SceneController::EnterClipSteps()
+{
+    if (!HoldsTwoPolygons())
+        return;
+    Polygon_2D first;
+    CopyBaked(*g_sceneList[0], first);
+    RemoveCollinearVertices(first);
+    Polygon_2D second;
+    CopyBaked(*g_sceneList[1], second);
+    RemoveCollinearVertices(second);
+    ClipStepThrough steps;
+    steps.a = RingPoints(first);
+    steps.b = RingPoints(second);
+    // A ring cleaned down to a segment encloses nothing.
+    if (steps.a.size() >= 3 && steps.b.size() >= 3) {
+        steps.result = m_clip(steps.a, steps.b);
+        // The crossings' edges and the pieces' points refer to the rings as the clip read them.
+        steps.a = steps.result.ringA;
+        steps.b = steps.result.ringB;
+    }
+    steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
+    steps.playingBefore = m_host.m_bPlaying;
+
+    m_host.StopAnimationTimer();
+    m_host.m_bPlaying = 0;
+    m_steps = std::move(steps);
+    m_host.RepaintNow();
+}
+
+void SceneController::LeaveClipSteps()
+{
+    if (!m_steps)
+        return;
+    m_host.m_bPlaying = m_steps->playingBefore;
+    m_steps.reset();
+    if (m_host.m_bPlaying != 0)
+        m_host.StartAnimationTimer();
+    m_host.RepaintNow();
+}
+
+}  // namespace clipora

@@ -1,0 +1,324 @@
+#include "view/clip_step_overlay.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "view/label_placement.h"
+#include "view/step_colors.h"
+
+namespace clipora {
+
+namespace {
+
+constexpr qreal MARK_RADIUS = 6.0;
+constexpr qreal FOCUS_RADIUS = 8.5;
+constexpr qreal VERTEX_RADIUS = 3.5;
+// Labels sit beside marks and chains, never farther out than this.
+constexpr int LABEL_REACH = 90;
+
+QPointF ToPoint(const Vector_2D& v) { return QPointF(v.m_x, v.m_y); }
+
+QPainterPath PathOf(const Ring& points, bool closed)
+{
+    QPainterPath path;
+    if (points.empty())
+        return path;
+    path.moveTo(ToPoint(points.front()));
+    for (std::size_t i = 1; i < points.size(); ++i)
+        path.lineTo(ToPoint(points[i]));
+    if (closed)
+        path.closeSubpath();
+    return path;
+}
+
+// A line in its colour over a darker, wider one, so it reads on every fill beneath.
+void StrokeWithHalo(QPainter& painter, const QPainterPath& path, const QColor& color, qreal width,
+                    Qt::PenStyle style = Qt::SolidLine)
+{
+    painter.setBrush(Qt::NoBrush);
+    QPen halo(HALO_COLOR, width + 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(halo);
+    painter.drawPath(path);
+    QPen pen(color, width, style, Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.drawPath(path);
+}
+
+void DrawInput(QPainter& painter, const Ring& ring, const QColor& color, bool vertices)
+{
+    StrokeWithHalo(painter, PathOf(ring, true), color, 1.5);
+    if (!vertices)
+        return;
+    painter.setPen(QPen(HALO_COLOR, 1.0));
+    painter.setBrush(color);
+    for (const Vector_2D& v : ring)
+        painter.drawEllipse(ToPoint(v), VERTEX_RADIUS, VERTEX_RADIUS);
+}
+
+const Walk& WalkOf(const ClipResult& result, Input input)
+{
+    return input == Input::A ? result.walkOfA : result.walkOfB;
+}
+
+const QColor& ChainColor(Input input) { return input == Input::A ? CHAIN_COLOR_A : CHAIN_COLOR_B; }
+
+}  // namespace
+
+void DrawStretchLine(QPainter& painter, QPointF from, QPointF to, Location location, Input walk, bool focus)
+{
+    QPainterPath path(from);
+    path.lineTo(to);
+    const qreal extra = focus ? 2.0 : 0.0;
+    switch (location) {
+    case Location::Inside:
+        StrokeWithHalo(painter, path, ChainColor(walk), 3.0 + extra);
+        break;
+    case Location::Outside:
+        StrokeWithHalo(painter, path, OUTSIDE_STRETCH_COLOR.lighter(170), 1.5 + extra, Qt::DashLine);
+        break;
+    case Location::Shared:
+        StrokeWithHalo(painter, path, SHARED_STRETCH_COLOR, 3.0 + extra, Qt::DashDotLine);
+        break;
+    }
+    if (!focus)
+        return;
+    // An arrowhead halfway shows which way the walk goes.
+    const QPointF along = to - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    if (length < 1.0)
+        return;
+    const QPointF unit = along / length;
+    const QPointF normal(-unit.y(), unit.x());
+    const qreal size = std::min<qreal>(10.0, length / 2.0);
+    const QPointF tip = from + along / 2.0 + unit * (size / 2.0);
+    QPolygonF head;
+    head << tip << tip - unit * size + normal * (size / 2.0) << tip - unit * size - normal * (size / 2.0);
+    painter.setPen(QPen(HALO_COLOR, 1.0));
+    painter.setBrush(JOIN_COLOR);
+    painter.drawPolygon(head);
+}
+
+void DrawCrossingMark(QPainter& painter, QPointF at, Transition transition, CrossingKind kind, bool focus)
+{
+    const qreal r = MARK_RADIUS;
+    if (focus) {
+        painter.setPen(QPen(HALO_COLOR, 3.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(at, FOCUS_RADIUS + 3.0, FOCUS_RADIUS + 3.0);
+        painter.setPen(QPen(JOIN_COLOR, 1.5));
+        painter.drawEllipse(at, FOCUS_RADIUS + 3.0, FOCUS_RADIUS + 3.0);
+    }
+    painter.setPen(QPen(HALO_COLOR, 1.5));
+    switch (transition) {
+    case Transition::Enters:
+        painter.setBrush(ENTRY_MARK_COLOR);
+        painter.drawEllipse(at, r, r);
+        break;
+    case Transition::Leaves:
+        painter.setBrush(EXIT_MARK_COLOR);
+        painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+        break;
+    case Transition::Touches: {
+        painter.setBrush(TOUCH_MARK_COLOR);
+        QPolygonF diamond;
+        diamond << at + QPointF(0, -r - 1) << at + QPointF(r + 1, 0) << at + QPointF(0, r + 1)
+                << at + QPointF(-r - 1, 0);
+        painter.drawPolygon(diamond);
+        break;
+    }
+    }
+    // The kind shows as a frame around the mark: a ring for a vertex on an edge, a
+    // square for an end of a shared stretch.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(HALO_COLOR, 1.2));
+    if (kind == CrossingKind::VertexOnEdge)
+        painter.drawEllipse(at, r + 3.0, r + 3.0);
+    if (kind == CrossingKind::OverlapEnd)
+        painter.drawRect(QRectF(at.x() - r - 3.0, at.y() - r - 3.0, 2 * r + 6.0, 2 * r + 6.0));
+}
+
+namespace {
+
+QRectF MarkBox(const Crossing& crossing, bool focus)
+{
+    const qreal r = focus ? FOCUS_RADIUS + 4.5 : MARK_RADIUS + 3.5;
+    const QPointF at = ToPoint(crossing.point);
+    return QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r);
+}
+
+void DrawLabel(QPainter& painter, const QRectF& box, const QString& text)
+{
+    painter.setPen(QPen(HALO_COLOR, 1.0));
+    painter.setBrush(QColor(255, 255, 255, 235));
+    painter.drawRoundedRect(box, 3.0, 3.0);
+    painter.setPen(HALO_COLOR);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+class StepPainter {
+public:
+    StepPainter(QPainter& painter, const ClipStepThrough& steps)
+        : m_painter(painter), m_steps(steps), m_step(steps.Current()), m_result(steps.result)
+    {
+    }
+
+    void Draw()
+    {
+        m_painter.setRenderHint(QPainter::Antialiasing, true);
+        m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+        QFont font = m_painter.font();
+        font.setPointSizeF(8.5);
+        font.setBold(true);
+        m_painter.setFont(font);
+
+        DrawPieces();
+        DrawInput(m_painter, m_steps.a, INPUT_COLOR_A, m_step.inputVertices);
+        DrawInput(m_painter, m_steps.b, INPUT_COLOR_B, m_step.inputVertices);
+        DrawStretches();
+        DrawChains();
+        DrawJoined();
+        DrawMarksAndNumbers();
+    }
+
+private:
+    void DrawPieces()
+    {
+        for (const std::size_t p : m_step.closedPieces) {
+            if (p >= m_result.pieces.size())
+                continue;
+            const QPainterPath path = PathOf(m_result.pieces[p].ring, true);
+            m_painter.setPen(Qt::NoPen);
+            m_painter.setBrush(m_step.piecesFilled ? JOIN_COLOR : QColor(255, 255, 0, 110));
+            m_painter.drawPath(path);
+            StrokeWithHalo(m_painter, path, CHAIN_COLOR_A, 2.0);
+        }
+    }
+
+    void DrawStretches()
+    {
+        for (const StretchRef& ref : m_step.stretches) {
+            const Walk& walk = WalkOf(m_result, ref.walk);
+            if (ref.index >= walk.stretches.size())
+                continue;
+            const WalkStretch& stretch = walk.stretches[ref.index];
+            DrawStretchLine(m_painter, ToPoint(stretch.from), ToPoint(stretch.to), stretch.location, ref.walk,
+                            m_step.focusStretch == ref);
+        }
+    }
+
+    void DrawChains()
+    {
+        for (const ChainRef& chain : m_step.chains) {
+            const Walk& walk = WalkOf(m_result, chain.input);
+            if (chain.index < walk.chains.size())
+                StrokeWithHalo(m_painter, PathOf(walk.chains[chain.index], false), ChainColor(chain.input),
+                               3.0);
+        }
+    }
+
+    void DrawJoined()
+    {
+        for (const ChainRef& chain : m_step.joined) {
+            const Walk& walk = WalkOf(m_result, chain.input);
+            if (chain.index < walk.chains.size())
+                StrokeWithHalo(m_painter, PathOf(walk.chains[chain.index], false), JOIN_COLOR, 5.0);
+        }
+    }
+
+    // Marks first, then every number beside its mark where it meets no mark and no
+    // number placed before it; chain labels last, on the middle point of each chain.
+    void DrawMarksAndNumbers()
+    {
+        std::vector<QRectF> taken;
+        for (const std::size_t c : m_step.crossings) {
+            if (c >= m_result.crossings.size())
+                continue;
+            const bool focus = m_step.focusCrossing == c;
+            const Crossing& crossing = m_result.crossings[c];
+            DrawCrossingMark(m_painter, ToPoint(crossing.point), crossing.walkOfA, crossing.kind, focus);
+            taken.push_back(MarkBox(m_result.crossings[c], focus));
+        }
+        const QFontMetricsF metrics(m_painter.font());
+        for (const std::size_t c : m_step.crossings) {
+            if (c >= m_result.crossings.size())
+                continue;
+            const QString text = QString::number(c + 1);
+            const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
+            const bool focus = m_step.focusCrossing == c;
+            const QRectF box = PlaceLabel(ToPoint(m_result.crossings[c].point),
+                                          focus ? FOCUS_RADIUS + 4.5 : MARK_RADIUS + 3.5, size, taken);
+            DrawLabel(m_painter, box, text);
+            taken.push_back(box);
+        }
+        for (const ChainRef& chain : m_step.chains) {
+            const Walk& walk = WalkOf(m_result, chain.input);
+            if (chain.index >= walk.chains.size() || walk.chains[chain.index].empty())
+                continue;
+            const Ring& points = walk.chains[chain.index];
+            const QString text = QStringLiteral("%1%2")
+                                     .arg(chain.input == Input::A ? QStringLiteral("R") : QStringLiteral("B"))
+                                     .arg(chain.index + 1);
+            const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
+            const QRectF box = PlaceLabel(MiddleOf(points), 3.0, size, taken);
+            DrawLabel(m_painter, box, text);
+            taken.push_back(box);
+        }
+    }
+
+    // Halfway along the chain's length, where its label does not sit on a crossing.
+    static QPointF MiddleOf(const Ring& points)
+    {
+        double total = 0.0;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            total += Distance(points[i - 1], points[i]);
+        double left = total / 2.0;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const double length = Distance(points[i - 1], points[i]);
+            if (length >= left && length > 0.0) {
+                const Vector_2D at = points[i - 1] + (points[i] - points[i - 1]) * (left / length);
+                return ToPoint(at);
+            }
+            left -= length;
+        }
+        return ToPoint(points.front());
+    }
+
+    QPainter& m_painter;
+    const ClipStepThrough& m_steps;
+    const ClipStep& m_step;
+    const ClipResult& m_result;
+};
+
+void Widen(QRectF& box, const Ring& ring)
+{
+    for (const Vector_2D& v : ring)
+        box |= QRectF(ToPoint(v), QSizeF(0.0, 0.0)).adjusted(-0.5, -0.5, 0.5, 0.5);
+}
+
+}  // namespace
+
+void DrawClipStep(QPainter& painter, const ClipStepThrough& steps)
+{
+    if (steps.steps.empty())
+        return;
+    painter.save();
+    StepPainter(painter, steps).Draw();
+    painter.restore();
+}
+
+QRect ClipStepExtent(const ClipStepThrough& steps)
+{
+    QRectF box;
+    Widen(box, steps.a);
+    Widen(box, steps.b);
+    for (const Crossing& crossing : steps.result.crossings)
+        box |= QRectF(ToPoint(crossing.point), QSizeF(1.0, 1.0));
+    return box.toAlignedRect().adjusted(-LABEL_REACH, -LABEL_REACH, LABEL_REACH, LABEL_REACH);
+}
+
+}  // namespace clipora

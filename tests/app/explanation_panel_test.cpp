@@ -1,0 +1,136 @@
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+#include "../control/two_squares_clip.h"
+#include "app/explanation_panel.h"
+#include "control/clip_steps.h"
+#include "shell_test_support.h"
+
+using namespace clipora;
+
+class ExplanationPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { ClearScene(); }
+
+    void theTwoSquaresStepsReadAsTheirCrossingsAndChains()
+    {
+        ClipStepThrough steps;
+        steps.a = testing::TwoSquaresA();
+        steps.b = testing::TwoSquaresB();
+        steps.result = testing::TwoSquaresClip();
+        steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
+        ExplanationPanel panel;
+        panel.show();
+        QVERIFY(!panel.ShowsStep());
+
+        steps.index = 1;
+        panel.ShowStep(steps, QString());
+        QVERIFY(panel.ShowsStep());
+        QCOMPARE(panel.CounterText(), QStringLiteral("Step 2 of 18"));
+        QCOMPARE(panel.ExplanationText(),
+                 QStringLiteral("Crossing 1: red's boundary enters blue at (10.0, 5.0)."));
+        QVERIFY(panel.LegendText().contains(QStringLiteral("Red's boundary enters blue")));
+        QVERIFY(panel.LegendText().contains(QStringLiteral("Red's boundary leaves blue")));
+        QVERIFY(panel.findChild<QLabel*>(QStringLiteral("stepFigures"))->isHidden());
+
+        steps.index = 6;
+        panel.ShowStep(steps, QString());
+        QCOMPARE(panel.CounterText(), QStringLiteral("Step 7 of 18"));
+        QCOMPARE(panel.ExplanationText(),
+                 QStringLiteral(
+                     "Red's walk, stretch 4 of 6, from (10.0, 10.0) to crossing 2: inside blue, kept in "
+                     "red chain 1. Red chain 1 is complete."));
+
+        steps.index = 16;
+        panel.ShowStep(steps, QString());
+        QCOMPARE(
+            panel.ExplanationText(),
+            QStringLiteral("Blue chain 1 joins piece 1 (2 of 2). Piece 1 closes: 2 chains, 4 vertices."));
+
+        steps.index = 17;
+        panel.ShowStep(steps,
+                       QStringLiteral("Red 100.0, blue 100.0, intersection 25.0: matches the reference"));
+        QCOMPARE(panel.CounterText(), QStringLiteral("Step 18 of 18"));
+        QCOMPARE(panel.ExplanationText(),
+                 QStringLiteral("The intersection: 1 piece, area 25.0 (red 100.0, blue 100.0)."));
+        QCOMPARE(panel.FiguresText(),
+                 QStringLiteral("Red 100.0, blue 100.0, intersection 25.0: matches the reference"));
+        QVERIFY(!panel.findChild<QLabel*>(QStringLiteral("stepFigures"))->isHidden());
+
+        panel.ShowDemo();
+        QVERIFY(!panel.ShowsStep());
+    }
+
+    void theDemoLegendNamesEveryColourAndTheKeys()
+    {
+        ExplanationPanel panel;
+        const QString legend = panel.LegendText();
+        for (const char* word : {"Red:", "Blue:", "Green:", "NOT-XOR", "Yellow:", "Magenta:", "Cyan:",
+                                 "Ctrl+P", "Ctrl+Right", "Ctrl+Left", "Esc"}) {
+            QVERIFY2(legend.contains(QLatin1String(word)), word);
+        }
+    }
+
+    // The frame with the real clip: the keys enter, move and leave, and the panel, the
+    // state pane and the figures follow.
+    void theKeysStepThroughTheClipAndThePanesFollow()
+    {
+        auto frame = ShowFrame();
+        CMainFrame& f = *frame;
+        QVERIFY(f.Explanation()->isHidden());
+        QVERIFY(!f.Action(CommandId::ViewExplanation)->isChecked());
+        QCOMPARE(f.StatePane()->text(), QStringLiteral("No scene"));
+        QCOMPARE(f.MessagePane()->text(), QStringLiteral("For Help Press F1"));
+
+        PressKey(f, Qt::Key_Right, Qt::ControlModifier);  // nothing to step through yet
+        QVERIFY(f.View()->ClipSteps() == nullptr);
+        PressKey(f, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.StatePane()->text(), QStringLiteral("Spinning"));
+        QVERIFY(f.FiguresPane()->isHidden());
+
+        PressKey(f, Qt::Key_Right, Qt::ControlModifier);
+        const ClipStepThrough* steps = f.View()->ClipSteps();
+        QVERIFY(steps != nullptr);
+        const int count = static_cast<int>(steps->steps.size());
+        QVERIFY(!f.View()->IsPlaying());
+        QVERIFY(!f.Explanation()->isHidden());
+        QVERIFY(f.Action(CommandId::ViewExplanation)->isChecked());
+        QCOMPARE(f.Explanation()->CounterText(), QStringLiteral("Step 1 of %1").arg(count));
+        QCOMPARE(f.StatePane()->text(), QStringLiteral("Step 1 of %1").arg(count));
+        QVERIFY(f.Explanation()->ExplanationText().startsWith(QStringLiteral("Red has ")));
+
+        PressKey(f, Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY(f.Explanation()->ExplanationText().startsWith(QStringLiteral("Crossing 1: red's boundary ")));
+        PressKey(f, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(steps->index, std::size_t{0});
+        for (int i = 1; i < count; ++i) {
+            PressKey(f, Qt::Key_Right, Qt::ControlModifier);
+        }
+        QVERIFY(steps->AtLast());
+        QVERIFY(f.FiguresPane()->text().contains(QStringLiteral("matches the reference")));
+        QCOMPARE(f.Explanation()->FiguresText(), f.FiguresPane()->text());
+
+        PressKey(f, Qt::Key_Escape);
+        QVERIFY(f.View()->ClipSteps() == nullptr);
+        QVERIFY(f.View()->IsPlaying());  // as it was before
+        QVERIFY(!f.Explanation()->ShowsStep());
+        QCOMPARE(f.StatePane()->text(), QStringLiteral("Spinning"));
+
+        PressKey(f, Qt::Key_Right, Qt::ControlModifier);
+        PressKey(f, Qt::Key_Return);  // leaves and clips
+        QVERIFY(f.View()->ClipSteps() == nullptr);
+        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(f.StatePane()->text().startsWith(QStringLiteral("Clipped: ")));
+        QVERIFY(f.FiguresPane()->text().contains(QStringLiteral("matches the reference")));
+
+        f.Action(CommandId::ViewExplanation)->trigger();
+        QVERIFY(f.Explanation()->isHidden());
+        QVERIFY(!f.Action(CommandId::ViewExplanation)->isChecked());
+    }
+};
+
+QTEST_MAIN(ExplanationPanelTest)
+#include "explanation_panel_test.moc"

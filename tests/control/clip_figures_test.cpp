@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "control/clip_figures.h"
+#include "scene_controller_fixture.h"
+#include "two_squares_clip.h"
+
+namespace clipora::testing {
+namespace {
+
+TEST(ClipFigures, TheTwoSquaresMatchTheReference)
+{
+    const ClipFigures figures = MeasureClip(TwoSquaresA(), TwoSquaresB(), 25.0, 1);
+    EXPECT_EQ(figures.areaA, 100.0);
+    EXPECT_EQ(figures.areaB, 100.0);
+    ASSERT_TRUE(figures.referenceArea);
+    EXPECT_NEAR(*figures.referenceArea, 25.0, 1e-12);
+    EXPECT_TRUE(figures.MatchesReference());
+    EXPECT_EQ(FiguresText(figures), "Red 100.0, blue 100.0, intersection 25.0: matches the reference");
+    EXPECT_EQ(DisagreementReport(figures, 7, 1, 30), "");
+}
+
+TEST(ClipFigures, ADifferenceBeyondTheToleranceBandIsShownAndReportedWithWhatReproducesIt)
+{
+    // The band is the tolerance along both perimeters: 80 * TOLERANCE_2D, under 0.001.
+    const ClipFigures close = MeasureClip(TwoSquaresA(), TwoSquaresB(), 25.0 + 70.0 * TOLERANCE_2D, 1);
+    EXPECT_TRUE(close.MatchesReference());
+    const ClipFigures off = MeasureClip(TwoSquaresA(), TwoSquaresB(), 25.5, 1);
+    EXPECT_FALSE(off.MatchesReference());
+    EXPECT_EQ(FiguresText(off), "Red 100.0, blue 100.0, intersection 25.5: +0.5 from the reference 25.0");
+    EXPECT_EQ(
+        DisagreementReport(off, 7, 1, 30),
+        "clipora: the intersection's area 25.5 differs from the reference 25 by 0.5 (seed 7, scene 1, 30 "
+        "animation steps); clip-check --seed 7 --steps 30 reproduces it\n");
+    // clip-check makes only the first scene after seeding.
+    EXPECT_EQ(
+        DisagreementReport(off, 7, 2, 30),
+        "clipora: the intersection's area 25.5 differs from the reference 25 by 0.5 (seed 7, scene 2, 30 "
+        "animation steps)\n");
+}
+
+TEST(ClipFigures, ApartRingsHaveAnEmptyIntersection)
+{
+    Ring far = TwoSquaresB();
+    for (Vector_2D& p : far)
+        p = p + Vector_2D(100, 0);
+    const ClipFigures figures = MeasureClip(TwoSquaresA(), far, 0.0, 0);
+    EXPECT_TRUE(figures.MatchesReference());
+    EXPECT_EQ(figures.pieces, 0u);
+}
+
+TEST(SceneStateText, NamesEachStateOfTheScene)
+{
+    EXPECT_EQ(SceneStateText(0, 1, 0), "No scene");
+    EXPECT_EQ(SceneStateText(2, 1, 0), "Spinning");
+    EXPECT_EQ(SceneStateText(2, 0, 0), "Stopped");
+    EXPECT_EQ(SceneStateText(6, 1, 0), "Clipped: no piece");
+    EXPECT_EQ(SceneStateText(6, 0, 1), "Clipped: 1 piece");
+    EXPECT_EQ(SceneStateText(6, 1, 3), "Clipped: 3 pieces");
+}
+
+using ClippedSceneFigures = SceneControllerTest;
+
+TEST_F(ClippedSceneFigures, OnlyAClippedSceneHasFiguresAndASeededOneMatchesTheReference)
+{
+    EXPECT_FALSE(MeasureClippedScene());
+    EnterTwoPolygons(0);
+    for (int i = 0; i < 17; ++i)
+        controller.AnimationStep();
+    EXPECT_FALSE(MeasureClippedScene());
+    controller.StartClipping();
+    const std::optional<ClipFigures> figures = MeasureClippedScene();
+    ASSERT_TRUE(figures);
+    EXPECT_GT(figures->pieces, 0u);
+    EXPECT_GT(figures->intersectionArea, 0.0);
+    EXPECT_LE(figures->intersectionArea, std::min(figures->areaA, figures->areaB));
+    EXPECT_TRUE(figures->MatchesReference()) << FiguresText(*figures);
+}
+
+}  // namespace
+}  // namespace clipora::testing

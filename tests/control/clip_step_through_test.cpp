@@ -1,0 +1,359 @@
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "clipping/clip_polygons.h"
+#include "control/clip_figures.h"
+#include "control/input_polygons.h"
+#include "scene_controller_fixture.h"
+#include "two_squares_clip.h"
+
+namespace clipora::testing {
+namespace {
+
+int g_clipCalls = 0;
+Ring g_clippedA;
+Ring g_clippedB;
+
+// The hand-made clip for whatever rings come in: the mode's bookkeeping does not depend
+// on the geometry. The calls are counted and the rings kept.
+ClipResult CountedTwoSquaresClip(const Ring& a, const Ring& b)
+{
+    ++g_clipCalls;
+    g_clippedA = a;
+    g_clippedB = b;
+    return TwoSquaresClip();
+}
+
+enum class SceneKind { Empty, TwoPolygons, Clipped };
+enum class Leave { Escape, ResetScene, StartClipping, Play };
+
+std::size_t SizeOf(SceneKind kind)
+{
+    switch (kind) {
+    case SceneKind::Empty:
+        return 0;
+    case SceneKind::TwoPolygons:
+        return 2;
+    case SceneKind::Clipped:
+        return 6;
+    }
+    return 0;
+}
+
+class ClipStepThroughTest : public SceneControllerTest {
+protected:
+    void SetUp() override
+    {
+        SceneControllerTest::SetUp();
+        g_clipCalls = 0;
+    }
+    void Enter(SceneKind kind, int playing)
+    {
+        if (kind == SceneKind::TwoPolygons)
+            EnterTwoPolygons(playing);
+        if (kind == SceneKind::Clipped)
+            EnterClipped(playing);
+        host.m_bPlaying = playing;
+        if (playing != 0)
+            host.StartAnimationTimer();
+        host.ClearRecords();
+    }
+    std::vector<const Polygon_2D*> Entries() const
+    {
+        std::vector<const Polygon_2D*> entries;
+        for (const auto& p : g_sceneList)
+            entries.push_back(p.get());
+        return entries;
+    }
+
+    SceneController stepper{host, &CountedTwoSquaresClip};
+};
+
+TEST_F(ClipStepThroughTest, EmptySceneHasNothingToStepThrough)
+{
+    stepper.StepClipForward();
+    EXPECT_EQ(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(g_clipCalls, 0);
+    EXPECT_TRUE(host.Records().empty());
+    stepper.StepClipBack();
+    stepper.LeaveClipSteps();
+    EXPECT_TRUE(host.Records().empty());
+}
+
+TEST_F(ClipStepThroughTest, RunsForwardsToTheEndAndBackWithoutClippingAgain)
+{
+    Enter(SceneKind::TwoPolygons, 1);
+    stepper.StepClipForward();
+    const ClipStepThrough* steps = stepper.ClipSteps();
+    ASSERT_NE(steps, nullptr);
+    const std::size_t count = steps->steps.size();
+    ASSERT_EQ(count, 18u);
+    EXPECT_EQ(steps->index, 0u);
+    for (std::size_t i = 1; i < count + 3; ++i) {
+        stepper.StepClipForward();
+        EXPECT_EQ(steps->index, std::min(i, count - 1));
+    }
+    EXPECT_TRUE(steps->AtLast());
+    for (std::size_t i = count - 1; i-- > 0;) {
+        stepper.StepClipBack();
+        EXPECT_EQ(steps->index, i);
+    }
+    stepper.StepClipBack();
+    EXPECT_EQ(steps->index, 0u);
+    EXPECT_EQ(g_clipCalls, 1);
+    // Every move that changed the step repainted; the ones at the ends did not.
+    EXPECT_EQ(host.CountOf(HostEvent::Repaint), static_cast<int>(1 + 2 * (count - 1)));
+}
+
+void ExpectSameRing(const Ring& got, const Ring& expected)
+{
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].m_x, expected[i].m_x) << i;
+        EXPECT_EQ(got[i].m_y, expected[i].m_y) << i;
+    }
+}
+
+TEST_F(ClipStepThroughTest, TheClipGetsTheBakedRingsAndTheStepsDrawTheOnesItRead)
+{
+    Enter(SceneKind::TwoPolygons, 0);
+    stepper.StepClipForward();
+    const ClipStepThrough* steps = stepper.ClipSteps();
+    ASSERT_NE(steps, nullptr);
+    // Baked and cleaned as Start Clipping hands them to the clip.
+    Polygon_2D red;
+    CopyBaked(*g_sceneList[0], red);
+    RemoveCollinearVertices(red);
+    Polygon_2D blue;
+    CopyBaked(*g_sceneList[1], blue);
+    RemoveCollinearVertices(blue);
+    ExpectSameRing(g_clippedA, RingPoints(red));
+    ExpectSameRing(g_clippedB, RingPoints(blue));
+    // The crossings' edge numbers refer to the rings as the clip read them.
+    ExpectSameRing(steps->a, TwoSquaresA());
+    ExpectSameRing(steps->b, TwoSquaresB());
+}
+
+TEST_F(ClipStepThroughTest, NeitherNextSceneNorTicksMoveTheSceneMeanwhile)
+{
+    Enter(SceneKind::TwoPolygons, 1);
+    stepper.StepClipForward();
+    const double angle = g_sceneList[0]->m_angle;
+    host.ClearRecords();
+    stepper.NextScene();
+    stepper.Tick(ANIMATION_TIMER_ID);
+    EXPECT_EQ(g_sceneList[0]->m_angle, angle);
+    EXPECT_TRUE(host.Records().empty());
+    EXPECT_EQ(stepper.ClipSteps()->index, 0u);
+}
+
+TEST_F(ClipStepThroughTest, ARingTheClipRefusesLeavesTheDemoAsItWas)
+{
+    SceneController refusing{host, [](const Ring&, const Ring&) -> ClipResult {
+                                 throw std::invalid_argument("ring a: not simple");
+                             }};
+    Enter(SceneKind::TwoPolygons, 1);
+    EXPECT_THROW(refusing.StepClipForward(), std::invalid_argument);
+    EXPECT_EQ(refusing.ClipSteps(), nullptr);
+    EXPECT_EQ(host.m_bPlaying, 1);
+    EXPECT_TRUE(host.TimerRunning());
+    EXPECT_TRUE(host.Records().empty());
+}
+
+std::size_t Count(const std::vector<ClipStep>& steps, StepPhase phase)
+{
+    std::size_t count = 0;
+    for (const ClipStep& step : steps)
+        count += step.phase == phase ? 1 : 0;
+    return count;
+}
+
+using SeededClipSteps = SceneControllerTest;
+
+// The real core on the seeded scene: the steps show exactly what it found.
+TEST_F(SeededClipSteps, StepsCountTheCoresCrossingsStretchesChainsAndPieces)
+{
+    EnterTwoPolygons(1);
+    for (int i = 0; i < 23; ++i)
+        controller.AnimationStep();
+    controller.StepClipForward();
+    const ClipStepThrough* through = controller.ClipSteps();
+    ASSERT_NE(through, nullptr);
+    const ClipResult& result = through->result;
+    const std::vector<ClipStep>& steps = through->steps;
+    ASSERT_GT(result.crossings.size(), 0u);
+    ASSERT_GT(result.pieces.size(), 0u);
+
+    EXPECT_EQ(Count(steps, StepPhase::Crossings), result.crossings.size());
+    EXPECT_EQ(Count(steps, StepPhase::WalkOfA), result.walkOfA.stretches.size());
+    EXPECT_EQ(Count(steps, StepPhase::WalkOfB), result.walkOfB.stretches.size());
+    std::size_t joins = 0;
+    for (const Piece& piece : result.pieces)
+        joins += std::max<std::size_t>(piece.chains.size(), 1);
+    EXPECT_EQ(Count(steps, StepPhase::Joins), joins);
+
+    const ClipStep& last = steps.back();
+    EXPECT_TRUE(last.piecesFilled);
+    EXPECT_EQ(last.crossings.size(), result.crossings.size());
+    EXPECT_EQ(last.closedPieces.size(), result.pieces.size());
+    std::size_t chainsOfA = 0;
+    std::size_t chainsOfB = 0;
+    for (const ChainRef& chain : last.chains)
+        (chain.input == Input::A ? chainsOfA : chainsOfB) += 1;
+    EXPECT_EQ(chainsOfA, result.walkOfA.chains.size());
+    EXPECT_EQ(chainsOfB, result.walkOfB.chains.size());
+    EXPECT_EQ(last.text.rfind("The intersection: ", 0), 0u) << last.text;
+
+    // Forwards to the end and back to the start, one step at a time.
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        controller.StepClipForward();
+        ASSERT_EQ(through->index, i);
+    }
+    for (std::size_t i = steps.size() - 1; i-- > 0;) {
+        controller.StepClipBack();
+        ASSERT_EQ(through->index, i);
+    }
+}
+
+TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
+{
+    for (int scene = 0; scene < 8; ++scene) {
+        SCOPED_TRACE(scene);
+        EnterTwoPolygons(1);
+        for (int i = 0; i < 11 * scene; ++i)
+            controller.AnimationStep();
+        controller.StepClipForward();
+        ASSERT_NE(controller.ClipSteps(), nullptr);
+        const ClipFigures steps = MeasureClipSteps(*controller.ClipSteps());
+        controller.StartClipping();  // leaves the step-through and clips
+        const std::optional<ClipFigures> clipped = MeasureClippedScene();
+        ASSERT_TRUE(clipped);
+        EXPECT_EQ(steps.pieces, clipped->pieces);
+        EXPECT_NEAR(steps.intersectionArea, clipped->intersectionArea, clipped->allowedDifference);
+        EXPECT_TRUE(steps.MatchesReference()) << FiguresText(steps);
+    }
+}
+
+TEST_F(SeededClipSteps, OnlyTheStepsThatTurnThePolygonsAreCounted)
+{
+    EnterTwoPolygons(0);
+    EXPECT_EQ(controller.AnimationStepsSinceReset(), 0);
+    for (int i = 0; i < 5; ++i)
+        controller.NextScene();
+    EXPECT_EQ(controller.AnimationStepsSinceReset(), 5);
+    controller.StartClipping();
+    for (int i = 0; i < 40; ++i)
+        controller.NextScene();  // the pieces drift; the polygons stand
+    EXPECT_EQ(controller.AnimationStepsSinceReset(), 5);
+    controller.ResetScene();
+    EXPECT_EQ(controller.AnimationStepsSinceReset(), 0);
+}
+
+TEST_F(SeededClipSteps, TheSameSeedGivesTheSameSteps)
+{
+    std::vector<std::string> texts[2];
+    for (auto& run : texts) {
+        ClearScene();
+        SeedRandom(SEED);
+        EnterTwoPolygons(0);
+        controller.StepClipForward();
+        ASSERT_NE(controller.ClipSteps(), nullptr);
+        for (const ClipStep& step : controller.ClipSteps()->steps)
+            run.push_back(step.text);
+        controller.LeaveClipSteps();
+    }
+    EXPECT_GT(texts[0].size(), 10u);
+    EXPECT_EQ(texts[0], texts[1]);
+}
+
+struct ModeCase {
+    std::string name;
+    SceneKind from;
+    int playing;
+    Leave leave;
+    SceneKind to;
+    int playingAfter;
+    bool newScene;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class ClipStepModeTable : public ClipStepThroughTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(ClipStepModeTable, EntersStoppedAndLeavesToTheDemo)
+{
+    const ModeCase& c = GetParam();
+    Enter(c.from, c.playing);
+    const std::vector<const Polygon_2D*> before = Entries();
+    std::vector<std::weak_ptr<Polygon_2D>> old(g_sceneList.begin(), g_sceneList.end());
+
+    stepper.StepClipForward();
+    ASSERT_NE(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(host.m_bPlaying, 0);
+    EXPECT_FALSE(host.TimerRunning());
+    EXPECT_EQ(Entries(), before);  // the scene itself is left alone
+    stepper.StepClipForward();
+
+    switch (c.leave) {
+    case Leave::Escape:
+        stepper.LeaveClipSteps();
+        break;
+    case Leave::ResetScene:
+        stepper.ResetScene();
+        break;
+    case Leave::StartClipping:
+        stepper.StartClipping();
+        break;
+    case Leave::Play:
+        stepper.TogglePlay();
+        break;
+    }
+
+    EXPECT_EQ(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(g_sceneList.size(), SizeOf(c.to));
+    EXPECT_EQ(host.m_bPlaying, c.playingAfter);
+    EXPECT_EQ(host.TimerRunning(), c.playingAfter != 0);
+    if (c.newScene) {
+        for (const auto& polygon : old)
+            EXPECT_TRUE(polygon.expired());
+    } else {
+        EXPECT_EQ(g_sceneList[0].get(), before[0]);
+        EXPECT_EQ(g_sceneList[1].get(), before[1]);
+    }
+    // Back in the demo, the next Step Through starts afresh from the first step.
+    stepper.StepClipForward();
+    ASSERT_NE(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(stepper.ClipSteps()->index, 0u);
+}
+
+using K = SceneKind;
+using L = Leave;
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStateAndWayOut, ClipStepModeTable,
+    ::testing::Values(
+        ModeCase{"TwoPolygonsPlayingEscape", K::TwoPolygons, 1, L::Escape, K::TwoPolygons, 1, false},
+        ModeCase{"TwoPolygonsStoppedEscape", K::TwoPolygons, 0, L::Escape, K::TwoPolygons, 0, false},
+        ModeCase{"TwoPolygonsPlayingReset", K::TwoPolygons, 1, L::ResetScene, K::TwoPolygons, 1, true},
+        ModeCase{"TwoPolygonsStoppedReset", K::TwoPolygons, 0, L::ResetScene, K::TwoPolygons, 0, true},
+        ModeCase{"TwoPolygonsPlayingStartClipping", K::TwoPolygons, 1, L::StartClipping, K::Clipped, 1,
+                 false},
+        ModeCase{"TwoPolygonsStoppedStartClipping", K::TwoPolygons, 0, L::StartClipping, K::Clipped, 0,
+                 false},
+        ModeCase{"TwoPolygonsPlayingPlay", K::TwoPolygons, 1, L::Play, K::TwoPolygons, 1, false},
+        ModeCase{"TwoPolygonsStoppedPlay", K::TwoPolygons, 0, L::Play, K::TwoPolygons, 1, false},
+        ModeCase{"ClippedPlayingEscape", K::Clipped, 1, L::Escape, K::Clipped, 1, false},
+        ModeCase{"ClippedStoppedEscape", K::Clipped, 0, L::Escape, K::Clipped, 0, false},
+        ModeCase{"ClippedPlayingReset", K::Clipped, 1, L::ResetScene, K::TwoPolygons, 1, true},
+        ModeCase{"ClippedStoppedReset", K::Clipped, 0, L::ResetScene, K::TwoPolygons, 0, true},
+        ModeCase{"ClippedPlayingStartClipping", K::Clipped, 1, L::StartClipping, K::Clipped, 1, false},
+        ModeCase{"ClippedStoppedStartClipping", K::Clipped, 0, L::StartClipping, K::Clipped, 0, false},
+        ModeCase{"ClippedPlayingPlay", K::Clipped, 1, L::Play, K::Clipped, 1, false},
+        ModeCase{"ClippedStoppedPlay", K::Clipped, 0, L::Play, K::Clipped, 1, false}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace clipora::testing

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+#include "../control/two_squares_clip.h"
+#include "control/clip_steps.h"
+#include "view/clip_step_overlay.h"
+#include "view/label_placement.h"
+#include "view/step_colors.h"
+
+namespace clipora::testing {
+namespace {
+
+// The numbers are text, and text needs the application's fonts.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "clip_step_overlay_tests";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+const ::testing::Environment* const g_gui = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+TEST(PlaceLabel, TakesTheFirstFreePlaceAndNeverAPlaceThatMeetsAnother)
+{
+    const QSizeF size(20, 12);
+    const QRectF first = PlaceLabel(QPointF(100, 100), 6, size, {});
+    EXPECT_EQ(first, QRectF(QPointF(108, 80), size));  // above right, two pixels off the mark
+
+    // Marks all round the anchor but one side: the label goes where nothing is.
+    std::vector<QRectF> taken{QRectF(95, 95, 10, 10), first};
+    for (int i = 0; i < 6; ++i) {
+        const QRectF next = PlaceLabel(QPointF(100, 100), 6, size, taken);
+        for (const QRectF& other : taken)
+            EXPECT_FALSE(next.intersects(other)) << i;
+        taken.push_back(next);
+    }
+}
+
+// A step of the two squares scaled up 20 times and moved into a 400 x 400 picture.
+class TwoSquaresOverlay : public ::testing::Test {
+protected:
+    static Ring Scaled(Ring ring)
+    {
+        for (Vector_2D& p : ring)
+            p = p * 20.0 + Vector_2D(50, 50);
+        return ring;
+    }
+    void SetUp() override
+    {
+        steps.a = Scaled(TwoSquaresA());
+        steps.b = Scaled(TwoSquaresB());
+        steps.result = TwoSquaresClip();
+        for (Crossing& crossing : steps.result.crossings)
+            crossing.point = crossing.point * 20.0 + Vector_2D(50, 50);
+        for (Piece& piece : steps.result.pieces)
+            piece.ring = Scaled(piece.ring);
+        steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
+    }
+    QImage Render(std::size_t index, qreal ratio = 1.0)
+    {
+        steps.index = index;
+        QImage image(QSize(400, 400) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawClipStep(painter, steps);
+        return image;
+    }
+    static QColor At(const QImage& image, double x, double y)
+    {
+        const qreal ratio = image.devicePixelRatio();
+        return image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    }
+
+    ClipStepThrough steps;
+};
+
+TEST_F(TwoSquaresOverlay, EntryAndExitMarksSitOnTheirCrossingsInTheirColours)
+{
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage crossings = Render(2, ratio);  // both crossings marked
+        EXPECT_EQ(At(crossings, 250, 150), ENTRY_MARK_COLOR);
+        EXPECT_EQ(At(crossings, 150, 250), EXIT_MARK_COLOR);
+        // On a's edge, where no mark is yet: red over its dark halo, antialiased.
+        const QColor edge = At(Render(0, ratio), 250, 100);
+        EXPECT_GT(edge.red(), 120);
+        EXPECT_LT(edge.green(), 40);
+        EXPECT_LT(edge.blue(), 40);
+    }
+}
+
+TEST_F(TwoSquaresOverlay, TheLastStepFillsThePieceAndKeepsTheMarks)
+{
+    const QImage end = Render(steps.steps.size() - 1);
+    EXPECT_EQ(At(end, 200, 200), JOIN_COLOR);  // inside the piece (150..250)
+    EXPECT_EQ(At(end, 250, 150), ENTRY_MARK_COLOR);
+    EXPECT_EQ(At(end, 150, 250), EXIT_MARK_COLOR);
+    EXPECT_EQ(At(end, 100, 100), QColor(Qt::white));  // inside a only
+}
+
+TEST_F(TwoSquaresOverlay, EverythingDrawnLiesInTheExtent)
+{
+    const QRect extent = ClipStepExtent(steps);
+    for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+        const QImage image = Render(i);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    ASSERT_TRUE(extent.contains(x, y)) << "step " << i << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace clipora::testing
