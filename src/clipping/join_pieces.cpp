@@ -3,8 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "clipping/clean_ring.h"
-
 namespace clipora {
 
 namespace {
@@ -18,6 +16,24 @@ double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterCloc
     if (angle <= 0.0)
         angle += 2.0 * std::numbers::pi;
     return angle;
+}
+
+// Whether the piece is a sliver the tolerance cannot tell from its boundary: its mean
+// width, four times its area over its perimeter (the height of a thin triangle, the
+// diameter of a disc), below TOLERANCE_2D.
+bool ThinnerThanTolerance(const Ring& ring)
+{
+    double twiceArea = 0.0;
+    double perimeter = 0.0;
+    const std::size_t n = ring.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Vector_2D& p = ring[k];
+        const Vector_2D& q = ring[k + 1 < n ? k + 1 : 0];
+        // From the first point, so that far from the origin the area keeps its digits.
+        twiceArea += Cross(p - ring[0], q - ring[0]);
+        perimeter += Distance(p, q);
+    }
+    return 2.0 * std::fabs(twiceArea) < TOLERANCE_2D * perimeter;
 }
 
 bool SameChain(const ChainRef& l, const ChainRef& r) { return l.input == r.input && l.index == r.index; }
@@ -98,7 +114,7 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
             piece.ring.push_back(nodes[node].point);
             piece.sources.push_back({nodes[node].vertexA, nodes[node].vertexB});
         }
-        if (CleanRing(piece.ring).size() < 3)
+        if (ThinnerThanTolerance(piece.ring))
             continue;
         piece.chains = chains;
         pieces.push_back(std::move(piece));

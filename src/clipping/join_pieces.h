@@ -20,8 +20,7 @@ struct KeptStretch {
 // once, starting from the stretches in the order given. Where several stretches leave a
 // node (pieces touching there) the one turning farthest towards the interior goes on,
 // so touching pieces stay apart whatever the order. Pieces of fewer than three nodes
-// enclose nothing and are left out, and so are those thinner than the tolerance (the
-// clip's cleaning takes them down to two corners).
+// enclose nothing and are left out, and so are slivers thinner than the tolerance.
 std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
                               bool counterClockwise);
 
