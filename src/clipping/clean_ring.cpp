@@ -1,10 +1,25 @@
 #include "clipping/clean_ring.h"
 
+#include <cmath>
+
 #include "geometry/segment_distance.h"
 
 namespace clipora {
 
 namespace {
+
+// Distances from a line below this fraction of its length are rounding, whatever the scale.
+constexpr double ROUNDING = 1e-12;
+
+// Whether w lies on the line through v and z to rounding, or v and z are one point.
+bool OnLineToRounding(const Vector_2D& w, const Vector_2D& v, const Vector_2D& z)
+{
+    const Vector_2D d = z - v;
+    const double length2 = Dot(d, d);
+    if (!(length2 >= TOLERANCE_2D * TOLERANCE_2D))
+        return true;
+    return std::fabs(Cross(d, w - v)) <= ROUNDING * length2;
+}
 
 class Cleaner {
 public:
@@ -16,7 +31,7 @@ public:
     {
         const std::size_t n = m_ring.size();
         for (std::size_t k = from + 1 < n ? from + 1 : 0; k != to; k = k + 1 < n ? k + 1 : 0)
-            if (!NearLine(m_ring[k], m_ring[from], m_ring[to]))
+            if (!OnLineToRounding(m_ring[k], m_ring[from], m_ring[to]))
                 return false;
         return true;
     }

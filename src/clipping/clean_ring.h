@@ -8,10 +8,11 @@
 namespace clipora {
 
 // The indices of the points the clip keeps of a ring, in order: a point closer than
-// TOLERANCE_2D to the one kept before it goes, and so does a vertex within TOLERANCE_2D
-// of the line through its neighbours, provided every point gone between those
-// neighbours lies within it too, so that the ring moves by less than the tolerance
-// however many go in a row. At least two points are kept, unless all coincide.
+// TOLERANCE_2D to the one kept before it goes, and so does a vertex on the line through
+// its kept neighbours to rounding (a vertex in the middle of a straight edge), provided
+// every point gone between them lies on it too; so does a vertex between neighbours that
+// coincide (the tip of a fold). Nothing farther from the line goes: a feature the
+// tolerance can still tell apart stays. At least two points are kept, unless all coincide.
 std::vector<std::size_t> KeptPoints(const Ring& ring);
 
 // The ring of the points KeptPoints keeps.

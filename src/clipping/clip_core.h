@@ -76,6 +76,9 @@ struct ChainRef {
 };
 
 // A closed piece of the intersection and the chains it was joined from, in joining order.
+// The ring runs the way a's does, from the first point of the chain it starts on. Where
+// pieces touch at a point of a chain, that chain goes on in the next piece, so it is
+// named in both.
 struct Piece {
     Ring ring;
     std::vector<ChainRef> chains;
@@ -96,7 +99,9 @@ struct ClipResult {
 };
 
 // The intersection of two simple rings in one frame. Points closer than TOLERANCE_2D are
-// one point; a point closer than it to an edge lies on that edge. Touches no global state.
+// one point; a point closer than it to an edge lies on that edge. Pieces thinner than the
+// tolerance are left out; the same pieces come out whichever ring is first. Touches no
+// global state.
 // Throws std::invalid_argument naming the ring ("ring a" or "ring b") and what is wrong
 // with it, for a ring that is not simple (see RingProblem).
 ClipResult ClipRings(const Ring& a, const Ring& b);

@@ -80,27 +80,40 @@ void AddPieces(const std::vector<Piece>& pieces, const VertexObjects& objects, P
 
 }  // namespace
 
-void RemoveCollinearVertices(Polygon_2D& p)
+namespace {
+
+// RemoveCollinearVertices, returning the positions of the ring as left.
+Ring CleanInPlace(Polygon_2D& p)
 {
     // The clip's own cleaning, so that it finds nothing more to take out of the ring.
-    const std::vector<std::size_t> kept = KeptPoints(PointsOf(p.m_vertices));
+    Ring points = PointsOf(p.m_vertices);
+    const std::vector<std::size_t> kept = KeptPoints(points);
     if (kept.size() == p.m_vertices.size())
-        return;
+        return points;
     VertexRing ring;
+    Ring keptPoints;
     ring.reserve(kept.size());
-    for (const std::size_t k : kept)
+    keptPoints.reserve(kept.size());
+    for (const std::size_t k : kept) {
         ring.push_back(p.m_vertices[k]);
+        keptPoints.push_back(points[k]);
+    }
     p.m_vertices = std::move(ring);
+    return keptPoints;
 }
+
+}  // namespace
+
+void RemoveCollinearVertices(Polygon_2D& p) { CleanInPlace(p); }
 
 std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 {
-    RemoveCollinearVertices(a);
-    RemoveCollinearVertices(b);
+    const Ring pointsA = CleanInPlace(a);
+    const Ring pointsB = CleanInPlace(b);
     // A ring cleaned down to a segment encloses nothing: no pieces and no chains.
     ClipResult clip;
-    if (a.m_vertices.size() >= 3 && b.m_vertices.size() >= 3)
-        clip = ClipRings(PointsOf(a.m_vertices), PointsOf(b.m_vertices));
+    if (pointsA.size() >= 3 && pointsB.size() >= 3)
+        clip = ClipRings(pointsA, pointsB);
 
     // The rings were cleaned above, so the clip's cleaning leaves them as they are and its
     // vertex indices are the rings' own. The result and b's chains link the inputs' own

@@ -43,25 +43,42 @@ Walk MakeWalk(const std::vector<BoundaryPoint>& boundary, const std::vector<Stre
     Walk walk;
     const std::size_t n = boundary.size();
     walk.stretches.reserve(n);
+    // The chains' lengths first, so that each is made once at its size.
+    std::vector<std::size_t> lengths;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!IntersectionKeeps(walked, places[k]))
+            continue;
+        if (k == 0 || !IntersectionKeeps(walked, places[k - 1]))
+            lengths.push_back(1);
+        ++lengths.back();
+    }
+    // The whole ring kept: its first point is held once.
+    if (lengths.size() == 1 && lengths[0] == n + 1)
+        lengths[0] = n;
+    walk.chains.resize(lengths.size());
+    walk.chainSources.resize(lengths.size());
+    int chain = -1;
     for (std::size_t k = 0; k < n; ++k) {
         const Node& from = nodes[boundary[k].node];
         const Node& to = nodes[boundary[k + 1 < n ? k + 1 : 0].node];
         WalkStretch stretch{from.point, to.point, places[k].location, -1};
         if (IntersectionKeeps(walked, places[k])) {
             if (k == 0 || walk.stretches.back().chain < 0) {
-                walk.chains.push_back(Ring{from.point});
-                walk.chainSources.push_back({SourceOf(from)});
+                ++chain;
+                const auto c = static_cast<std::size_t>(chain);
+                walk.chains[c].reserve(lengths[c]);
+                walk.chainSources[c].reserve(lengths[c]);
+                walk.chains[c].push_back(from.point);
+                walk.chainSources[c].push_back(SourceOf(from));
             }
-            walk.chains.back().push_back(to.point);
-            walk.chainSources.back().push_back(SourceOf(to));
-            stretch.chain = static_cast<int>(walk.chains.size()) - 1;
+            const auto c = static_cast<std::size_t>(chain);
+            if (walk.chains[c].size() < lengths[c]) {
+                walk.chains[c].push_back(to.point);
+                walk.chainSources[c].push_back(SourceOf(to));
+            }
+            stretch.chain = chain;
         }
         walk.stretches.push_back(stretch);
-    }
-    // The whole ring kept: its first point is held once.
-    if (walk.chains.size() == 1 && walk.chains[0].size() == n + 1) {
-        walk.chains[0].pop_back();
-        walk.chainSources[0].pop_back();
     }
     return walk;
 }
@@ -91,6 +108,7 @@ std::vector<Crossing> MakeCrossings(const CrossingTable& table, const std::vecto
     for (std::size_t k = table.boundaryB.size(); k-- > 0;)
         onB[table.boundaryB[k].node] = static_cast<int>(k);
     std::vector<Crossing> crossings;
+    crossings.reserve(table.boundaryB.size());
     const std::size_t n = table.boundaryA.size();
     for (std::size_t k = 0; k < n; ++k) {
         const BoundaryPoint& point = table.boundaryA[k];
@@ -138,25 +156,7 @@ ClipResult ClipRings(const Ring& a, const Ring& b)
     kept.reserve(table.boundaryA.size() + table.boundaryB.size());
     AddKept(table.boundaryA, result.walkOfA, Input::A, false, kept);
     AddKept(table.boundaryB, result.walkOfB, Input::B, (turningA > 0.0) != (turningB > 0.0), kept);
-    std::vector<Vector_2D> points;
-    points.reserve(table.nodes.size());
-    for (const Node& node : table.nodes)
-        points.push_back(node.point);
-    for (NodePiece& piece : JoinPieces(kept, points, turningA > 0.0)) {
-        Piece out;
-        out.ring.reserve(piece.nodes.size());
-        out.sources.reserve(piece.nodes.size());
-        for (const std::uint32_t node : piece.nodes) {
-            out.ring.push_back(points[node]);
-            out.sources.push_back(SourceOf(table.nodes[node]));
-        }
-        // A sliver thinner than the tolerance (a corner within it of the line through its
-        // neighbours, down to two corners) encloses nothing the tolerance tells apart.
-        if (CleanRing(out.ring).size() < 3)
-            continue;
-        out.chains = std::move(piece.chains);
-        result.pieces.push_back(std::move(out));
-    }
+    result.pieces = JoinPieces(kept, table.nodes, turningA > 0.0);
     return result;
 }
 

@@ -18,15 +18,34 @@ double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterCloc
     return angle;
 }
 
+// Whether the piece is a sliver the tolerance cannot tell from its boundary: its mean
+// width, four times its area over its perimeter (the height of a thin triangle, the
+// diameter of a disc), below TOLERANCE_2D.
+bool ThinnerThanTolerance(const Ring& ring)
+{
+    double twiceArea = 0.0;
+    double perimeter = 0.0;
+    const std::size_t n = ring.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Vector_2D& p = ring[k];
+        const Vector_2D& q = ring[k + 1 < n ? k + 1 : 0];
+        // From the first point, so that far from the origin the area keeps its digits.
+        twiceArea += Cross(p - ring[0], q - ring[0]);
+        perimeter += Distance(p, q);
+    }
+    return 2.0 * std::fabs(twiceArea) < TOLERANCE_2D * perimeter;
+}
+
 bool SameChain(const ChainRef& l, const ChainRef& r) { return l.input == r.input && l.index == r.index; }
 
 }  // namespace
 
-std::vector<NodePiece> JoinPieces(const std::vector<KeptStretch>& stretches,
-                                  const std::vector<Vector_2D>& points, bool counterClockwise)
+std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
+                              bool counterClockwise)
 {
+    const auto points = [&nodes](std::uint32_t node) -> const Vector_2D& { return nodes[node].point; };
     // The stretches leaving each node, in the order given.
-    std::vector<std::uint32_t> firstOut(points.size() + 1, 0);
+    std::vector<std::uint32_t> firstOut(nodes.size() + 1, 0);
     for (const KeptStretch& s : stretches)
         ++firstOut[s.from + 1];
     for (std::size_t k = 1; k < firstOut.size(); ++k)
@@ -43,7 +62,7 @@ std::vector<NodePiece> JoinPieces(const std::vector<KeptStretch>& stretches,
     const auto next = [&](std::uint32_t at, std::uint32_t arrived) -> int {
         int best = -1;
         double bestTurn = 0.0;
-        const Vector_2D back = points[stretches[arrived].from] - points[at];
+        const Vector_2D back = points(stretches[arrived].from) - points(at);
         for (std::uint32_t k = firstOut[at]; k < firstOut[at + 1]; ++k) {
             const std::uint32_t candidate = out[k];
             if (used[candidate])
@@ -52,7 +71,7 @@ std::vector<NodePiece> JoinPieces(const std::vector<KeptStretch>& stretches,
             if (firstOut[at + 1] - firstOut[at] == 1)
                 return static_cast<int>(candidate);
             const double turn =
-                SweepFromBack(back, points[stretches[candidate].to] - points[at], counterClockwise);
+                SweepFromBack(back, points(stretches[candidate].to) - points(at), counterClockwise);
             if (best < 0 || turn < bestTurn) {
                 best = static_cast<int>(candidate);
                 bestTurn = turn;
@@ -61,18 +80,24 @@ std::vector<NodePiece> JoinPieces(const std::vector<KeptStretch>& stretches,
         return best;
     };
 
-    std::vector<NodePiece> pieces;
+    std::vector<Piece> pieces;
+    // One piece's nodes and chains as it grows, copied out at its size.
+    std::vector<std::uint32_t> trail;
+    std::vector<ChainRef> chains;
+    trail.reserve(stretches.size());
+    chains.reserve(stretches.size());
     for (std::uint32_t start = 0; start < stretches.size(); ++start) {
         if (used[start])
             continue;
-        NodePiece piece;
+        trail.clear();
+        chains.clear();
         std::uint32_t current = start;
         for (;;) {
             used[current] = 1;
             const KeptStretch& s = stretches[current];
-            piece.nodes.push_back(s.from);
-            if (piece.chains.empty() || !SameChain(piece.chains.back(), s.chain))
-                piece.chains.push_back(s.chain);
+            trail.push_back(s.from);
+            if (chains.empty() || !SameChain(chains.back(), s.chain))
+                chains.push_back(s.chain);
             if (s.to == stretches[start].from)
                 break;
             const int following = next(s.to, current);
@@ -80,8 +105,19 @@ std::vector<NodePiece> JoinPieces(const std::vector<KeptStretch>& stretches,
                 break;
             current = static_cast<std::uint32_t>(following);
         }
-        if (piece.nodes.size() >= 3)
-            pieces.push_back(std::move(piece));
+        if (trail.size() < 3)
+            continue;
+        Piece piece;
+        piece.ring.reserve(trail.size());
+        piece.sources.reserve(trail.size());
+        for (const std::uint32_t node : trail) {
+            piece.ring.push_back(nodes[node].point);
+            piece.sources.push_back({nodes[node].vertexA, nodes[node].vertexB});
+        }
+        if (ThinnerThanTolerance(piece.ring))
+            continue;
+        piece.chains = chains;
+        pieces.push_back(std::move(piece));
     }
     return pieces;
 }

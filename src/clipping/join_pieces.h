@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "clipping/clip_core.h"
+#include "clipping/crossing_table.h"
 
 namespace clipora {
 
@@ -15,18 +16,12 @@ struct KeptStretch {
     ChainRef chain;
 };
 
-// A closed piece as the nodes it passes, and the chains it was joined from.
-struct NodePiece {
-    std::vector<std::uint32_t> nodes;
-    std::vector<ChainRef> chains;
-};
-
 // Links the kept stretches at their nodes, by identity, into closed pieces, each stretch
 // once, starting from the stretches in the order given. Where several stretches leave a
 // node (pieces touching there) the one turning farthest towards the interior goes on,
 // so touching pieces stay apart whatever the order. Pieces of fewer than three nodes
-// enclose nothing and are left out.
-std::vector<NodePiece> JoinPieces(const std::vector<KeptStretch>& stretches,
-                                  const std::vector<Vector_2D>& points, bool counterClockwise);
+// enclose nothing and are left out, and so are slivers thinner than the tolerance.
+std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
+                              bool counterClockwise);
 
 }  // namespace clipora

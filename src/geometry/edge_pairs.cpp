@@ -28,9 +28,10 @@ void AddBoxes(const std::vector<Vector_2D>& ring, bool ofA, double margin, std::
     }
 }
 
+// Combined without branching: which way the four tests go follows the data.
 bool BoxesMeet(const EdgeBox& l, const EdgeBox& r)
 {
-    return !(l.maxX < r.minX || r.maxX < l.minX || l.maxY < r.minY || r.maxY < l.minY);
+    return (l.maxX >= r.minX) & (r.maxX >= l.minX) & (l.maxY >= r.minY) & (r.maxY >= l.minY);
 }
 
 bool LeftOf(const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; }
@@ -95,6 +96,7 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::
     AddBoxes(a, true, reach * 0.5, boxes);
     AddBoxes(b, false, reach * 0.5, boxes);
     std::vector<EdgePair> pairs;
+    pairs.reserve(2 * boxes.size());
     if (a.size() * b.size() <= FEW_PAIRS) {
         for (std::size_t i = 0; i < a.size(); ++i)
             for (std::size_t j = a.size(); j < boxes.size(); ++j)
@@ -120,6 +122,8 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double r
     boxes.reserve(ring.size());
     AddBoxes(ring, true, reach * 0.5, boxes);
     std::vector<EdgePair> pairs;
+    // Each edge meets its two neighbours, and a few others.
+    pairs.reserve(2 * boxes.size());
     if (ring.size() * ring.size() <= 2 * FEW_PAIRS) {
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)

@@ -126,6 +126,34 @@ TEST(ClipRingsTest, OverlappingSquares)
     EXPECT_EQ(result.walkOfA.stretches[4].location, Location::Outside);
 }
 
+// Each meeting of the boundaries is decided once, and both walks split at it.
+TEST(ClipRingsTest, CrossingKinds)
+{
+    const ClipResult proper = ClipRings(SQUARE, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
+    for (const Crossing& crossing : proper.crossings)
+        EXPECT_EQ(crossing.kind, CrossingKind::Proper);
+
+    // b's corner (5, 0) on a's bottom edge, and the stretch from it to (10, 0) shared.
+    const ClipResult overlap = ClipRings(SQUARE, {{5, 0}, {15, 0}, {15, 10}, {5, 10}});
+    ASSERT_EQ(overlap.crossings.size(), 4u);
+    EXPECT_EQ(overlap.crossings[0].kind, CrossingKind::OverlapEnd);  // (5, 0)
+    EXPECT_DOUBLE_EQ(overlap.crossings[0].tA, 0.5);
+    EXPECT_EQ(overlap.crossings[0].edgeB, 0u);
+    EXPECT_EQ(overlap.crossings[1].kind, CrossingKind::OverlapEnd);  // (10, 0)
+    EXPECT_EQ(overlap.crossings[0].walkOfA, Transition::Enters);
+    std::size_t shared = 0;
+    for (const WalkStretch& stretch : overlap.walkOfB.stretches)
+        shared += stretch.location == Location::Shared ? 1 : 0;
+    EXPECT_EQ(shared, 2u);
+
+    // A corner of b touching a's edge from outside: met, but neither entered nor left.
+    const ClipResult touch = ClipRings(SQUARE, {{5, 0}, {8, -5}, {2, -5}});
+    ASSERT_EQ(touch.crossings.size(), 1u);
+    EXPECT_EQ(touch.crossings[0].kind, CrossingKind::VertexOnEdge);
+    EXPECT_EQ(touch.crossings[0].walkOfA, Transition::Touches);
+    EXPECT_TRUE(touch.pieces.empty());
+}
+
 struct PairCase {
     const char* name;
     Ring a;
