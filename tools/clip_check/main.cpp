@@ -10,6 +10,7 @@
 #include <exception>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct Options {
     std::uint32_t familySeeds = 300;
     std::optional<std::uint32_t> pairSeeds;        // the ring-pair families' own count, else familySeeds
     std::set<std::string, std::less<>> families;   // empty: all
+    std::set<std::string, std::less<>> excepted;   // left out of all
     std::set<std::string, std::less<>> tolerated;  // reported, not failed on
     std::set<std::string, std::less<>> known;      // "family:seed" scenes known to fail
     std::vector<ArgumentOrder> orders{ArgumentOrder::Given, ArgumentOrder::Swapped};
@@ -54,7 +56,7 @@ void PrintFamily(std::string_view name, std::string_view description)
 void PrintUsage()
 {
     std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--pair-seeds COUNT]\n"
-               "                  [--family NAME]... [--order ab|ba|both]\n"
+               "                  [--family NAME]... [--except NAME]... [--order ab|ba|both]\n"
                "                  [--tolerate NAME]... [--known FAMILY:SEED]...\n"
                "       clip-check --seed S [--steps N] [--family NAME] [--order ab|ba|both] [--dump]\n"
                "--seeds counts the random family's seeds, --family-seeds every other family's, and\n"
@@ -112,8 +114,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.familySeeds = number;
         } else if (arg == "--pair-seeds" && ParseUnsigned(value, number)) {
             options.pairSeeds = number;
-        } else if ((arg == "--family" || arg == "--tolerate") && IsFamily(value)) {
-            (arg == "--family" ? options.families : options.tolerated).insert(value);
+        } else if ((arg == "--family" || arg == "--tolerate" || arg == "--except") && IsFamily(value)) {
+            (arg == "--family"   ? options.families
+             : arg == "--except" ? options.excepted
+                                 : options.tolerated)
+                .insert(value);
         } else if (arg == "--known") {
             options.known.insert(value);
         } else if (arg == "--order" && ParseOrders(value, options.orders)) {
@@ -250,7 +255,7 @@ private:
 
 bool Selected(const Options& options, std::string_view name)
 {
-    return options.families.empty() || options.families.contains(name);
+    return (options.families.empty() || options.families.contains(name)) && !options.excepted.contains(name);
 }
 
 std::uint32_t SeedCount(const Options& options, std::string_view name, int fixedCount, bool pairs)
@@ -279,35 +284,43 @@ void PrintSummary(const std::vector<FamilyCounts>& counts)
     }
 }
 
+// Runs every selected family of one kind over its seeds; judge(family, seed, steps)
+// gives the verdicts of one seed, steps set where the family has them.
+template <typename Family, typename Judge>
+bool RunFamilies(std::span<const Family> families, bool pairs, const Options& options,
+                 std::vector<FamilyCounts>& counts, Judge judge)
+{
+    bool passed = true;
+    for (const Family& family : families) {
+        if (!Selected(options, family.name))
+            continue;
+        Tally tally(options, family.name, counts);
+        const std::uint32_t first = family.fixedCount > 0 ? 1 : options.firstSeed;
+        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, pairs);
+        for (std::uint32_t seed = first; seed < first + count; ++seed) {
+            std::optional<int> steps;
+            const std::vector<Verdict> verdicts = judge(family, seed, steps);
+            passed = tally.Add(seed, steps, verdicts) && passed;
+        }
+    }
+    return passed;
+}
+
 int RunCheck(SceneController& controller, const Options& options)
 {
     std::vector<FamilyCounts> counts;
-    bool passed = true;
-    for (const SceneFamily& family : SceneFamilies()) {
-        if (!Selected(options, family.name))
-            continue;
-        Tally tally(options, family.name, counts);
-        const bool named = family.fixedCount > 0;
-        const std::uint32_t first = named ? 1 : options.firstSeed;
-        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, false);
-        for (std::uint32_t seed = first; seed < first + count; ++seed) {
-            const int steps = family.steps(seed);
-            passed =
-                tally.Add(seed, steps, JudgeScene(controller, family, seed, steps, options.orders)) && passed;
-        }
-    }
-    for (const PairFamily& family : PairFamilies()) {
-        if (!Selected(options, family.name))
-            continue;
-        Tally tally(options, family.name, counts);
-        const bool named = family.fixedCount > 0;
-        const std::uint32_t first = named ? 1 : options.firstSeed;
-        const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, true);
-        for (std::uint32_t seed = first; seed < first + count; ++seed)
-            passed =
-                tally.Add(seed, std::nullopt, JudgePair(family, MakePair(family, seed), options.orders)) &&
-                passed;
-    }
+    const bool scenesPassed =
+        RunFamilies(SceneFamilies(), false, options, counts,
+                    [&](const SceneFamily& family, std::uint32_t seed, std::optional<int>& steps) {
+                        steps = family.steps(seed);
+                        return JudgeScene(controller, family, seed, *steps, options.orders);
+                    });
+    const bool pairsPassed =
+        RunFamilies(PairFamilies(), true, options, counts,
+                    [&](const PairFamily& family, std::uint32_t seed, std::optional<int>&) {
+                        return JudgePair(family, MakePair(family, seed), options.orders);
+                    });
+    const bool passed = scenesPassed && pairsPassed;
     PrintSummary(counts);
     std::printf("%s\n", passed ? "clip-check: no mismatches" : "clip-check: MISMATCHES");
     return passed ? 0 : 1;

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <set>
 
+#include "find_by_name.h"
 #include "scene/random_sequence.h"
 #include "scene/scene_state.h"
 
@@ -124,12 +125,7 @@ constexpr SceneFamily FAMILIES[] = {
 
 std::span<const SceneFamily> SceneFamilies() { return FAMILIES; }
 
-const SceneFamily* FindSceneFamily(std::string_view name)
-{
-    const auto it = std::find_if(std::begin(FAMILIES), std::end(FAMILIES),
-                                 [name](const SceneFamily& f) { return f.name == name; });
-    return it == std::end(FAMILIES) ? nullptr : &*it;
-}
+const SceneFamily* FindSceneFamily(std::string_view name) { return FindByName<SceneFamily>(FAMILIES, name); }
 
 void RunScene(SceneController& controller, const SceneFamily& family, std::uint32_t seed, int steps,
               ArgumentOrder order)
