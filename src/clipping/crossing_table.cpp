@@ -47,15 +47,12 @@ private:
     std::vector<std::uint32_t> m_parent;
 };
 
-// Whether r and s lie on one side of the line through p and q, both farther from it than
-// TOLERANCE_2D.
-bool OneSideBeyondTolerance(const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, const Vector_2D& s)
+// Whether two points lie on one side of a line, both farther from it than TOLERANCE_2D,
+// given their sides (cross products with the line's direction d).
+bool OneSideBeyondTolerance(double side1, double side2, const Vector_2D& d)
 {
-    const Vector_2D d = q - p;
-    const double o1 = Cross(d, r - p);
-    const double o2 = Cross(d, s - p);
     const double reach2 = TOLERANCE_2D * TOLERANCE_2D * Dot(d, d);
-    return (o1 > 0.0) == (o2 > 0.0) && o1 * o1 > reach2 && o2 * o2 > reach2;
+    return (side1 > 0.0) == (side2 > 0.0) && side1 * side1 > reach2 && side2 * side2 > reach2;
 }
 
 class TableBuilder {
@@ -83,25 +80,32 @@ public:
         const Vector_2D& q = m_a[nextI];
         const Vector_2D& r = m_b[j];
         const Vector_2D& s = m_b[nextJ];
+        // Which side of each edge's line the other's ends lie on, worked out once for the
+        // tests below.
+        const Vector_2D pq = q - p;
+        const Vector_2D rs = s - r;
+        const double o1 = Cross(pq, r - p);
+        const double o2 = Cross(pq, s - p);
+        const double o3 = Cross(rs, p - r);
+        const double o4 = Cross(rs, q - r);
         // Both ends of one edge farther than the tolerance from the other's line, on one
         // side of it: the whole edge is, so nothing of either comes near the other.
-        if (OneSideBeyondTolerance(p, q, r, s) || OneSideBeyondTolerance(r, s, p, q))
+        if (OneSideBeyondTolerance(o1, o2, pq) || OneSideBeyondTolerance(o3, o4, rs))
             return;
-        const bool pNear = NearSegment(p, r, s);
-        const bool rNear = NearSegment(r, p, q);
+        const bool pNear = MayBeNearSegment(p, r, s, o3) && DistanceToSegment(p, r, s) < TOLERANCE_2D;
+        const bool rNear = MayBeNearSegment(r, p, q, o1) && DistanceToSegment(r, p, q) < TOLERANCE_2D;
         if (pNear)
             PlaceVertex(i, r, s, NodeOfB(j), NodeOfB(nextJ), j, m_marksB);
         if (rNear)
             PlaceVertex(NodeOfB(j), p, q, i, nextI, i, m_marksA);
-        if (pNear || rNear || NearSegment(q, r, s) || NearSegment(s, p, q))
+        if (pNear || rNear)
             return;
         // Farther than the tolerance from every end: the signs are sure, and the point
         // lies at least the tolerance from each end.
-        const double o1 = Cross(q - p, r - p);
-        const double o2 = Cross(q - p, s - p);
-        const double o3 = Cross(s - r, p - r);
-        const double o4 = Cross(s - r, q - r);
         if (!((o1 > 0.0) != (o2 > 0.0) && (o3 > 0.0) != (o4 > 0.0)))
+            return;
+        if ((MayBeNearSegment(q, r, s, o4) && DistanceToSegment(q, r, s) < TOLERANCE_2D) ||
+            (MayBeNearSegment(s, p, q, o2) && DistanceToSegment(s, p, q) < TOLERANCE_2D))
             return;
         const double tA = o3 / (o3 - o4);
         const double tB = o1 / (o1 - o2);

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -82,6 +83,54 @@ TEST_F(StartClipping, ClipsTheBakedRedCopyAgainstTheBakedBlueCopy)
     ASSERT_EQ(g_pDriftCyan->m_children.size(), 2u);
     EXPECT_EQ(RingOf(*g_pDriftCyan->m_children[0]), (Ring{{5, 5}, {10, 5}}));
     EXPECT_EQ(RingOf(*g_pDriftCyan->m_children[1]), (Ring{{5, 10}, {5, 5}}));
+}
+
+double TwiceArea(const VertexRing& ring)
+{
+    double twice = 0.0;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        twice += Cross(*ring[i] - *ring[0], *ring[(i + 1) % ring.size()] - *ring[0]);
+    return std::fabs(twice);
+}
+
+double ResultArea(const Polygon_2D& result)
+{
+    double twice = TwiceArea(result.m_vertices);
+    for (const auto& piece : result.m_children)
+        twice += TwiceArea(piece->m_vertices);
+    return twice * 0.5;
+}
+
+struct WrongScene {
+    std::uint32_t seed;
+    int steps;
+    double exactArea;  // the intersection, to the nearest unit
+};
+
+// Random scenes the first clip got wrong, clipped in both argument orders: the
+// intersection's area and pieces whichever polygon goes first.
+TEST_F(StartClipping, ScenesOnceClippedWrongGiveTheExactIntersection)
+{
+    for (const WrongScene& scene : {WrongScene{19899, 128, 94136.0}, WrongScene{702011, 212, 100860.0}}) {
+        double areas[2] = {};
+        std::size_t pieces[2] = {};
+        for (const bool swapped : {false, true}) {
+            ClearScene();
+            SeedRandom(scene.seed);
+            controller.ResetScene();
+            for (int step = 0; step < scene.steps; ++step)
+                controller.AnimationStep();
+            if (swapped)
+                std::swap(g_sceneList.front(), g_sceneList.back());
+            controller.StartClipping();
+            ASSERT_EQ(g_sceneList.size(), 6u);
+            areas[swapped] = ResultArea(*g_sceneList[2]);
+            pieces[swapped] = g_sceneList[2]->m_children.size();
+        }
+        EXPECT_NEAR(areas[0], scene.exactArea, 0.5) << "seed " << scene.seed;
+        EXPECT_NEAR(areas[1], scene.exactArea, 0.5) << "seed " << scene.seed;
+        EXPECT_EQ(pieces[0], pieces[1]) << "seed " << scene.seed;
+    }
 }
 
 TEST_F(StartClipping, DisjointPolygonsStillGiveTheSixEntryScene)

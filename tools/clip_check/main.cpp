@@ -33,6 +33,7 @@ struct Options {
     std::uint32_t familySeeds = 300;
     std::optional<std::uint32_t> pairSeeds;        // the ring-pair families' own count, else familySeeds
     std::set<std::string, std::less<>> families;   // empty: all
+    std::set<std::string, std::less<>> excepted;   // left out of all
     std::set<std::string, std::less<>> tolerated;  // reported, not failed on
     std::set<std::string, std::less<>> known;      // "family:seed" scenes known to fail
     std::vector<ArgumentOrder> orders{ArgumentOrder::Given, ArgumentOrder::Swapped};
@@ -55,7 +56,7 @@ void PrintFamily(std::string_view name, std::string_view description)
 void PrintUsage()
 {
     std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--pair-seeds COUNT]\n"
-               "                  [--family NAME]... [--order ab|ba|both]\n"
+               "                  [--family NAME]... [--except NAME]... [--order ab|ba|both]\n"
                "                  [--tolerate NAME]... [--known FAMILY:SEED]...\n"
                "       clip-check --seed S [--steps N] [--family NAME] [--order ab|ba|both] [--dump]\n"
                "--seeds counts the random family's seeds, --family-seeds every other family's, and\n"
@@ -113,8 +114,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.familySeeds = number;
         } else if (arg == "--pair-seeds" && ParseUnsigned(value, number)) {
             options.pairSeeds = number;
-        } else if ((arg == "--family" || arg == "--tolerate") && IsFamily(value)) {
-            (arg == "--family" ? options.families : options.tolerated).insert(value);
+        } else if ((arg == "--family" || arg == "--tolerate" || arg == "--except") && IsFamily(value)) {
+            (arg == "--family"   ? options.families
+             : arg == "--except" ? options.excepted
+                                 : options.tolerated)
+                .insert(value);
         } else if (arg == "--known") {
             options.known.insert(value);
         } else if (arg == "--order" && ParseOrders(value, options.orders)) {
@@ -251,7 +255,7 @@ private:
 
 bool Selected(const Options& options, std::string_view name)
 {
-    return options.families.empty() || options.families.contains(name);
+    return (options.families.empty() || options.families.contains(name)) && !options.excepted.contains(name);
 }
 
 std::uint32_t SeedCount(const Options& options, std::string_view name, int fixedCount, bool pairs)

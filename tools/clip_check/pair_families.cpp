@@ -180,6 +180,18 @@ RingPair SpikyPair(PairRandom& random, std::uint32_t)
     return {Moved(a, CENTRE), Moved(Turned(b, Vector_2D(), random.Uniform(-0.02, 0.02)), CENTRE + shift)};
 }
 
+// Circles toothed all round with spikes 3 % of the radius deep, nearly concentric, so
+// that the spikes cross each other's. Unlike long combs, a line across the pair in any
+// direction meets a small share of all edges: at 5000 vertices the combs leave the
+// references' and the clip's sweeps comparing most pairs of teeth.
+template <int N>
+RingPair SawPair(PairRandom& random, std::uint32_t)
+{
+    const Ring a = SpikyRing(random, N, 291, 300);
+    const Ring b = SpikyRing(random, N, 291, 300);
+    return {Placed(a, random, CENTRE), Placed(b, random, CENTRE + RandomShift(random, 3.0))};
+}
+
 // Convex or star-shaped rings of about the given radius around a centre, the second
 // shifted by up to `reach` radii.
 RingPair RoundPair(PairRandom& random, Vector_2D centre, double radius, double reach)
@@ -262,7 +274,7 @@ constexpr PairFamily FAMILIES[] = {
     // Thousands of pieces: Boost takes ten times Clipper's time on them and adds nothing.
     {"spiky1k", "combs of 1000 vertices whose spikes cross", SpikyPair<1000>, ExactReference::Clipper},
     {"smooth5k", "wavy rings of 5000 vertices", SmoothPair<5000>},
-    {"spiky5k", "combs of 5000 vertices whose spikes cross", SpikyPair<5000>, ExactReference::Clipper},
+    {"spiky5k", "circles of 2500 spikes, nearly concentric", SawPair<5000>, ExactReference::Clipper},
     {"tiny", "coordinates around 1e-3: convex, star and squares of side 0.002", Tiny,
      ExactReference::Clipper},
     {"huge", "coordinates around 1e7, sizes 10 to 1e6", Huge, ExactReference::Clipper},
