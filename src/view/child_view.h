@@ -112,6 +112,8 @@ private:
     enum class EditWhen { Stopped, Always };
     void RunEdit(const std::function<std::string()>& edit, EditWhen when = EditWhen::Stopped);
     void UpdatePointer(QPointF at);
+    // Renders the frame on show into the back buffer, the step-through's marks included.
+    QImage& RenderCurrentFrame();
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;
