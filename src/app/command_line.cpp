@@ -45,8 +45,9 @@ CommandLine Malformed(const QString& program, const QString& error)
     result.outcome = CommandLine::Outcome::Malformed;
     result.text =
         (program + QStringLiteral(": ") + error + QLatin1Char('\n') + QStringLiteral("Usage: ") + program +
-         QStringLiteral(" [--seed N] [FILE.json] [--export out.png|out.svg [--steps K] [--clip|--step S] [--size WxH]]"
-                        " [--help] [--version]\n"))
+         QStringLiteral(
+             " [--seed N] [FILE.json] [--export out.png|out.svg [--steps K] [--clip|--step S] [--size WxH]]"
+             " [--help] [--version]\n"))
             .toStdString();
     return result;
 }
@@ -79,10 +80,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("K"));
     const QCommandLineOption clipOption(QStringLiteral("clip"),
                                         QStringLiteral("With --export: Start Clipping after the steps."));
-    const QCommandLineOption stepOption(QStringLiteral("step"),
-                                        QStringLiteral("With --export: show step S (from 1) of the step-through after the "
-                                                       "steps, with its marks and labels; not with --clip."),
-                                        QStringLiteral("S"));
+    const QCommandLineOption stepOption(
+        QStringLiteral("step"),
+        QStringLiteral("With --export: show step S (from 1) of the step-through after the "
+                       "steps, with its marks and labels; not with --clip."),
+        QStringLiteral("S"));
     const QCommandLineOption sizeOption(
         QStringLiteral("size"), QStringLiteral("With --export: the picture's size, 1024x768 unless given."),
         QStringLiteral("WxH"));

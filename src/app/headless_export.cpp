@@ -63,8 +63,10 @@ int RunHeadlessExport(const CommandLine& options)
             return Fail("--step: the scene has no two polygons to step through");
         const std::size_t count = steps->steps.size();
         if (static_cast<std::size_t>(options.step) > count)
-            return Fail("--step " + std::to_string(options.step) + " is out of range: this scene's "
-                        "step-through has " + std::to_string(count) + " steps");
+            return Fail("--step " + std::to_string(options.step) +
+                        " is out of range: this scene's "
+                        "step-through has " +
+                        std::to_string(count) + " steps");
         for (int i = 1; i < options.step; ++i)
             controller.StepClipForward();
     }

@@ -233,7 +233,8 @@ QByteArray SceneToSvg(QSize size, const ClipStepThrough* steps)
         {static_cast<cInt>(size.width() * SUBPIXELS), static_cast<cInt>(size.height() * SUBPIXELS)},
         {0, static_cast<cInt>(size.height() * SUBPIXELS)}};
     std::vector<Region> regions{{{surface}, PixelOf(BACKGROUND_COLOR)}};
-    const std::size_t count = std::min(steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE, g_sceneList.size());
+    const std::size_t count =
+        std::min(steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE, g_sceneList.size());
     for (std::size_t i = 0; i < count; ++i)
         PaintPolygon(regions, *g_sceneList[i], g_sceneList[i]->m_position, 0.0, 1.0, 1.0);
 

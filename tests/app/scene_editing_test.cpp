@@ -16,53 +16,12 @@
 #include "app/scene_json.h"
 #include "control/input_polygons.h"
 #include "control/own_frame.h"
+#include "editing_test_support.h"
 #include "shell_test_support.h"
 
 using namespace clipora;
 
 namespace {
-
-// Where the scene shows polygon i's vertices, rounded to pixels.
-std::vector<QPoint> ShownRing(std::size_t i)
-{
-    const Polygon_2D& polygon = *g_sceneList.at(i);
-    std::vector<QPoint> points;
-    for (const Vector_2D& p : RingPoints(polygon)) {
-        const Vector_2D at = ToView({polygon.m_position, polygon.m_angle}, p);
-        points.emplace_back(qRound(at.m_x), qRound(at.m_y));
-    }
-    return points;
-}
-
-// A user's square: three clicks and a double-click on the last corner. A widget gets
-// a double-click's presses and releases besides it; QTest sends only the double-click.
-void DrawSquare(QWidget& view, QPoint topLeft, int side)
-{
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, 0));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, side));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(0, side));
-    QTest::mouseClick(&view, Qt::LeftButton, {},
-                      topLeft + QPoint(1, side));  // the double-click's second press
-    QTest::mouseDClick(&view, Qt::LeftButton, {}, topLeft + QPoint(1, side));
-}
-
-// Draw Polygons, then the red square RED and the blue square BLUE.
-void DrawTwoSquares(CMainFrame& frame)
-{
-    PressKey(frame, Qt::Key_D, Qt::ControlModifier);
-    DrawSquare(*frame.View(), QPoint(100, 100), 100);
-    DrawSquare(*frame.View(), QPoint(150, 150), 100);
-}
-
-void Drag(QWidget& view, QPoint from, QPoint to)
-{
-    QTest::mouseMove(&view, from);
-    QTest::mousePress(&view, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&view, (from + to) / 2);
-    QTest::mouseMove(&view, to);
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
-}
 
 const std::vector<QPoint> RED{{100, 100}, {200, 100}, {200, 200}, {100, 200}};
 const std::vector<QPoint> BLUE{{150, 150}, {250, 150}, {250, 250}, {150, 250}};
