@@ -325,22 +325,26 @@ void CChildView::RunCommand(std::function<void()> command)
     });
 }
 
-void CChildView::RunEdit(const std::function<std::string()>& edit, EditWhen when)
+// An edit waits for a reunion pause like a command: it may drop the clip whose pieces the
+// pause is about to move on.
+void CChildView::RunEdit(std::function<std::string()> edit, EditWhen when)
 {
-    if (IsPlaying() && when == EditWhen::Stopped)
-        return;
-    m_impl->guard.RunCommand([this, &edit] {
-        const std::optional<SceneDescription> before = DescribeScene();
-        const std::size_t entries = g_sceneList.size();
-        const std::string line = edit();
-        // Steps of polygons that changed would no longer describe the scene on show.
-        if (DescribeScene() != before || g_sceneList.size() != entries)
-            m_impl->controller.LeaveClipStepsToEdit();
-        RepaintNow();
-        emit statusLine(QString::fromStdString(line));
-        emit commandDone();
+    m_impl->controller.Run([this, edit = std::move(edit), when] {
+        if (IsPlaying() && when == EditWhen::Stopped)
+            return;
+        m_impl->guard.RunCommand([this, &edit] {
+            const std::optional<SceneDescription> before = DescribeScene();
+            const std::size_t entries = g_sceneList.size();
+            const std::string line = edit();
+            // Steps of polygons that changed would no longer describe the scene on show.
+            if (DescribeScene() != before || g_sceneList.size() != entries)
+                m_impl->controller.LeaveClipStepsToEdit();
+            RepaintNow();
+            emit statusLine(QString::fromStdString(line));
+            emit commandDone();
+        });
+        UpdatePointer(m_impl->pointer);
     });
-    UpdatePointer(m_impl->pointer);
 }
 
 namespace {

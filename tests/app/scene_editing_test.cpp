@@ -365,6 +365,30 @@ private slots:
         QVERIFY2(stray < 0.0005, qPrintable(QString::number(stray)));
     }
 
+    // The pause moves the clip's drifting pieces on when it ends; an edit that drops them
+    // waits for it, as commands do.
+    void anEditDuringAReunionPauseWaitsForIt()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_Return);
+        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        for (int i = 0; i < 500 && !view.IsPausing(); ++i)
+            PressKey(*m_frame, Qt::Key_Right);
+        QVERIFY(view.IsPausing());
+
+        Drag(view, QPoint(200, 100), QPoint(220, 80));
+        PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g_sceneList.size(), std::size_t{6});  // nothing yet
+        QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 5000);
+        // Then in the order given: the move, and its undo.
+        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QCOMPARE(ShownRing(0), RED);
+        PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {220, 80}, {200, 200}, {100, 200}}));
+    }
+
     void headlessExportDrawsWhatTheViewShows()
     {
         // A bare view of the picture's size, seeded as the command line seeds.
