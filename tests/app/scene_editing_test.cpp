@@ -365,6 +365,20 @@ private slots:
         QVERIFY2(stray < 0.0005, qPrintable(QString::number(stray)));
     }
 
+    // An edit that drops the clipping leaves no clip's state or figures beside the view.
+    void theStatusBarFollowsAnEditOfAClippedScene()
+    {
+        m_frame = ShowFrame();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_Return);
+        QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Clipped: 1 piece"));
+        QVERIFY(!m_frame->FiguresPane()->isHidden());
+        Drag(*m_frame->View(), QPoint(200, 100), QPoint(220, 80));
+        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Stopped"));
+        QVERIFY(m_frame->FiguresPane()->isHidden());
+    }
+
     // The pause moves the clip's drifting pieces on when it ends; an edit that drops them
     // waits for it, as commands do.
     void anEditDuringAReunionPauseWaitsForIt()
