@@ -1,8 +1,6 @@
 // Editing meets the step-through: it refuses what Start Clipping refuses, and an edit
 // that changes the polygons leaves it first, so no step describes polygons that changed.
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,9 +31,7 @@ private slots:
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 100));
+        StartRedPolygon(*m_frame);
         PressKey(*m_frame, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(view.ClipSteps(), nullptr);
         QCOMPARE(m_frame->MessagePane()->text(),
@@ -155,9 +151,7 @@ private slots:
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 100));
+        StartRedPolygon(*m_frame);
         const QString line = m_frame->MessagePane()->text();
         PressKey(*m_frame, Qt::Key_Escape);
         QVERIFY(view.IsDrawing());
@@ -182,23 +176,12 @@ private slots:
         QVERIFY(view.ClipSteps() != nullptr);
 
         const QImage written = QImage(png).convertToFormat(QImage::Format_RGB32);
-        const qreal ratio = view.devicePixelRatioF();
-        const QImage buffer =
-            view.BackBufferImage().copy(QRect(QPoint(0, 0), (QSizeF(view.size()) * ratio).toSize()));
-        QVERIFY(written == buffer.convertToFormat(QImage::Format_RGB32));
+        QVERIFY(written == ShownFrame(view));
         // Crossing 1 of the two squares, (200, 150), carries its mark in the picture and the drawing.
         const QColor entry(0, 160, 0);
-        if (ratio == 1.0)
+        if (view.devicePixelRatioF() == 1.0)
             QCOMPARE(written.pixelColor(200, 150), entry);
-        QSvgRenderer renderer(svg);
-        QVERIFY(renderer.isValid());
-        QImage drawn(view.size(), QImage::Format_RGB32);
-        drawn.fill(Qt::black);
-        {
-            QPainter painter(&drawn);
-            renderer.render(&painter);
-        }
-        const QColor got = drawn.pixelColor(200, 150);
+        const QColor got = RenderedSvg(svg, view.size()).pixelColor(200, 150);
         QVERIFY2(std::abs(got.red() - entry.red()) < 8 && std::abs(got.green() - entry.green()) < 8 &&
                      std::abs(got.blue() - entry.blue()) < 8,
                  qPrintable(got.name()));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
+#include <QPainter>
 #include <QPoint>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QWidget>
 
@@ -54,6 +57,36 @@ inline void Drag(QWidget& view, QPoint from, QPoint to)
     QTest::mouseMove(&view, (from + to) / 2);
     QTest::mouseMove(&view, to);
     QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+}
+
+// The frame the view shows, as its back buffer holds it.
+inline QImage ShownFrame(const CChildView& view)
+{
+    const qreal ratio = view.devicePixelRatioF();
+    return view.BackBufferImage()
+        .copy(QRect(QPoint(0, 0), (QSizeF(view.size()) * ratio).toSize()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// An SVG file drawn by Qt's renderer onto black, at `size`.
+inline QImage RenderedSvg(const QString& path, QSize size)
+{
+    QSvgRenderer renderer(path);
+    QImage drawn(size, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    if (renderer.isValid()) {
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+    }
+    return drawn;
+}
+
+// Draw Polygons and the first two corners of the red polygon, left open.
+inline void StartRedPolygon(CMainFrame& frame)
+{
+    PressKey(frame, Qt::Key_D, Qt::ControlModifier);
+    QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseClick(frame.View(), Qt::LeftButton, {}, QPoint(200, 100));
 }
 
 }  // namespace clipora

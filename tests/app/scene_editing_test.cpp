@@ -142,10 +142,7 @@ private slots:
     void startClippingRefusesAPolygonStillBeingDrawn()
     {
         m_frame = ShowFrame();
-        CChildView& view = *m_frame->View();
-        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 100));
+        StartRedPolygon(*m_frame);
         QCOMPARE(g_sceneList[0]->m_lineStyle, PS_DASH);
         PressKey(*m_frame, Qt::Key_Return);
         QCOMPARE(
@@ -345,21 +342,9 @@ private slots:
         QCOMPARE(m_frame->Files().Export(svg), std::string());
 
         const QImage written(png);
-        const qreal ratio = view.devicePixelRatioF();
-        const QImage buffer =
-            view.BackBufferImage().copy(QRect(QPoint(0, 0), (QSizeF(view.size()) * ratio).toSize()));
-        QCOMPARE(written.size(), buffer.size());
-        QVERIFY(written.convertToFormat(QImage::Format_RGB32) ==
-                buffer.convertToFormat(QImage::Format_RGB32));
-
-        QSvgRenderer renderer(svg);
-        QVERIFY(renderer.isValid());
-        QImage drawn(written.size(), QImage::Format_RGB32);
-        drawn.fill(Qt::black);
-        {
-            QPainter painter(&drawn);
-            renderer.render(&painter);
-        }
+        QVERIFY(written.convertToFormat(QImage::Format_RGB32) == ShownFrame(view));
+        QVERIFY(QSvgRenderer(svg).isValid());
+        const QImage drawn = RenderedSvg(svg, written.size());
         // Antialiased, the drawing blends its edges; it must agree everywhere else.
         const double stray = StrayShare(drawn, written, 2);
         QVERIFY2(stray < 0.0005, qPrintable(QString::number(stray)));
