@@ -45,8 +45,9 @@ CommandLine Malformed(const QString& program, const QString& error)
     result.outcome = CommandLine::Outcome::Malformed;
     result.text =
         (program + QStringLiteral(": ") + error + QLatin1Char('\n') + QStringLiteral("Usage: ") + program +
-         QStringLiteral(" [--seed N] [FILE.json] [--export out.png|out.svg [--steps K] [--clip] [--size WxH]]"
-                        " [--help] [--version]\n"))
+         QStringLiteral(
+             " [--seed N] [FILE.json] [--export out.png|out.svg [--steps K] [--clip|--step S] [--size WxH]]"
+             " [--help] [--version]\n"))
             .toStdString();
     return result;
 }
@@ -79,9 +80,11 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("K"));
     const QCommandLineOption clipOption(QStringLiteral("clip"),
                                         QStringLiteral("With --export: Start Clipping after the steps."));
-    const QCommandLineOption stepOption(QStringLiteral("step"),
-                                        QStringLiteral("With --export: show step S of the step-through."),
-                                        QStringLiteral("S"));
+    const QCommandLineOption stepOption(
+        QStringLiteral("step"),
+        QStringLiteral("With --export: show step S (from 1) of the step-through after the "
+                       "steps, with its marks and labels; not with --clip."),
+        QStringLiteral("S"));
     const QCommandLineOption sizeOption(
         QStringLiteral("size"), QStringLiteral("With --export: the picture's size, 1024x768 unless given."),
         QStringLiteral("WxH"));
@@ -150,9 +153,20 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                              .arg(result.exportPath));
     }
     if (parser.isSet(stepOption)) {
-        return Malformed(program,
-                         QStringLiteral("--step is not available yet: this version has no step-through "
-                                        "to pick a step from."));
+        // The step-through shows the clip as it is made; a finished clip is its last step.
+        if (parser.isSet(clipOption)) {
+            return Malformed(program, QStringLiteral("--step and --clip contradict each other: --step "
+                                                     "shows the clip being made, --clip the clip made; "
+                                                     "the last step shows the finished pieces."));
+        }
+        const std::optional<int> step = ParseCount(parser.value(stepOption), 1, MOST_STEPS);
+        if (!step) {
+            return Malformed(program,
+                             QStringLiteral("Invalid value '%1' for --step: expected a whole number "
+                                            "from 1 to the number of steps of the scene's step-through.")
+                                 .arg(parser.value(stepOption)));
+        }
+        result.step = *step;
     }
     if (parser.isSet(stepsOption)) {
         const std::optional<int> steps = ParseCount(parser.value(stepsOption), 0, MOST_STEPS);

@@ -19,6 +19,7 @@ struct CommandLine {
     QString exportPath;  // --export out.png|out.svg: a picture written without a window
     int steps = 0;       // --steps K: animation steps before the picture (or the clip)
     bool clip = false;   // --clip: Start Clipping after the steps
+    int step = 0;        // --step S: step S (from 1) of the step-through after the steps; 0 for none
     int width = 1024;    // --size WxH: the picture's size in pixels
     int height = 768;
 

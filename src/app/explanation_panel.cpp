@@ -129,6 +129,8 @@ std::vector<LegendRow> DemoRows()
         {nullptr, QStringLiteral("Ctrl+P play or stop, Space new scene, Enter Start Clipping, "
                                  "Right arrow one step, F1 help")},
         {nullptr, QStringLiteral("Ctrl+Right steps through the clip, Ctrl+Left steps back, Esc leaves")},
+        {nullptr, QStringLiteral("Ctrl+D draws new polygons; stopped, drag a vertex, double-click an edge, "
+                                 "Delete, Ctrl+Z undo, Ctrl+Y redo")},
     };
 }
 

@@ -18,14 +18,15 @@ bool IsPicturePath(const QString& path)
     return IsSvgPath(path) || path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
 }
 
-bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::string& error)
+bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::string& error,
+                   const ClipStepThrough* steps)
 {
     if (!IsPicturePath(path)) {
         error = "cannot export " + path.toStdString() + ": the name must end in .png or .svg";
         return false;
     }
     if (IsSvgPath(path))
-        return SaveAtomically(path, SceneToSvg(size), error);
+        return SaveAtomically(path, SceneToSvg(size, steps), error);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!frame.save(&buffer, "PNG")) {

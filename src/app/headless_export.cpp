@@ -53,10 +53,27 @@ int RunHeadlessExport(const CommandLine& options)
         if (!host.Problems().empty())
             return Fail(host.Problems().back());
     }
+    const ClipStepThrough* steps = nullptr;
+    if (options.step > 0) {
+        controller.StepClipForward();
+        if (!host.Problems().empty())
+            return Fail(host.Problems().back());
+        steps = controller.ClipSteps();
+        if (steps == nullptr)
+            return Fail("--step: the scene has no two polygons to step through");
+        const std::size_t count = steps->steps.size();
+        if (static_cast<std::size_t>(options.step) > count)
+            return Fail("--step " + std::to_string(options.step) +
+                        " is out of range: this scene's "
+                        "step-through has " +
+                        std::to_string(count) + " steps");
+        for (int i = 1; i < options.step; ++i)
+            controller.StepClipForward();
+    }
 
     const QSize size(options.width, options.height);
     std::string error;
-    if (!ExportPicture(options.exportPath, RenderPicture(size), size, error))
+    if (!ExportPicture(options.exportPath, RenderPicture(size, steps), size, error, steps))
         return Fail(error);
     return 0;
 }

@@ -5,9 +5,8 @@
 namespace clipora {
 
 // Builds the scene the options ask for (the scene file, or a random scene from the
-// seed), takes the steps, clips if asked, and writes the picture, all without a
-// window and without a display: images and SVG need no windowing platform, so only a
-// core application object is made for it. Returns the exit status: 0 when written, 1
+// seed), takes the steps, clips or picks a step of the step-through if asked, and writes
+// the picture, all without a window and without a display. Returns the exit status: 0 when written, 1
 // with the reason on stderr.
 int RunHeadlessExport(const CommandLine& options);
 

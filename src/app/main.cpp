@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -27,6 +28,13 @@ int main(int argc, char** argv)
     }
 
     if (commandLine.Exporting()) {
+        if (commandLine.step > 0) {
+            // A step's labels need fonts, which only a GUI application has; the offscreen
+            // platform gives one without a display, whatever the environment asks for.
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            return RunHeadlessExport(commandLine);
+        }
         QCoreApplication app(argc, argv);
         return RunHeadlessExport(commandLine);
     }

@@ -60,9 +60,10 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     m_explanation->hide();
     QAction* explanation = Action(CommandId::ViewExplanation);
     explanation->setChecked(false);
-    // The panel's own close button and the step-through also show and hide it.
+    // The panel's own close button and the step-through also show and hide it. The panel is
+    // hidden once more while the window is torn down, when it is no longer a CMainFrame.
     connect(m_explanation, &QDockWidget::visibilityChanged, explanation,
-            [this, explanation] { explanation->setChecked(!m_explanation->isHidden()); });
+            [panel = m_explanation, explanation] { explanation->setChecked(!panel->isHidden()); });
 
     connect(m_view, &CChildView::playingChanged, this, &CMainFrame::OnUpdatePlay);
     m_files = std::make_unique<SceneFileCommands>(*this, *m_view);

@@ -56,7 +56,7 @@ std::string SceneFileCommands::SaveAs(const QString& path)
 std::string SceneFileCommands::Export(const QString& path)
 {
     std::string error;
-    if (!ExportPicture(path, m_view.CurrentFrame(), m_view.size(), error))
+    if (!ExportPicture(path, m_view.CurrentFrame(), m_view.size(), error, m_view.ClipSteps()))
         return error;
     m_folder = QFileInfo(path).absolutePath();
     return {};

@@ -6,6 +6,7 @@ namespace clipora {
 
 void SceneController::OpenScene(const SceneDescription& scene)
 {
+    LeaveClipSteps();
     ClearScene();
     for (std::size_t i = 0; i < scene.polygons.size(); ++i) {
         const PolygonDescription& kept = scene.polygons[i];

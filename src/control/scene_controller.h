@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "clipping/clip_core.h"
 #include "control/clip_step_through.h"
@@ -44,12 +45,16 @@ public:
 
     // Step Through Clipping: with two polygons in the scene (clipped or not), stops the
     // animation and shows their clip from its first step; in the step-through, the next step.
+    // It refuses what Start Clipping refuses, with the same reason.
     void StepClipForward();
     // The previous step of the step-through; nothing outside it.
     void StepClipBack();
     // Back to the demo as it was before the step-through, the animation flag included.
-    // Reset Scene and Start Clipping leave the same way before they act.
+    // Reset Scene, Open Scene and Start Clipping leave the same way before they act.
     void LeaveClipSteps();
+    // Out of the step-through for an edit, the animation left stopped: the steps
+    // describe the polygons as they were on entering, and an edit acts only while stopped.
+    void LeaveClipStepsToEdit();
     // The step-through in progress, or null.
     const ClipStepThrough* ClipSteps() const { return m_steps ? &*m_steps : nullptr; }
 
@@ -67,6 +72,8 @@ private:
     void PauseOnce(int index, std::function<void()> resume);
     void RunWaitingCommands();
     void EnterClipSteps();
+    // Reports, naming `command`, why one of the two inputs cannot be clipped.
+    bool RefusesInputs(const std::string& command);
 
     SceneHost& m_host;
     ClipFunction m_clip;

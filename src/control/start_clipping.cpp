@@ -12,17 +12,24 @@ void CopyBaked(const Polygon_2D& source, Polygon_2D& copy)
     BakeTransform(copy, Vector_2D(0.0, 0.0), 0.0, 1.0, 1.0);
 }
 
+bool SceneController::RefusesInputs(const std::string& command)
+{
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (auto problem = ClipInputProblem(*g_sceneList[i], i)) {
+            m_host.ReportProblem(command + " refused, " + *problem);
+            return true;
+        }
+    }
+    return false;
+}
+
 void SceneController::StartClipping()
 {
     LeaveClipSteps();
     if (g_sceneList.size() != 2)
         return;
-    for (std::size_t i = 0; i < 2; ++i) {
-        if (auto problem = ClipInputProblem(*g_sceneList[i], i)) {
-            m_host.ReportProblem("Start Clipping refused, " + *problem);
-            return;
-        }
-    }
+    if (RefusesInputs("Start Clipping"))
+        return;
     m_host.StopAnimationTimer();
 
     Polygon_2D& first = *g_sceneList.front();

@@ -39,7 +39,7 @@ void SceneController::StepClipBack()
 // as it was.
 void SceneController::EnterClipSteps()
 {
-    if (!HoldsTwoPolygons())
+    if (!HoldsTwoPolygons() || RefusesInputs("Step Through Clipping"))
         return;
     Polygon_2D first;
     CopyBaked(*g_sceneList[0], first);
@@ -74,6 +74,15 @@ void SceneController::LeaveClipSteps()
     m_steps.reset();
     if (m_host.m_bPlaying != 0)
         m_host.StartAnimationTimer();
+    m_host.RepaintNow();
+}
+
+void SceneController::LeaveClipStepsToEdit()
+{
+    if (!m_steps)
+        return;
+    // Entering stopped the animation, and it stays so for the edit.
+    m_steps.reset();
     m_host.RepaintNow();
 }
 

@@ -110,6 +110,7 @@ void CChildView::OnStartClipping()
 void CChildView::OnDrawPolygons()
 {
     RunCommand([this] {
+        m_impl->controller.LeaveClipStepsToEdit();
         m_bPlaying = 0;
         m_impl->editor.StartDrawing(GetViewRect());
         RepaintNow();
@@ -168,8 +169,7 @@ QImage CChildView::CurrentFrame()
     const qreal ratio = devicePixelRatioF();
     if (m_impl->backBuffer.Cover(size(), ratio))
         m_impl->drawnExtent = QRect();
-    QImage& buffer = m_impl->backBuffer.Image();
-    RenderFrame(buffer, m_impl->drawnExtent);
+    QImage& buffer = RenderCurrentFrame();
     QImage frame = buffer.copy(QRect(QPoint(0, 0), DevicePixelsOf(size(), ratio)));
     frame.setDevicePixelRatio(ratio);
     return frame;
@@ -272,15 +272,7 @@ void CChildView::paintEvent(QPaintEvent* event)
     const qreal ratio = devicePixelRatioF();
     if (m_impl->backBuffer.Cover(size(), ratio))
         m_impl->drawnExtent = QRect();
-    QImage& buffer = m_impl->backBuffer.Image();
-    const ClipStepThrough* steps = ClipSteps();
-    // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
-    RenderFrame(buffer, m_impl->drawnExtent, steps != nullptr ? 2 : WHOLE_SCENE);
-    if (steps != nullptr) {
-        QPainter overlay(&buffer);
-        DrawClipStep(overlay, *steps);
-        m_impl->drawnExtent |= ClipStepExtent(*steps);
-    }
+    const QImage& buffer = RenderCurrentFrame();
 
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -288,6 +280,20 @@ void CChildView::paintEvent(QPaintEvent* event)
         painter.drawImage(target, buffer,
                           QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
     }
+}
+
+QImage& CChildView::RenderCurrentFrame()
+{
+    QImage& buffer = m_impl->backBuffer.Image();
+    const ClipStepThrough* steps = ClipSteps();
+    // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
+    RenderFrame(buffer, m_impl->drawnExtent, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE);
+    if (steps != nullptr) {
+        QPainter overlay(&buffer);
+        DrawClipStep(overlay, *steps);
+        m_impl->drawnExtent |= ClipStepExtent(*steps);
+    }
+    return buffer;
 }
 
 void CChildView::timerEvent(QTimerEvent* event)
@@ -319,16 +325,26 @@ void CChildView::RunCommand(std::function<void()> command)
     });
 }
 
-void CChildView::RunEdit(const std::function<std::string()>& edit, EditWhen when)
+// An edit waits for a reunion pause like a command: it may drop the clip whose pieces the
+// pause is about to move on.
+void CChildView::RunEdit(std::function<std::string()> edit, EditWhen when)
 {
-    if (IsPlaying() && when == EditWhen::Stopped)
-        return;
-    m_impl->guard.RunCommand([this, &edit] {
-        const std::string line = edit();
-        RepaintNow();
-        emit statusLine(QString::fromStdString(line));
+    m_impl->controller.Run([this, edit = std::move(edit), when] {
+        if (IsPlaying() && when == EditWhen::Stopped)
+            return;
+        m_impl->guard.RunCommand([this, &edit] {
+            const std::optional<SceneDescription> before = DescribeScene();
+            const std::size_t entries = g_sceneList.size();
+            const std::string line = edit();
+            // Steps of polygons that changed would no longer describe the scene on show.
+            if (DescribeScene() != before || g_sceneList.size() != entries)
+                m_impl->controller.LeaveClipStepsToEdit();
+            RepaintNow();
+            emit statusLine(QString::fromStdString(line));
+            emit commandDone();
+        });
+        UpdatePointer(m_impl->pointer);
     });
-    UpdatePointer(m_impl->pointer);
 }
 
 namespace {

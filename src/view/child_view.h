@@ -108,10 +108,13 @@ private:
     // Runs a command, after the reunion pause when one holds the scene; an invalid
     // argument escaping it is reported and the program goes on.
     void RunCommand(std::function<void()> command);
-    // Runs an edit while stopped, then repaints, shows its status line and the pointer.
+    // Runs an edit while stopped (after a reunion pause), then repaints, shows its status
+    // line and the pointer.
     enum class EditWhen { Stopped, Always };
-    void RunEdit(const std::function<std::string()>& edit, EditWhen when = EditWhen::Stopped);
+    void RunEdit(std::function<std::string()> edit, EditWhen when = EditWhen::Stopped);
     void UpdatePointer(QPointF at);
+    // Renders the frame on show into the back buffer, the step-through's marks included.
+    QImage& RenderCurrentFrame();
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

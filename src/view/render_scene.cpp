@@ -1,8 +1,11 @@
 #include "view/render_scene.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 #include "scene/scene_state.h"
+#include "view/clip_step_overlay.h"
 #include "view/device_context.h"
 #include "view/draw.h"
 
@@ -19,10 +22,15 @@ void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons)
     }
 }
 
-QImage RenderPicture(QSize size)
+QImage RenderPicture(QSize size, const ClipStepThrough* steps)
 {
     QImage picture(size, QImage::Format_RGB32);
-    RenderScene(picture, RECT{0, 0, size.width(), size.height()});
+    RenderScene(picture, RECT{0, 0, size.width(), size.height()},
+                steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE);
+    if (steps != nullptr) {
+        QPainter overlay(&picture);
+        DrawClipStep(overlay, *steps);
+    }
     return picture;
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "control/clip_step_through.h"
 #include "geometry/color.h"
 #include "geometry/rect.h"
 
@@ -16,14 +17,16 @@ inline constexpr COLORREF BACKGROUND_COLOR = 0xDDF5FF;  // red 255, green 245, b
 
 // All of the scene, or only its first few polygons (the two inputs, under a step-through).
 inline constexpr std::size_t WHOLE_SCENE = std::numeric_limits<std::size_t>::max();
+inline constexpr std::size_t STEP_THROUGH_INPUTS = 2;
 
 // One frame into the back buffer: the area filled with the background, then every
 // scene polygon (up to `polygons` of them) drawn at its position, in list order.
 void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons = WHOLE_SCENE);
 
 // A picture of the scene on its own image of `size` logical pixels, drawn as RenderScene
-// draws into the back buffer, for a run without a window.
-QImage RenderPicture(QSize size);
+// draws into the back buffer, for a run without a window; with `steps`, their current
+// step over the two inputs, as the view shows it.
+QImage RenderPicture(QSize size, const ClipStepThrough* steps = nullptr);
 
 // The part of the back buffer that RenderScene paints polygons into, in logical pixels.
 QRect SceneExtent(std::size_t polygons = WHOLE_SCENE);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "scene/scene_state.h"
+#include "view/clip_step_overlay.h"
 #include "view/draw.h"
 #include "view/mix_pixel.h"
 #include "view/pen_and_brush.h"
@@ -224,7 +225,7 @@ QPainterPath PathOf(const Paths& rings)
 
 }  // namespace
 
-QByteArray SceneToSvg(QSize size)
+QByteArray SceneToSvg(QSize size, const ClipStepThrough* steps)
 {
     const Path surface{
         {0, 0},
@@ -232,8 +233,10 @@ QByteArray SceneToSvg(QSize size)
         {static_cast<cInt>(size.width() * SUBPIXELS), static_cast<cInt>(size.height() * SUBPIXELS)},
         {0, static_cast<cInt>(size.height() * SUBPIXELS)}};
     std::vector<Region> regions{{{surface}, PixelOf(BACKGROUND_COLOR)}};
-    for (const auto& polygon : g_sceneList)
-        PaintPolygon(regions, *polygon, polygon->m_position, 0.0, 1.0, 1.0);
+    const std::size_t count =
+        std::min(steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE, g_sceneList.size());
+    for (std::size_t i = 0; i < count; ++i)
+        PaintPolygon(regions, *g_sceneList[i], g_sceneList[i]->m_position, 0.0, 1.0, 1.0);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -249,6 +252,8 @@ QByteArray SceneToSvg(QSize size)
         painter.setPen(Qt::NoPen);
         for (const Region& region : regions)
             painter.fillPath(PathOf(region.rings), QColor::fromRgb(region.pixel));
+        if (steps != nullptr)
+            DrawClipStep(painter, *steps);
     }
     return bytes;
 }

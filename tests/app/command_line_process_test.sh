@@ -69,8 +69,21 @@ check_picture "export offscreen, clipped" "$work/b.svg" 800x600
 check "export with an X display that is not there" 0 0 '^$' "${without_display[@]}" DISPLAY=:9876 \
   "$app" --seed 7 --export "$work/c.png" --size 320x200
 check_picture "export with an X display that is not there" "$work/c.png" 320x200
-check "step is not there yet" 2 2 '^clipora: --step is not available yet' "${without_display[@]}" \
-  "$app" --seed 7 --step 2 --export "$work/d.png"
+# A step's labels take a GUI application on the offscreen platform, which wants a runtime folder.
+mkdir -m 700 "$work/runtime"
+stepping=("${without_display[@]}" XDG_RUNTIME_DIR="$work/runtime")
+check "a step without a display" 0 0 '^$' "${stepping[@]}" "$app" --seed 7 --steps 3 --step 2 \
+  --export "$work/d.png" --size 640x480
+check_picture "a step without a display" "$work/d.png" 640x480
+check "a step as SVG, offscreen" 0 0 '^$' "${stepping[@]}" QT_QPA_PLATFORM=offscreen \
+  "$app" --seed 7 --step 2 --export "$work/d.svg"
+check_picture "a step as SVG, offscreen" "$work/d.svg" 1024x768
+tr -d '\n' <"$work/d.svg" | grep -q '<text[^>]*>1</text>' || { echo "FAIL a step as SVG: crossing 1's label is not text"; failures=$((failures + 1)); }
+check "a step out of range" 1 1 '^clipora: --step 100000 is out of range: this scene.s step-through has [0-9]+ steps$' \
+  "${stepping[@]}" "$app" --seed 7 --step 100000 --export "$work/g.png"
+[ ! -e "$work/g.png" ] || { echo "FAIL a step out of range: a picture was written"; failures=$((failures + 1)); }
+check "a step of a clip" 2 2 '^clipora: --step and --clip contradict each other' "${without_display[@]}" \
+  "$app" --seed 7 --step 2 --clip --export "$work/h.png"
 
 cat >"$work/square.json" <<'JSON'
 {"version": 1, "polygons": [

@@ -83,24 +83,27 @@ TEST_P(MalformedTest, ReportsOneLineThenTheUsageAndFails)
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, MalformedTest,
-    ::testing::Values(MalformedCase{"UnknownOption", {"--bogus"}, "bogus"},
-                      MalformedCase{"MissingValue", {"--seed"}, "--seed"},
-                      MalformedCase{"NotANumber", {"--seed", "abc"}, "abc"},
-                      MalformedCase{"Negative", {"--seed", "-1"}, "-1"},
-                      MalformedCase{"Signed", {"--seed", "+5"}, "+5"},
-                      MalformedCase{"TooLarge", {"--seed", "4294967296"}, "4294967296"},
-                      MalformedCase{"TrailingText", {"--seed", "12x"}, "12x"},
-                      MalformedCase{"Hexadecimal", {"--seed", "0x10"}, "0x10"},
-                      MalformedCase{"EmptyValue", {"--seed="}, "--seed"},
-                      MalformedCase{"TwoSceneFiles", {"a.json", "b.json"}, "b.json"},
-                      MalformedCase{"ClipWithoutExport", {"--clip"}, "--clip"},
-                      MalformedCase{"SizeWithoutExport", {"--size", "10x10"}, "--size"},
-                      MalformedCase{"ExportOfAnotherKind", {"--export", "a.jpg"}, "a.jpg"},
-                      MalformedCase{"StepNotYetThere", {"--export", "a.png", "--step", "3"}, "step-through"},
-                      MalformedCase{"NegativeSteps", {"--export", "a.png", "--steps", "-1"}, "-1"},
-                      MalformedCase{"SizeWithoutHeight", {"--export", "a.png", "--size", "640"}, "640"},
-                      MalformedCase{"ZeroSize", {"--export", "a.png", "--size", "0x480"}, "0x480"},
-                      MalformedCase{"HugeSize", {"--export", "a.svg", "--size", "99999x10"}, "99999x10"}),
+    ::testing::Values(
+        MalformedCase{"UnknownOption", {"--bogus"}, "bogus"},
+        MalformedCase{"MissingValue", {"--seed"}, "--seed"},
+        MalformedCase{"NotANumber", {"--seed", "abc"}, "abc"},
+        MalformedCase{"Negative", {"--seed", "-1"}, "-1"}, MalformedCase{"Signed", {"--seed", "+5"}, "+5"},
+        MalformedCase{"TooLarge", {"--seed", "4294967296"}, "4294967296"},
+        MalformedCase{"TrailingText", {"--seed", "12x"}, "12x"},
+        MalformedCase{"Hexadecimal", {"--seed", "0x10"}, "0x10"},
+        MalformedCase{"EmptyValue", {"--seed="}, "--seed"},
+        MalformedCase{"TwoSceneFiles", {"a.json", "b.json"}, "b.json"},
+        MalformedCase{"ClipWithoutExport", {"--clip"}, "--clip"},
+        MalformedCase{"SizeWithoutExport", {"--size", "10x10"}, "--size"},
+        MalformedCase{"ExportOfAnotherKind", {"--export", "a.jpg"}, "a.jpg"},
+        MalformedCase{"StepWithClip", {"--export", "a.png", "--step", "3", "--clip"}, "contradict"},
+        MalformedCase{"StepZero", {"--export", "a.png", "--step", "0"}, "'0' for --step"},
+        MalformedCase{"StepNotANumber", {"--export", "a.png", "--step", "two"}, "'two' for --step"},
+        MalformedCase{"StepWithoutExport", {"--step", "2"}, "--step"},
+        MalformedCase{"NegativeSteps", {"--export", "a.png", "--steps", "-1"}, "-1"},
+        MalformedCase{"SizeWithoutHeight", {"--export", "a.png", "--size", "640"}, "640"},
+        MalformedCase{"ZeroSize", {"--export", "a.png", "--size", "0x480"}, "0x480"},
+        MalformedCase{"HugeSize", {"--export", "a.svg", "--size", "99999x10"}, "99999x10"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ASceneFileAndTheExportOptionsAreRead)
@@ -117,6 +120,15 @@ TEST(CommandLine, ASceneFileAndTheExportOptionsAreRead)
     EXPECT_EQ(result.height, 600);
 }
 
+TEST(CommandLine, AStepOfTheStepThroughIsReadFromOne)
+{
+    const CommandLine result = Parse({"--export", "a.svg", "--steps", "4", "--step", "1"});
+    ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.text;
+    EXPECT_EQ(result.steps, 4);
+    EXPECT_EQ(result.step, 1);
+    EXPECT_FALSE(result.clip);
+}
+
 TEST(CommandLine, AnExportIsAPictureOfTheDefaultSizeUnlessTold)
 {
     const CommandLine result = Parse({"--export", "a.png"});
@@ -125,6 +137,7 @@ TEST(CommandLine, AnExportIsAPictureOfTheDefaultSizeUnlessTold)
     EXPECT_EQ(result.height, 768);
     EXPECT_EQ(result.steps, 0);
     EXPECT_FALSE(result.clip);
+    EXPECT_EQ(result.step, 0);
     EXPECT_TRUE(result.sceneFile.isEmpty());
 }
 

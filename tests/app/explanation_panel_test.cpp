@@ -68,8 +68,9 @@ private slots:
     {
         ExplanationPanel panel;
         const QString legend = panel.LegendText();
-        for (const char* word : {"Red:", "Blue:", "Green:", "NOT-XOR", "Yellow:", "Magenta:", "Cyan:",
-                                 "Ctrl+P", "Ctrl+Right", "Ctrl+Left", "Esc"}) {
+        for (const char* word :
+             {"Red:", "Blue:", "Green:", "NOT-XOR", "Yellow:", "Magenta:", "Cyan:", "Ctrl+P", "Ctrl+Right",
+              "Ctrl+Left", "Esc", "Ctrl+D", "Ctrl+Z", "Ctrl+Y", "Delete"}) {
             QVERIFY2(legend.contains(QLatin1String(word)), word);
         }
     }

@@ -16,53 +16,12 @@
 #include "app/scene_json.h"
 #include "control/input_polygons.h"
 #include "control/own_frame.h"
+#include "editing_test_support.h"
 #include "shell_test_support.h"
 
 using namespace clipora;
 
 namespace {
-
-// Where the scene shows polygon i's vertices, rounded to pixels.
-std::vector<QPoint> ShownRing(std::size_t i)
-{
-    const Polygon_2D& polygon = *g_sceneList.at(i);
-    std::vector<QPoint> points;
-    for (const Vector_2D& p : RingPoints(polygon)) {
-        const Vector_2D at = ToView({polygon.m_position, polygon.m_angle}, p);
-        points.emplace_back(qRound(at.m_x), qRound(at.m_y));
-    }
-    return points;
-}
-
-// A user's square: three clicks and a double-click on the last corner. A widget gets
-// a double-click's presses and releases besides it; QTest sends only the double-click.
-void DrawSquare(QWidget& view, QPoint topLeft, int side)
-{
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, 0));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, side));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(0, side));
-    QTest::mouseClick(&view, Qt::LeftButton, {},
-                      topLeft + QPoint(1, side));  // the double-click's second press
-    QTest::mouseDClick(&view, Qt::LeftButton, {}, topLeft + QPoint(1, side));
-}
-
-// Draw Polygons, then the red square RED and the blue square BLUE.
-void DrawTwoSquares(CMainFrame& frame)
-{
-    PressKey(frame, Qt::Key_D, Qt::ControlModifier);
-    DrawSquare(*frame.View(), QPoint(100, 100), 100);
-    DrawSquare(*frame.View(), QPoint(150, 150), 100);
-}
-
-void Drag(QWidget& view, QPoint from, QPoint to)
-{
-    QTest::mouseMove(&view, from);
-    QTest::mousePress(&view, Qt::LeftButton, {}, from);
-    QTest::mouseMove(&view, (from + to) / 2);
-    QTest::mouseMove(&view, to);
-    QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
-}
 
 const std::vector<QPoint> RED{{100, 100}, {200, 100}, {200, 200}, {100, 200}};
 const std::vector<QPoint> BLUE{{150, 150}, {250, 150}, {250, 250}, {150, 250}};
@@ -183,10 +142,7 @@ private slots:
     void startClippingRefusesAPolygonStillBeingDrawn()
     {
         m_frame = ShowFrame();
-        CChildView& view = *m_frame->View();
-        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
-        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 100));
+        StartRedPolygon(*m_frame);
         QCOMPARE(g_sceneList[0]->m_lineStyle, PS_DASH);
         PressKey(*m_frame, Qt::Key_Return);
         QCOMPARE(
@@ -386,24 +342,50 @@ private slots:
         QCOMPARE(m_frame->Files().Export(svg), std::string());
 
         const QImage written(png);
-        const qreal ratio = view.devicePixelRatioF();
-        const QImage buffer =
-            view.BackBufferImage().copy(QRect(QPoint(0, 0), (QSizeF(view.size()) * ratio).toSize()));
-        QCOMPARE(written.size(), buffer.size());
-        QVERIFY(written.convertToFormat(QImage::Format_RGB32) ==
-                buffer.convertToFormat(QImage::Format_RGB32));
-
-        QSvgRenderer renderer(svg);
-        QVERIFY(renderer.isValid());
-        QImage drawn(written.size(), QImage::Format_RGB32);
-        drawn.fill(Qt::black);
-        {
-            QPainter painter(&drawn);
-            renderer.render(&painter);
-        }
+        QVERIFY(written.convertToFormat(QImage::Format_RGB32) == ShownFrame(view));
+        QVERIFY(QSvgRenderer(svg).isValid());
+        const QImage drawn = RenderedSvg(svg, written.size());
         // Antialiased, the drawing blends its edges; it must agree everywhere else.
         const double stray = StrayShare(drawn, written, 2);
         QVERIFY2(stray < 0.0005, qPrintable(QString::number(stray)));
+    }
+
+    // An edit that drops the clipping leaves no clip's state or figures beside the view.
+    void theStatusBarFollowsAnEditOfAClippedScene()
+    {
+        m_frame = ShowFrame();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_Return);
+        QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Clipped: 1 piece"));
+        QVERIFY(!m_frame->FiguresPane()->isHidden());
+        Drag(*m_frame->View(), QPoint(200, 100), QPoint(220, 80));
+        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Stopped"));
+        QVERIFY(m_frame->FiguresPane()->isHidden());
+    }
+
+    // The pause moves the clip's drifting pieces on when it ends; an edit that drops them
+    // waits for it, as commands do.
+    void anEditDuringAReunionPauseWaitsForIt()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_Return);
+        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        for (int i = 0; i < 500 && !view.IsPausing(); ++i)
+            PressKey(*m_frame, Qt::Key_Right);
+        QVERIFY(view.IsPausing());
+
+        Drag(view, QPoint(200, 100), QPoint(220, 80));
+        PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g_sceneList.size(), std::size_t{6});  // nothing yet
+        QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 5000);
+        // Then in the order given: the move, and its undo.
+        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QCOMPARE(ShownRing(0), RED);
+        PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {220, 80}, {200, 200}, {100, 200}}));
     }
 
     void headlessExportDrawsWhatTheViewShows()

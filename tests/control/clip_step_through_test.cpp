@@ -28,7 +28,7 @@ ClipResult CountedTwoSquaresClip(const Ring& a, const Ring& b)
 }
 
 enum class SceneKind { Empty, TwoPolygons, Clipped };
-enum class Leave { Escape, ResetScene, StartClipping, Play };
+enum class Leave { Escape, ResetScene, StartClipping, Play, OpenScene, Edit };
 
 std::size_t SizeOf(SceneKind kind)
 {
@@ -163,6 +163,26 @@ TEST_F(ClipStepThroughTest, ARingTheClipRefusesLeavesTheDemoAsItWas)
     EXPECT_TRUE(host.Records().empty());
 }
 
+// The same reason as Start Clipping gives, and nothing changed: no clip, no stop, no repaint.
+TEST_F(ClipStepThroughTest, RefusesAnInputThatIsNotSimpleAsStartClippingDoes)
+{
+    Enter(SceneKind::TwoPolygons, 1);
+    SetRingPoints(*g_sceneList[1], {{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+    const std::vector<const Polygon_2D*> before = Entries();
+    stepper.StepClipForward();
+    EXPECT_EQ(stepper.ClipSteps(), nullptr);
+    EXPECT_EQ(g_clipCalls, 0);
+    EXPECT_EQ(host.m_bPlaying, 1);
+    EXPECT_TRUE(host.Records().empty());
+    EXPECT_EQ(Entries(), before);
+    stepper.StartClipping();
+    EXPECT_EQ(Entries(), before);
+    ASSERT_EQ(host.Problems().size(), 2u);
+    const std::string reason = "blue polygon: edges 1 and 3 cross or touch";
+    EXPECT_EQ(host.Problems()[0], "Step Through Clipping refused, " + reason);
+    EXPECT_EQ(host.Problems()[1], "Start Clipping refused, " + reason);
+}
+
 std::size_t Count(const std::vector<ClipStep>& steps, StepPhase phase)
 {
     std::size_t count = 0;
@@ -289,6 +309,7 @@ TEST_P(ClipStepModeTable, EntersStoppedAndLeavesToTheDemo)
     Enter(c.from, c.playing);
     const std::vector<const Polygon_2D*> before = Entries();
     std::vector<std::weak_ptr<Polygon_2D>> old(g_sceneList.begin(), g_sceneList.end());
+    const SceneDescription kept = DescribeScene().value_or(SceneDescription{});
 
     stepper.StepClipForward();
     ASSERT_NE(stepper.ClipSteps(), nullptr);
@@ -309,6 +330,12 @@ TEST_P(ClipStepModeTable, EntersStoppedAndLeavesToTheDemo)
         break;
     case Leave::Play:
         stepper.TogglePlay();
+        break;
+    case Leave::OpenScene:
+        stepper.OpenScene(kept);
+        break;
+    case Leave::Edit:
+        stepper.LeaveClipStepsToEdit();
         break;
     }
 
@@ -352,7 +379,12 @@ INSTANTIATE_TEST_SUITE_P(
         ModeCase{"ClippedPlayingStartClipping", K::Clipped, 1, L::StartClipping, K::Clipped, 1, false},
         ModeCase{"ClippedStoppedStartClipping", K::Clipped, 0, L::StartClipping, K::Clipped, 0, false},
         ModeCase{"ClippedPlayingPlay", K::Clipped, 1, L::Play, K::Clipped, 1, false},
-        ModeCase{"ClippedStoppedPlay", K::Clipped, 0, L::Play, K::Clipped, 1, false}),
+        ModeCase{"ClippedStoppedPlay", K::Clipped, 0, L::Play, K::Clipped, 1, false},
+        ModeCase{"TwoPolygonsPlayingOpenScene", K::TwoPolygons, 1, L::OpenScene, K::TwoPolygons, 1, true},
+        ModeCase{"ClippedStoppedOpenScene", K::Clipped, 0, L::OpenScene, K::TwoPolygons, 0, true},
+        // An edit acts on a still scene, whatever the animation did before.
+        ModeCase{"TwoPolygonsPlayingEdit", K::TwoPolygons, 1, L::Edit, K::TwoPolygons, 0, false},
+        ModeCase{"ClippedPlayingEdit", K::Clipped, 1, L::Edit, K::Clipped, 0, false}),
     [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 }  // namespace
