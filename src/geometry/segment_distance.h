@@ -43,18 +43,6 @@ inline bool NearSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D&
     return MayBeNearSegment(p, a, b, Cross(b - a, p - a)) && DistanceToSegment(p, a, b) < TOLERANCE_2D;
 }
 
-// Whether w lies within TOLERANCE_2D of the line through v and z, or v and z are one
-// point (then w is the tip of a fold). A distance, so the answer keeps with the scale.
-inline bool NearLine(const Vector_2D& w, const Vector_2D& v, const Vector_2D& z)
-{
-    const Vector_2D d = z - v;
-    const double length2 = Dot(d, d);
-    if (!(length2 >= TOLERANCE_2D * TOLERANCE_2D))
-        return true;
-    const double side = Cross(d, w - v);
-    return side * side < TOLERANCE_2D * TOLERANCE_2D * length2;
-}
-
 // The parameter of p's nearest point on the line through a and b, 0 at a and 1 at b.
 inline double ParameterAlong(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b)
 {

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <random>
 
-#include "geometry/segment_distance.h"
-
 #include "clip_test_rings.h"
 
 namespace clipora {
@@ -47,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         CollinearCase{"TwoVerticesUntouched", {{0, 0}, {1, 0}}, {{0, 0}, {1, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Whether every point strictly between indices from and to (cyclically) lies within the
-// tolerance of the line through those two.
-bool AllNearTheLine(const Points& ring, std::size_t from, std::size_t to)
+// Whether every point strictly between indices from and to (cyclically) lies on the line
+// through those two, or those two are one point: on a lattice, exactly.
+bool AllOnTheLine(const Points& ring, std::size_t from, std::size_t to)
 {
     for (std::size_t k = (from + 1) % ring.size(); k != to; k = (k + 1) % ring.size())
-        if (!NearLine(ring[k], ring[from], ring[to]))
+        if (Distance(ring[from], ring[to]) > 0.0 && Cross(ring[to] - ring[from], ring[k] - ring[from]) != 0.0)
             return false;
     return true;
 }
@@ -96,7 +94,7 @@ TEST(RemoveCollinearVerticesRandomTest, MovesTheRingByLessThanTheTolerance)
         for (std::size_t k = 0; k < kept.size(); ++k) {
             const std::size_t next = kept[(k + 1) % kept.size()];
             if (kept.size() >= 3) {
-                ASSERT_FALSE(AllNearTheLine(corners, kept[(k + kept.size() - 1) % kept.size()], next))
+                ASSERT_FALSE(AllOnTheLine(corners, kept[(k + kept.size() - 1) % kept.size()], next))
                     << "trial " << trial << " kept " << k;
             }
         }

@@ -64,23 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"Infinite", {{0, 0}, {10, 0}, {10, -INFINITE}}, "vertex 3: not a finite number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The answer of a scan of every pair of edges, as RingProblem was first written.
-std::optional<std::string> EveryPairProblem(const Points& ring)
+// The answer of a scan of every pair of edges, as RingProblem was first written, for a
+// ring of three or more points in which no point repeats the one before it.
+std::optional<std::string> EveryPairProblem(const Points& points)
 {
-    Points points;
-    std::vector<std::size_t> numbers;
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        if (!points.empty() && Distance(points.back(), ring[i]) < TOLERANCE_2D)
-            continue;
-        points.push_back(ring[i]);
-        numbers.push_back(i);
-    }
-    while (points.size() > 1 && Distance(points.back(), points.front()) < TOLERANCE_2D) {
-        points.pop_back();
-        numbers.pop_back();
-    }
-    if (points.size() < 3)
-        return "fewer than three distinct vertices";
     const std::size_t n = points.size();
     const auto gap = [](const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, const Vector_2D& s) {
         const double d1 = Cross(q - p, r - p);
@@ -96,8 +83,7 @@ std::optional<std::string> EveryPairProblem(const Points& ring)
         for (std::size_t j = i + 1; j < n; ++j) {
             const Vector_2D &p = points[i], &q = points[(i + 1) % n], &r = points[j],
                             &s = points[(j + 1) % n];
-            const std::string edges =
-                "edges " + std::to_string(numbers[i] + 1) + " and " + std::to_string(numbers[j] + 1);
+            const std::string edges = "edges " + std::to_string(i + 1) + " and " + std::to_string(j + 1);
             const bool follows = j == i + 1;
             if (follows || (i == 0 && j == n - 1)) {
                 if (DistanceToSegment(follows ? p : q, r, s) < TOLERANCE_2D ||
@@ -116,7 +102,7 @@ std::optional<std::string> EveryPairProblem(const Points& ring)
 }
 
 // Random rings on a small lattice cross, touch and fold in every way; the sweep names
-// the same first problem as the scan of every pair.
+// the same first problem as the scan of every pair. (Repeated points are the table's.)
 TEST(RingProblemRandomTest, SameAsEveryPair)
 {
     std::mt19937 random(12);
@@ -125,8 +111,15 @@ TEST(RingProblemRandomTest, SameAsEveryPair)
     int simple = 0;
     for (int trial = 0; trial < 5000; ++trial) {
         Points ring;
-        for (int k = count(random); k > 0; --k)
-            ring.emplace_back(lattice(random), lattice(random));
+        for (int k = count(random); k > 0; --k) {
+            const Vector_2D p(lattice(random), lattice(random));
+            if (ring.empty() || Distance(ring.back(), p) > 0.0)
+                ring.push_back(p);
+        }
+        while (ring.size() > 1 && Distance(ring.back(), ring.front()) == 0.0)
+            ring.pop_back();
+        if (ring.size() < 3)
+            continue;
         const auto expected = EveryPairProblem(ring);
         simple += expected ? 0 : 1;
         ASSERT_EQ(RingProblem(ring), expected) << "trial " << trial;
