@@ -58,9 +58,9 @@ void TimeClipPolygons(benchmark::State& state, const SceneSet& scenes)
     SetScenesPerIteration(state, scenes.size(), area);
 }
 
-// The reference libraries get their inputs converted once, outside the timing.
+// The references and the core get their inputs converted once, outside the timing.
 template <typename Convert, typename Intersect>
-void TimeReference(benchmark::State& state, const SceneSet& scenes, Convert convert, Intersect intersect)
+void TimeConverted(benchmark::State& state, const SceneSet& scenes, Convert convert, Intersect intersect)
 {
     using Input = decltype(convert(scenes.front()->red));
     std::vector<std::pair<Input, Input>> inputs;
@@ -76,25 +76,18 @@ void TimeReference(benchmark::State& state, const SceneSet& scenes, Convert conv
 // The core alone, on plain rings: no cleaning, no publishing, no vertex objects.
 void TimeClipRings(benchmark::State& state, const SceneSet& scenes)
 {
-    std::vector<std::pair<Ring, Ring>> inputs;
-    for (const ClipInputs* s : scenes)
-        inputs.emplace_back(RingOf(s->red), RingOf(s->blue));
-    double area = 0.0;
-    for (auto _ : state)
-        for (const auto& [a, b] : inputs)
-            area += AreaOf(ClipRings(a, b).pieces);
-    SetScenesPerIteration(state, inputs.size(), area);
+    TimeConverted(state, scenes, RingOf, [](const Ring& a, const Ring& b) { return ClipRings(a, b).pieces; });
 }
 
 void TimeBoost(benchmark::State& state, const SceneSet& scenes)
 {
-    TimeReference(
+    TimeConverted(
         state, scenes, [](const Polygon_2D& p) { return ToBoost(p); }, BoostIntersection);
 }
 
 void TimeClipper(benchmark::State& state, const SceneSet& scenes)
 {
-    TimeReference(
+    TimeConverted(
         state, scenes, [](const Polygon_2D& p) { return ToClipper(p); }, ClipperIntersection);
 }
 
