@@ -40,6 +40,8 @@ GridIntersection IntersectOnIntegerGrid(const Ring& a, const Ring& b, double sca
     const ClipperLib::Paths parts = Offset(solution, -0.5 * TOLERANCE_2D, scale);
     grid.pieces = CountOuterRings(parts);
     grid.piecesApartByTolerance = CountOuterRings(Offset(parts, TOLERANCE_2D, scale));
+    grid.piecesClearOfTolerance = CountOuterRings(Offset(solution, -0.75 * TOLERANCE_2D, scale));
+    grid.piecesWithinReach = CountOuterRings(Offset(solution, -0.25 * TOLERANCE_2D, scale));
     return grid;
 }
 

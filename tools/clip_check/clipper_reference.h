@@ -11,6 +11,11 @@ struct GridIntersection {
     int pieces = 0;
     // Those parts after merging the ones that come within TOLERANCE_2D of each other.
     int piecesApartByTolerance = 0;
+    // Parts more than one and a half tolerances across, and parts more than half a
+    // tolerance across: a piece between the two is too thin for the tolerance to tell
+    // from its own boundary, and a clip may keep it or leave it out.
+    int piecesClearOfTolerance = 0;
+    int piecesWithinReach = 0;
 };
 
 // Clipper on coordinates rounded to a grid of 1 / scale: integer-exact on the rounded

@@ -64,7 +64,7 @@ Verdict JudgeClippedScene()
                                                              ExactReference::Boost, reference::CLIPPER_SCALE);
     const std::vector<Ring> pieces = PiecesOf(*g_sceneList[2]);
     Verdict verdict = JudgePieces(pieces, reference);
-    if (verdict.category != Category::Match && verdict.category != Category::TouchingPieces)
+    if (IsFailure(verdict.category))
         return verdict;
     std::string stray = StrayOutlineVertex(*g_sceneList[3], pieces, "magenta");
     if (stray.empty())

@@ -24,6 +24,8 @@ std::string_view CategoryName(Category category)
         return "outline-off";
     case Category::TouchingPieces:
         return "touching";
+    case Category::ThinPieces:
+        return "thin";
     case Category::Match:
         return "match";
     }
@@ -32,7 +34,8 @@ std::string_view CategoryName(Category category)
 
 bool IsFailure(Category category)
 {
-    return category != Category::Match && category != Category::TouchingPieces;
+    return category != Category::Match && category != Category::TouchingPieces &&
+           category != Category::ThinPieces;
 }
 
 ReferenceIntersection IntersectExactly(const Ring& a, const Ring& b, ExactReference exact,
@@ -82,12 +85,18 @@ Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection
     const int count = static_cast<int>(pieces.size());
     const GridIntersection& grid = reference.grid;
     const bool touching = count != grid.pieces && count >= grid.piecesApartByTolerance && count < grid.pieces;
-    if (count != grid.pieces && !touching) {
+    const bool thin =
+        count != grid.pieces && count >= grid.piecesClearOfTolerance && count <= grid.piecesWithinReach;
+    if (count != grid.pieces && !touching && !thin) {
         verdict.category = Category::WrongPieceCount;
         verdict.detail = Format("%d pieces, reference %d", count, grid.pieces) + split;
     } else if (touching) {
         verdict.category = Category::TouchingPieces;
         verdict.detail = Format("%d pieces, exact %d that touch within the tolerance", count, grid.pieces);
+    } else if (thin) {
+        verdict.category = Category::ThinPieces;
+        verdict.detail = Format("%d pieces, exact %d of which %d are clear of the tolerance", count,
+                                grid.pieces, grid.piecesClearOfTolerance);
     }
     return verdict;
 }

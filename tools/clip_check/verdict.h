@@ -18,9 +18,10 @@ enum class Category {
     WrongPieceCount,  // a different number of pieces
     OutlineOff,       // a vertex of the drifting outlines off the result's boundary
     TouchingPieces,   // exact pieces within the tolerance of each other made one piece
+    ThinPieces,       // exact pieces too thin for the tolerance kept or left out
     Match,
 };
-inline constexpr int CATEGORY_COUNT = 7;
+inline constexpr int CATEGORY_COUNT = 8;
 
 std::string_view CategoryName(Category category);
 bool IsFailure(Category category);
