@@ -10,12 +10,7 @@ width=1280
 height=800
 source "$(dirname "$0")/xvfb_support.sh"
 
-"$app" --seed 7 >"$shots/clipora.log" 2>&1 &
-app_pid=$!
-
-window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fail "no window titled Clipora"
-kill -0 "$app_pid" || fail "clipora exited at start"
-xdotool windowfocus --sync "$window"
+start_clipora
 
 view="$width"x$((height - 120))+0+60
 menu_bar="$width"x20+0+0

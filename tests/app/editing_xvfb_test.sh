@@ -11,11 +11,7 @@ width=1280
 height=800
 source "$(dirname "$0")/xvfb_support.sh"
 
-"$app" --seed 7 >"$shots/clipora.log" 2>&1 &
-app_pid=$!
-window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fail "no window titled Clipora"
-kill -0 "$app_pid" || fail "clipora exited at start"
-xdotool windowfocus --sync "$window"
+start_clipora
 sleep 1
 
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.15; }

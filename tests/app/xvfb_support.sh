@@ -30,6 +30,16 @@ read -r _ xvfb_pid <&3
 read -r -t 20 display <&3 || fail "Xvfb did not start"
 export DISPLAY=:$display
 
+# Starts clipora on seed 7 with its log in the screenshot folder, waits for its window
+# and gives it the focus: sets app_pid and window.
+start_clipora() {
+  "$app" --seed 7 >"$shots/clipora.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fail "no window titled Clipora"
+  kill -0 "$app_pid" || fail "clipora exited at start"
+  xdotool windowfocus --sync "$window"
+}
+
 shot() {
   import -window root "$shots/$1.png"
 }

@@ -7,32 +7,17 @@
 #include <random>
 #include <stdexcept>
 
+#include "geometry/ring_measures.h"
 #include "reference/reference_clippers.h"
 
 namespace clipora {
 namespace {
 
-double Area(const Ring& ring)
-{
-    double twice = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        twice += Cross(ring[i], ring[(i + 1) % ring.size()]);
-    return std::fabs(twice) * 0.5;
-}
-
-double Perimeter(const Ring& ring)
-{
-    double length = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        length += Distance(ring[i], ring[(i + 1) % ring.size()]);
-    return length;
-}
-
 double TotalArea(const ClipResult& result)
 {
     double area = 0.0;
     for (const Piece& piece : result.pieces)
-        area += Area(piece.ring);
+        area += RingArea(piece.ring);
     return area;
 }
 
@@ -51,7 +36,7 @@ double ReferenceArea(const Ring& a, const Ring& b)
 // same number of pieces.
 void ExpectIntersection(const Ring& a, const Ring& b, double area, std::size_t pieces)
 {
-    const double band = TOLERANCE_2D * (Perimeter(a) + Perimeter(b));
+    const double band = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
     const ClipResult ab = ClipRings(a, b);
     const ClipResult ba = ClipRings(b, a);
     EXPECT_NEAR(TotalArea(ab), area, band);
@@ -249,7 +234,7 @@ TEST(ClipRingsTest, RandomStarsMatchTheReference)
     for (int trial = 0; trial < 300; ++trial) {
         const Ring a = star({0, 0});
         const Ring b = star({offset(random), offset(random)});
-        const double band = TOLERANCE_2D * (Perimeter(a) + Perimeter(b));
+        const double band = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
         const double expected = ReferenceArea(a, b);
         ASSERT_NEAR(TotalArea(ClipRings(a, b)), expected, band) << "trial " << trial;
         ASSERT_NEAR(TotalArea(ClipRings(b, a)), expected, band) << "trial " << trial;

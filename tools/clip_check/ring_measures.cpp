@@ -41,14 +41,6 @@ bool Neighbours(std::size_t i, std::size_t j, std::size_t n)
 
 }  // namespace
 
-double RingPerimeter(const Ring& ring)
-{
-    double length = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        length += Distance(ring[i], At(ring, i + 1));
-    return length;
-}
-
 bool IsSimpleRing(const Ring& ring)
 {
     const std::size_t n = ring.size();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "clipping/clip_core.h"
+#include "geometry/ring_measures.h"
 
 namespace clipora::clip_check {
 
-double RingPerimeter(const Ring& ring);
 // At least three vertices, and no two edges meet except neighbours at their shared
 // vertex; a neighbour folding back along its predecessor counts as meeting. Only edges
 // whose boxes overlap are compared, so long rings cost little more than sorting.

@@ -72,7 +72,7 @@ Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection
 
     double area = 0.0;
     for (const Ring& ring : pieces)
-        area += reference::RingArea(ring);
+        area += RingArea(ring);
     if (!(std::fabs(area - reference.area) <= reference.allowed)) {
         verdict.category = Category::WrongArea;
         verdict.detail = Format("area %.17g, reference %.17g, allowed difference %.3g", area, reference.area,

@@ -92,16 +92,6 @@ double ClipResultArea(const Polygon_2D& result)
 
 namespace clipora::reference {
 
-double RingArea(const Ring& ring)
-{
-    // From the first vertex: at coordinates of 1e7 the products of raw coordinates would
-    // lose the area of a small ring to rounding.
-    double twice = 0.0;
-    for (std::size_t i = 1; i + 1 < ring.size(); ++i)
-        twice += Cross(ring[i] - ring[0], ring[i + 1] - ring[0]);
-    return std::fabs(twice) * 0.5;
-}
-
 double AreaOf(const std::vector<Piece>& pieces)
 {
     double area = 0.0;

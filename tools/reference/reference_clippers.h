@@ -13,6 +13,7 @@
 
 #include "clipping/clip_core.h"
 #include "geometry/polygon_2d.h"
+#include "geometry/ring_measures.h"
 
 namespace clipora::reference {
 
@@ -44,8 +45,7 @@ double AreaOf(const BoostMultiPolygon& pieces);
 double AreaOf(const ClipperLib::Paths& pieces, double scale = CLIPPER_SCALE);
 // The clip result's area: its own ring plus its children, each piece counted positive.
 double ClipResultArea(const Polygon_2D& result);
-// Unsigned area enclosed by a plain ring, and the sum over the core's pieces.
-double RingArea(const Ring& ring);
+// The sum of the areas of the core's pieces.
 double AreaOf(const std::vector<Piece>& pieces);
 
 }  // namespace clipora::reference
