@@ -106,4 +106,8 @@ struct ClipResult {
 // with it, for a ring that is not simple (see RingProblem).
 ClipResult ClipRings(const Ring& a, const Ring& b);
 
+// ClipRings for rings that CleanRing leaves as they are (see KeptPoints): they become the
+// result's ringA and ringB without being cleaned again.
+ClipResult ClipCleanRings(Ring a, Ring b);
+
 }  // namespace clipora

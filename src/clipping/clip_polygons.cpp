@@ -1,5 +1,7 @@
 #include "clipping/clip_polygons.h"
 
+#include <utility>
+
 #include "clipping/clean_ring.h"
 #include "clipping/clip_core.h"
 #include "clipping/inside_chains.h"
@@ -109,16 +111,15 @@ void RemoveCollinearVertices(Polygon_2D& p) { CleanInPlace(p); }
 
 std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 {
-    const Ring pointsA = CleanInPlace(a);
-    const Ring pointsB = CleanInPlace(b);
+    Ring pointsA = CleanInPlace(a);
+    Ring pointsB = CleanInPlace(b);
     // A ring cleaned down to a segment encloses nothing: no pieces and no chains.
     ClipResult clip;
     if (pointsA.size() >= 3 && pointsB.size() >= 3)
-        clip = ClipRings(pointsA, pointsB);
+        clip = ClipCleanRings(std::move(pointsA), std::move(pointsB));
 
-    // The rings were cleaned above, so the clip's cleaning leaves them as they are and its
-    // vertex indices are the rings' own. The result and b's chains link the inputs' own
-    // vertex objects; the magenta outline is a copy, with objects of its own.
+    // The rings were cleaned above, so the clip's vertex indices are the rings' own. The result and b's
+    // chains link the inputs' own vertex objects; the magenta outline is a copy, with objects of its own.
     const VertexRing* aVertices = clip.ringA.size() == a.m_vertices.size() ? &a.m_vertices : nullptr;
     const VertexRing* bVertices = clip.ringB.size() == b.m_vertices.size() ? &b.m_vertices : nullptr;
     const VertexObjects ofBoth(aVertices, bVertices);

@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "clipping/clean_ring.h"
 #include "clipping/clip_core.h"
@@ -20,15 +21,25 @@ double TwiceSignedArea(const Ring& ring)
     return sum;
 }
 
-// The ring cleaned, or std::invalid_argument naming it and what keeps it from being simple.
-Ring CheckedRing(const Ring& ring, const char* name)
+void ThrowOnProblem(const Ring& ring, const char* name)
 {
     if (const auto problem = RingProblem(ring))
         throw std::invalid_argument(std::string(name) + ": " + *problem);
-    Ring cleaned = CleanRing(ring);
-    // Thinner than the tolerance everywhere: the cleaning leaves a segment.
+}
+
+// Thinner than the tolerance everywhere: the cleaning leaves a segment.
+void ThrowOnSegment(const Ring& cleaned, const char* name)
+{
     if (cleaned.size() < 3)
         throw std::invalid_argument(std::string(name) + ": zero area");
+}
+
+// The ring cleaned, or std::invalid_argument naming it and what keeps it from being simple.
+Ring CheckedRing(const Ring& ring, const char* name)
+{
+    ThrowOnProblem(ring, name);
+    Ring cleaned = CleanRing(ring);
+    ThrowOnSegment(cleaned, name);
     return cleaned;
 }
 
@@ -133,11 +144,11 @@ std::vector<Crossing> MakeCrossings(const CrossingTable& table, const std::vecto
 
 }  // namespace
 
-ClipResult ClipRings(const Ring& a, const Ring& b)
+namespace {
+
+// The clip of result.ringA and result.ringB, both checked and cleaned.
+void ClipChecked(ClipResult& result)
 {
-    ClipResult result;
-    result.ringA = CheckedRing(a, "ring a");
-    result.ringB = CheckedRing(b, "ring b");
     const double turningA = TwiceSignedArea(result.ringA);
     const double turningB = TwiceSignedArea(result.ringB);
 
@@ -157,6 +168,29 @@ ClipResult ClipRings(const Ring& a, const Ring& b)
     AddKept(table.boundaryA, result.walkOfA, Input::A, false, kept);
     AddKept(table.boundaryB, result.walkOfB, Input::B, (turningA > 0.0) != (turningB > 0.0), kept);
     result.pieces = JoinPieces(kept, table.nodes, turningA > 0.0);
+}
+
+}  // namespace
+
+ClipResult ClipRings(const Ring& a, const Ring& b)
+{
+    ClipResult result;
+    result.ringA = CheckedRing(a, "ring a");
+    result.ringB = CheckedRing(b, "ring b");
+    ClipChecked(result);
+    return result;
+}
+
+ClipResult ClipCleanRings(Ring a, Ring b)
+{
+    ThrowOnProblem(a, "ring a");
+    ThrowOnSegment(a, "ring a");
+    ThrowOnProblem(b, "ring b");
+    ThrowOnSegment(b, "ring b");
+    ClipResult result;
+    result.ringA = std::move(a);
+    result.ringB = std::move(b);
+    ClipChecked(result);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "geometry/edge_pairs.h"
 
 #include <algorithm>
+#include <span>
 
 namespace clipora {
 
@@ -69,19 +70,41 @@ void SortRingBoxes(std::vector<EdgeBox>::iterator first, std::vector<EdgeBox>::i
     }
 }
 
-// Calls meet(box, other) for each pair of boxes that meet, where pairs(box, other) says
-// whether the two are to be paired at all: a sweep over x of the boxes in order of their
-// left sides, each met only by the boxes still open across it.
-template <typename Pairs, typename Meet>
-void Sweep(const std::vector<EdgeBox>& boxes, Pairs pairs, Meet meet)
+// Calls meet(box, other) for each pair of boxes that meet: a sweep over x of the boxes in
+// order of their left sides, each met only by the boxes still open across it.
+template <typename Meet>
+void Sweep(const std::vector<EdgeBox>& boxes, Meet meet)
 {
     std::vector<const EdgeBox*> open;
     for (const EdgeBox& box : boxes) {
         std::erase_if(open, [&box](const EdgeBox* other) { return other->maxX < box.minX; });
         for (const EdgeBox* other : open)
-            if (pairs(box, *other) && !(other->maxY < box.minY || other->minY > box.maxY))
+            if (!(other->maxY < box.minY || other->minY > box.maxY))
                 meet(box, *other);
         open.push_back(&box);
+    }
+}
+
+// Sweep over the boxes of a and of b, each range sorted by left sides, as if merged
+// (a's first among equal left sides): each box is met only by the other ring's boxes
+// still open, so it never looks at its own ring's.
+template <typename Meet>
+void SweepTwo(std::span<const EdgeBox> boxesA, std::span<const EdgeBox> boxesB, Meet meet)
+{
+    std::vector<const EdgeBox*> openA;
+    std::vector<const EdgeBox*> openB;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < boxesA.size() || j < boxesB.size()) {
+        const bool takeB = i == boxesA.size() || (j < boxesB.size() && LeftOf(boxesB[j], boxesA[i]));
+        const EdgeBox& box = takeB ? boxesB[j++] : boxesA[i++];
+        std::vector<const EdgeBox*>& own = takeB ? openB : openA;
+        std::vector<const EdgeBox*>& other = takeB ? openA : openB;
+        std::erase_if(other, [&box](const EdgeBox* open) { return open->maxX < box.minX; });
+        for (const EdgeBox* open : other)
+            if (!(open->maxY < box.minY || open->minY > box.maxY))
+                meet(box, *open);
+        own.push_back(&box);
     }
 }
 
@@ -107,12 +130,10 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::
     const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(a.size());
     SortRingBoxes(boxes.begin(), middle);
     SortRingBoxes(middle, boxes.end());
-    std::inplace_merge(boxes.begin(), middle, boxes.end(), LeftOf);
-    Sweep(
-        boxes, [](const EdgeBox& box, const EdgeBox& other) { return box.ofA != other.ofA; },
-        [&pairs](const EdgeBox& box, const EdgeBox& other) {
-            pairs.emplace_back(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
-        });
+    SweepTwo(std::span(boxes).first(a.size()), std::span(boxes).subspan(a.size()),
+             [&pairs](const EdgeBox& box, const EdgeBox& other) {
+                 pairs.emplace_back(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
+             });
     return pairs;
 }
 
@@ -132,11 +153,9 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double r
         return pairs;
     }
     SortRingBoxes(boxes.begin(), boxes.end());
-    Sweep(
-        boxes, [](const EdgeBox&, const EdgeBox&) { return true; },
-        [&pairs](const EdgeBox& box, const EdgeBox& other) {
-            pairs.emplace_back(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
-        });
+    Sweep(boxes, [&pairs](const EdgeBox& box, const EdgeBox& other) {
+        pairs.emplace_back(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
+    });
     return pairs;
 }
 

@@ -45,23 +45,34 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
             return Numbered("vertex ", i) + ": not a finite number";
     }
 
-    // The distinct vertices, with their numbers in the ring as given.
-    std::vector<Vector_2D> points;
+    // The distinct vertices, with their numbers in the ring as given; the ring itself
+    // when no neighbours coincide, as in nearly every ring.
+    const auto coincidesWithNext = [&ring](std::size_t i) {
+        return Distance(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]) < TOLERANCE_2D;
+    };
+    bool distinct = ring.size() >= 3;
+    for (std::size_t i = 0; distinct && i < ring.size(); ++i)
+        distinct = !coincidesWithNext(i);
+    std::vector<Vector_2D> kept;
     std::vector<std::size_t> numbers;
-    points.reserve(ring.size());
-    numbers.reserve(ring.size());
-    for (std::size_t i = 0; i < ring.size(); ++i) {
-        if (!points.empty() && Distance(points.back(), ring[i]) < TOLERANCE_2D)
-            continue;
-        points.push_back(ring[i]);
-        numbers.push_back(i);
+    if (!distinct) {
+        kept.reserve(ring.size());
+        numbers.reserve(ring.size());
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            if (!kept.empty() && Distance(kept.back(), ring[i]) < TOLERANCE_2D)
+                continue;
+            kept.push_back(ring[i]);
+            numbers.push_back(i);
+        }
+        while (kept.size() > 1 && Distance(kept.back(), kept.front()) < TOLERANCE_2D) {
+            kept.pop_back();
+            numbers.pop_back();
+        }
+        if (kept.size() < 3)
+            return std::string("fewer than three distinct vertices");
     }
-    while (points.size() > 1 && Distance(points.back(), points.front()) < TOLERANCE_2D) {
-        points.pop_back();
-        numbers.pop_back();
-    }
-    if (points.size() < 3)
-        return std::string("fewer than three distinct vertices");
+    const std::vector<Vector_2D>& points = distinct ? ring : kept;
+    const auto numberOf = [&](std::size_t i) { return distinct ? i : numbers[i]; };
 
     // The first pair in the order (i, j) that a scan of every pair would meet: edges
     // farther apart than their boxes show cannot cross or touch.
@@ -91,7 +102,7 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
         if (what != nullptr) {
             first = EdgePair(i, j);
             problem =
-                "edges " + std::to_string(numbers[i] + 1) + " and " + std::to_string(numbers[j] + 1) + what;
+                "edges " + std::to_string(numberOf(i) + 1) + " and " + std::to_string(numberOf(j) + 1) + what;
         }
     }
     if (first)
