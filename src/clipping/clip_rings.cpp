@@ -7,19 +7,12 @@
 #include "clipping/crossing_table.h"
 #include "clipping/join_pieces.h"
 #include "clipping/stretch_locations.h"
+#include "geometry/ring_measures.h"
 #include "geometry/ring_problem.h"
 
 namespace clipora {
 
 namespace {
-
-double TwiceSignedArea(const Ring& ring)
-{
-    double sum = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        sum += Cross(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]);
-    return sum;
-}
 
 void ThrowOnProblem(const Ring& ring, const char* name)
 {

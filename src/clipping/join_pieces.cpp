@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geometry/ring_measures.h"
+
 namespace clipora {
 
 namespace {
@@ -23,17 +25,7 @@ double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterCloc
 // diameter of a disc), below TOLERANCE_2D.
 bool ThinnerThanTolerance(const Ring& ring)
 {
-    double twiceArea = 0.0;
-    double perimeter = 0.0;
-    const std::size_t n = ring.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const Vector_2D& p = ring[k];
-        const Vector_2D& q = ring[k + 1 < n ? k + 1 : 0];
-        // From the first point, so that far from the origin the area keeps its digits.
-        twiceArea += Cross(p - ring[0], q - ring[0]);
-        perimeter += Distance(p, q);
-    }
-    return 2.0 * std::fabs(twiceArea) < TOLERANCE_2D * perimeter;
+    return 4.0 * RingArea(ring) < TOLERANCE_2D * RingPerimeter(ring);
 }
 
 bool SameChain(const ChainRef& l, const ChainRef& r) { return l.input == r.input && l.index == r.index; }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "geometry/edge_pairs.h"
+#include "geometry/ring_measures.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {
@@ -22,14 +23,6 @@ bool SegmentsMeet(const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, co
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
         return true;
     return NearSegment(p, r, s) || NearSegment(q, r, s) || NearSegment(r, p, q) || NearSegment(s, p, q);
-}
-
-double TwiceSignedArea(const std::vector<Vector_2D>& ring)
-{
-    double sum = 0.0;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        sum += Cross(ring[i], ring[(i + 1) % ring.size()]);
-    return sum;
 }
 
 std::string Numbered(const char* what, std::size_t index) { return what + std::to_string(index + 1); }
