@@ -26,7 +26,7 @@ public:
     explicit Cleaner(const Ring& ring) : m_ring(ring) {}
 
     // Whether the points strictly between indices `from` and `to` (cyclically) all lie
-    // within the tolerance of the line through those two.
+    // on the line through those two, to rounding.
     bool Between(std::size_t from, std::size_t to) const
     {
         const std::size_t n = m_ring.size();

@@ -81,10 +81,6 @@ void AddPieces(const std::vector<Piece>& pieces, const VertexObjects& objects, P
     }
 }
 
-}  // namespace
-
-namespace {
-
 // RemoveCollinearVertices, returning the positions of the ring as left.
 Ring CleanInPlace(Polygon_2D& p)
 {

@@ -135,10 +135,6 @@ std::vector<Crossing> MakeCrossings(const CrossingTable& table, const std::vecto
     return crossings;
 }
 
-}  // namespace
-
-namespace {
-
 // The clip of result.ringA and result.ringB, both checked and cleaned.
 void ClipChecked(ClipResult& result)
 {

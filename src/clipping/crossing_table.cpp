@@ -92,8 +92,8 @@ public:
         // side of it: the whole edge is, so nothing of either comes near the other.
         if (OneSideBeyondTolerance(o1, o2, pq) || OneSideBeyondTolerance(o3, o4, rs))
             return;
-        const bool pNear = MayBeNearSegment(p, r, s, o3) && DistanceToSegment(p, r, s) < TOLERANCE_2D;
-        const bool rNear = MayBeNearSegment(r, p, q, o1) && DistanceToSegment(r, p, q) < TOLERANCE_2D;
+        const bool pNear = NearSegment(p, r, s, o3);
+        const bool rNear = NearSegment(r, p, q, o1);
         if (pNear)
             PlaceVertex(i, r, s, NodeOfB(j), NodeOfB(nextJ), j, m_marksB);
         if (rNear)
@@ -104,8 +104,7 @@ public:
         // lies at least the tolerance from each end.
         if (!((o1 > 0.0) != (o2 > 0.0) && (o3 > 0.0) != (o4 > 0.0)))
             return;
-        if ((MayBeNearSegment(q, r, s, o4) && DistanceToSegment(q, r, s) < TOLERANCE_2D) ||
-            (MayBeNearSegment(s, p, q, o2) && DistanceToSegment(s, p, q) < TOLERANCE_2D))
+        if (NearSegment(q, r, s, o4) || NearSegment(s, p, q, o2))
             return;
         const double tA = o3 / (o3 - o4);
         const double tB = o1 / (o1 - o2);

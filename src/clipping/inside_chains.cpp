@@ -70,7 +70,7 @@ public:
             const Vector_2D& w2 = *ring[i + 1 < ring.size() ? i + 1 : 0];
             const Vector_2D d = w2 - w;
             const double side = Cross(d, mid - w);
-            if (MayBeNearSegment(mid, w, w2, side) && DistanceToSegment(mid, w, w2) < TOLERANCE_2D) {
+            if (NearSegment(mid, w, w2, side)) {
                 // Both interiors lie on the same side when the edges run alike in
                 // rings of one turning sense, or against each other in opposite ones.
                 return m_keepShared && (Dot(direction, d) > 0.0) == SameTurning();

@@ -41,7 +41,7 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
     // The distinct vertices, with their numbers in the ring as given; the ring itself
     // when no neighbours coincide, as in nearly every ring.
     const auto coincidesWithNext = [&ring](std::size_t i) {
-        return Distance(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]) < TOLERANCE_2D;
+        return Coincide(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]);
     };
     bool distinct = ring.size() >= 3;
     for (std::size_t i = 0; distinct && i < ring.size(); ++i)
@@ -52,12 +52,12 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
         kept.reserve(ring.size());
         numbers.reserve(ring.size());
         for (std::size_t i = 0; i < ring.size(); ++i) {
-            if (!kept.empty() && Distance(kept.back(), ring[i]) < TOLERANCE_2D)
+            if (!kept.empty() && Coincide(kept.back(), ring[i]))
                 continue;
             kept.push_back(ring[i]);
             numbers.push_back(i);
         }
-        while (kept.size() > 1 && Distance(kept.back(), kept.front()) < TOLERANCE_2D) {
+        while (kept.size() > 1 && Coincide(kept.back(), kept.front())) {
             kept.pop_back();
             numbers.pop_back();
         }

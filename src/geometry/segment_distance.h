@@ -37,10 +37,16 @@ inline bool MayBeNearSegment(const Vector_2D& p, const Vector_2D& a, const Vecto
     return !(outsideBox | farFromLine);
 }
 
-// DistanceToSegment(p, a, b) < TOLERANCE_2D, mostly sparing its division and square root.
+// DistanceToSegment(p, a, b) < TOLERANCE_2D, mostly sparing its division and square root;
+// side = Cross(b - a, p - a), for callers that have it already.
+inline bool NearSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b, double side)
+{
+    return MayBeNearSegment(p, a, b, side) && DistanceToSegment(p, a, b) < TOLERANCE_2D;
+}
+
 inline bool NearSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b)
 {
-    return MayBeNearSegment(p, a, b, Cross(b - a, p - a)) && DistanceToSegment(p, a, b) < TOLERANCE_2D;
+    return NearSegment(p, a, b, Cross(b - a, p - a));
 }
 
 // The parameter of p's nearest point on the line through a and b, 0 at a and 1 at b.
