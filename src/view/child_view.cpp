@@ -167,8 +167,6 @@ void CChildView::OnOpenScene(const SceneDescription& scene)
 QImage CChildView::CurrentFrame()
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_impl->backBuffer.Cover(size(), ratio))
-        m_impl->drawnExtent = QRect();
     QImage& buffer = RenderCurrentFrame();
     QImage frame = buffer.copy(QRect(QPoint(0, 0), DevicePixelsOf(size(), ratio)));
     frame.setDevicePixelRatio(ratio);
@@ -270,8 +268,6 @@ const QImage& CChildView::BackBufferImage() const { return m_impl->backBuffer.Im
 void CChildView::paintEvent(QPaintEvent* event)
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_impl->backBuffer.Cover(size(), ratio))
-        m_impl->drawnExtent = QRect();
     const QImage& buffer = RenderCurrentFrame();
 
     QPainter painter(this);
@@ -284,6 +280,9 @@ void CChildView::paintEvent(QPaintEvent* event)
 
 QImage& CChildView::RenderCurrentFrame()
 {
+    // A buffer grown or made anew holds no earlier frame to restore.
+    if (m_impl->backBuffer.Cover(size(), devicePixelRatioF()))
+        m_impl->drawnExtent = QRect();
     QImage& buffer = m_impl->backBuffer.Image();
     const ClipStepThrough* steps = ClipSteps();
     // Under a step-through only the two inputs lie beneath its marks, whatever follows them.

@@ -113,7 +113,8 @@ private:
     enum class EditWhen { Stopped, Always };
     void RunEdit(std::function<std::string()> edit, EditWhen when = EditWhen::Stopped);
     void UpdatePointer(QPointF at);
-    // Renders the frame on show into the back buffer, the step-through's marks included.
+    // Renders the frame on show into the back buffer (covering the view first), the
+    // step-through's marks included.
     QImage& RenderCurrentFrame();
 
     struct Impl;
