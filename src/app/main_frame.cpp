@@ -20,6 +20,7 @@
 #include "app/dlg_help.h"
 #include "app/explanation_panel.h"
 #include "app/key_lock_panes.h"
+#include "app/state_report.h"
 #include "app/window_manager.h"
 #include "app/window_placement.h"
 #include "control/clip_figures.h"
@@ -74,6 +75,7 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     connect(m_view, &CChildView::commandDone, this, &CMainFrame::OnSceneChanged);
     OnUpdatePlay();
     OnSceneChanged();
+    m_stateReport = StateReport::FromEnvironment(*this);
 }
 
 CMainFrame::~CMainFrame() = default;

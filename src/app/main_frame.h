@@ -19,6 +19,7 @@ namespace clipora {
 class CChildView;
 class ExplanationPanel;
 class KeyLockPanes;
+class StateReport;
 class Polygon_2D;
 
 // The main window: menu, accelerators, toolbar and status bar around the view, which
@@ -113,6 +114,7 @@ private:
     std::map<CommandId, QAction*> m_actions;
     bool m_menuOpenedByMouse = false;
     std::unique_ptr<SceneFileCommands> m_files;
+    std::unique_ptr<StateReport> m_stateReport;  // only for tests that ask for it
 };
 
 }  // namespace clipora

@@ -17,7 +17,6 @@ menu_bar="$width"x20+0+0
 tool_bar=120x28+0+20
 status_bar="$width"x22+0+$((height - 22))
 
-sleep 1
 shot start
 [ "$(xdotool getwindowname "$window")" = Clipora ] || fail "window title"
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -34,81 +33,65 @@ lock_panes=145x22+$((width - 145))+$((height - 22))
 at_most "lock panes unlit" "$(count start "$lock_panes" black)" 0
 
 xdotool key Caps_Lock Scroll_Lock
-sleep 0.8
-shot locks
+wait_for_pixels locks "$lock_panes" black at_least 40
 at_least "CAP and SCRL lit" "$(count locks "$lock_panes" black)" 40
 xdotool key Caps_Lock Scroll_Lock
-sleep 0.8
-shot unlocked
+wait_for_pixels unlocked "$lock_panes" black at_most 0
 at_most "lock panes unlit again" "$(count unlocked "$lock_panes" black)" 0
 
 xdotool key ctrl+p
-sleep 1
+wait_until "Ctrl+P to play" state_is state Spinning
+frames_later 3
 shot playing
 at_least "red polygon" "$(count playing "$view" red)" 2000
 at_least "blue polygon" "$(count playing "$view" blue)" 2000
 at_most "no yellow before clipping" "$(count playing "$view" yellow)" 0
 
 xdotool key Return
-sleep 0.3
+wait_until "Enter to clip" state_like 'Clipped: *'
 shot clipped
 at_least "yellow intersection" "$(count clipped "$view" yellow)" 500
 at_least "magenta outline" "$(count clipped "$view" magenta)" 100
 
-# Out 1.5 s, back 1.5 s, then 2.5 s still: frames a third of a second apart must
-# show motion and, later, a run that does not change.
-previous=
-moving=0
-still_since=
-longest_still=0
-for i in $(seq -w 1 24); do
-  sleep 0.33
-  shot "drift$i"
-  now=$(date +%s.%N)
-  if [ -n "$previous" ]; then
-    changed=$(compare -metric AE "$shots/$previous.png" "$shots/drift$i.png" null: 2>&1 || true)
-    if [ "${changed%% *}" = 0 ]; then
-      still_since=${still_since:-$previous_time}
-      longest_still=$(awk -v a="$now" -v b="$still_since" -v l="$longest_still" 'BEGIN { d = a - b; print (d > l ? d : l) }')
-    else
-      moving=$((moving + 1))
-      still_since=
-    fi
-  fi
-  previous=drift$i
-  previous_time=$now
-done
-[ "$moving" -ge 3 ] || fail "the pieces did not drift ($moving changing frames)"
-echo "ok: drifting ($moving changing frames)"
-# Motion changes every frame; only the pause holds a picture across several of them.
-awk -v l="$longest_still" 'BEGIN { exit !(l >= 0.6 && l <= 3.2) }' ||
-  fail "no pause at the reunion (longest still stretch ${longest_still}s)"
-echo "ok: pause at the reunion (still for ${longest_still}s)"
+# The pieces drift out and back, then hold still at their reunion, and drift again after
+# it. The pause's length and the 50 ms steps are the controller's, checked there against
+# a fake clock; here the pictures show each phase, and the bounds are generous.
+pauses_before=$(state_of pauses)
+shot drift1
+frames_later 3
+shot drift2
+state_is pauses "$pauses_before" || fail "a pause began a moment after the clip"
+same_in "$view" drift1 drift2 && fail "the pieces did not drift after the clip"
+echo "ok: the pieces drift"
+wait_for_pause
+began=$(date +%s%N)
+shot still1
+shot still2
+still_in_pause || fail "the pause ended within two shots"
+same_in "$view" still1 still2 || fail "the scene moved during the reunion pause"
+wait_until "the end of the pause" state_is pausing 0
+held=$(ms_since "$began")
+[ "$held" -le 10000 ] || fail "the pause held the scene for ${held} ms"
+frames_later 3
+shot drifting-again
+same_in "$view" still1 drifting-again && fail "the pieces did not drift after the pause"
+echo "ok: the reunion pause held the scene still for about ${held} ms, then the pieces drifted on"
 
 kill -0 "$app_pid" || fail "clipora exited during the run"
 
-# The pause holds the scene, not the window: a menu asked for during it shows at once.
-# Right of the File menu's reach, so that an open menu does not count as motion.
-scene_area=$((width - 320))x$((height - 200))+320+100
-visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
-wait_for_pause "$scene_area"
-[ "$(visible_windows)" -eq 1 ] || fail "a window besides the main one is open before the menu"
+# The pause holds the scene, not the window: a menu asked for during it shows while the
+# pause lasts.
+wait_for_pause
+menu_closed || fail "a window besides the main one is open before the menu"
 asked=$(date +%s%N)
 xdotool key alt+f
-shown=
-while [ "$(ms_since "$asked")" -lt 2000 ]; do
-  if [ "$(visible_windows)" -ge 2 ]; then
-    shown=$(ms_since "$asked")
-    break
-  fi
-  sleep 0.01
-done
-[ -n "$shown" ] || fail "File menu did not open during the pause"
+wait_until "the File menu" menu_open
+shown=$(ms_since "$asked")
+still_in_pause || fail "the File menu showed only after the pause (${shown} ms after Alt+F)"
 shot pause-menu
-same_in "$scene_area" "$paused" pause-menu || fail "the scene moved before the menu showed: not a test of the pause"
-[ "$shown" -le 200 ] || fail "File menu took ${shown} ms to show during the pause"
-echo "ok: File menu shows ${shown} ms after Alt+F during the pause"
+echo "ok: File menu shows during the pause, ${shown} ms after Alt+F"
 xdotool key Escape Escape
+wait_until "the File menu to close" menu_closed
 
 # Whether the view looks the same in two shots: same_view <shot> <shot>.
 same_view() { same_in "$view" "$1" "$2"; }
@@ -117,74 +100,85 @@ same_view() { same_in "$view" "$1" "$2"; }
 # keys do their jobs: Ctrl+P stops, Space makes a new scene, Enter clips it, Right steps
 # it, F1 shows the help. Ends as it began, with the help hidden: a clipped scene would
 # reach a reunion pause, which holds keys back until it ends.
+help_shown() { xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null; }
+help_hidden() { ! help_shown; }
+
 keys_work() {
-  local route=$1
+  local route=$1 frames scenes
   xdotool mousemove 640 500
   xdotool key ctrl+p
-  sleep 0.3
+  wait_until "$route: Ctrl+P to stop" state_is state Stopped
+  sync_input
+  frames=$(state_of frames)
   shot "$route-stopped"
-  sleep 0.3
   shot "$route-still"
+  sync_input
+  state_is frames "$frames" || fail "$route: frames went on after Ctrl+P"
   same_view "$route-stopped" "$route-still" || fail "$route: Ctrl+P did not stop the animation"
+  scenes=$(state_of scenes)
   xdotool key space
-  sleep 0.3
+  wait_until "$route: Space to make a scene" past scenes "$scenes"
   shot "$route-reset"
   same_view "$route-still" "$route-reset" && fail "$route: Space did not make a new scene"
   at_most "$route: Space leaves two polygons" "$(count "$route-reset" "$view" yellow)" 0
   xdotool key Return
-  sleep 0.3
+  wait_until "$route: Enter to clip" state_like 'Clipped: *'
   shot "$route-clipped"
   at_least "$route: Enter clips" "$(count "$route-clipped" "$view" yellow)" 500
+  frames=$(state_of frames)
   xdotool key Right
-  sleep 0.3
+  wait_until "$route: Right to step" past frames "$frames"
   shot "$route-stepped"
   same_view "$route-clipped" "$route-stepped" && fail "$route: Right did not step the scene"
   xdotool key F1
-  timeout 5 xdotool search --sync --onlyvisible --name '^Help Dialog$' >/dev/null ||
+  timeout 30 xdotool search --sync --onlyvisible --name '^Help Dialog$' >/dev/null ||
     fail "$route: F1 did not show the help"
   xdotool key Escape
-  for _ in $(seq 1 30); do
-    xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null || break
-    sleep 0.1
-  done
+  wait_until "$route: Esc to hide the help" help_hidden
+  scenes=$(state_of scenes)
   xdotool key space ctrl+p
+  wait_until "$route: Space and Ctrl+P to play a new scene" state_is state Spinning
+  past scenes "$scenes" || fail "$route: Space made no new scene"
   echo "ok: $route, then Ctrl+P, Space, Enter, Right and F1"
 }
 
+# Clears the clipped scene, whose reunion pause would hold the keys back.
+scenes=$(state_of scenes)
 xdotool key space
-sleep 2.6
+wait_until "Space to make a new scene" past scenes "$scenes"
 keys_work start
 xdotool key alt+f
-sleep 0.3
+wait_until "Alt+F to open the File menu" menu_open
 xdotool key Escape Escape
+wait_until "Esc Esc to close the File menu" menu_closed
 keys_work alt-f-esc-esc
 xdotool key alt
-sleep 0.2
+sync_input
 xdotool key alt
 keys_work alt-tap-twice
 xdotool mousemove 15 10 click 1
-sleep 0.3
+wait_until "a click to open the File menu" menu_open
 xdotool key Escape
+wait_until "Esc to close the File menu" menu_closed
 keys_work mouse-menu-esc
 xdotool mousemove 48 10 click 1
-sleep 0.3
+wait_until "a click to open the Edit menu" menu_open
 xdotool mousemove 90 29 click 1  # Edit > Reset Scene
+wait_until "the Edit menu to close" menu_closed
 keys_work menu-item
 xdotool mousemove 25 34 click 1
-sleep 0.2
+wait_until "the Play button to stop" state_is playing 0
 xdotool click 1  # Play, twice: stopped, then playing again
+wait_until "the Play button to play" state_is playing 1
 keys_work toolbar-button
 
 # File > Exit through the menu's mnemonics; a sanitizer build reports leaks on the way out.
 xdotool windowfocus --sync "$window"
 xdotool key alt+f
-sleep 0.5
+wait_until "Alt+F to open the File menu" menu_open
 xdotool key x
-for _ in $(seq 1 100); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "File > Exit did not end clipora"
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+wait_until "File > Exit to end clipora" ended
 status=0
 wait "$app_pid" || status=$?
 app_pid=

@@ -14,11 +14,8 @@ source "$(dirname "$0")/xvfb_support.sh"
 
 "$manager" >"$shots/manager.log" 2>&1 &
 helper_pids+=($!)
-for _ in $(seq 1 50); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "$manager did not start"
+manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until "$manager to start" manager_running
 
 "$app" --seed 7 >"$shots/clipora.log" 2>&1 &
 app_pid=$!
@@ -46,28 +43,27 @@ maximised() {
   [[ $state == *_NET_WM_STATE_MAXIMIZED_VERT* && $state == *_NET_WM_STATE_MAXIMIZED_HORZ* ]]
 }
 
-for _ in $(seq 1 30); do
-  maximised && break
-  sleep 0.1
-done
-sleep 0.5
+# The view has its final size once the client area is the screen's width and the view
+# has painted at that size.
+view_width_is() {
+  [[ $(state_of view) == "${1}x"* ]] || return 1
+  client_geometry "$window"
+  [ "$w" -eq "$1" ]
+}
+wait_until "the window to open maximised" maximised
+wait_until "the view to fill the maximised window" view_width_is "$width"
 shot maximised
-maximised || fail "the window did not open maximised"
 client_geometry "$window"
 [ "$w" -eq "$width" ] || fail "maximised window is $w wide, not $width"
 echo "ok: opens maximised (${w}x${h} below a ${y}-pixel title bar)"
 
 # A double-click on the title bar un-maximises it.
 xdotool mousemove $((width / 2)) $((y / 2))
-sleep 0.2
 xdotool click --repeat 2 --delay 100 1
-for _ in $(seq 1 30); do
-  maximised || break
-  sleep 0.1
-done
-sleep 0.5
+not_maximised() { ! maximised; }
+wait_until "the title bar's double-click to un-maximise the window" not_maximised
+wait_until "the view to fill the un-maximised window" view_width_is $((width * 3 / 4))
 shot normal
-maximised && fail "the title bar's double-click did not un-maximise the window"
 client_geometry "$window"
 top=$(frame_top "$window")
 [ "$w" -eq $((width * 3 / 4)) ] && [ "$h" -eq $((height * 3 / 4)) ] ||
@@ -79,16 +75,18 @@ centre_y=$((y + h / 2 - height / 2))
   fail "un-maximised window is off centre by ${centre_x}, ${centre_y}"
 echo "ok: un-maximised to ${w}x${h} at ${x},${y}, title bar on the screen"
 
+# The help dialog's window once the manager has framed it.
+framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 help_window() {
-  timeout 5 xdotool search --sync --onlyvisible --name '^Help Dialog$' | head -n 1
+  local help
+  help=$(timeout 30 xdotool search --sync --onlyvisible --name '^Help Dialog$' | head -n 1) || return 1
+  wait_until "the manager to frame the help" framed "$help"
+  echo "$help"
 }
+help_hidden() { ! xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null; }
 hide_help() {
   xdotool key Escape
-  for _ in $(seq 1 30); do
-    xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null || return 0
-    sleep 0.1
-  done
-  fail "Esc did not hide the help"
+  wait_until "Esc to hide the help" help_hidden
 }
 
 xdotool windowfocus --sync "$window"
@@ -99,7 +97,6 @@ main_w=$w
 main_h=$h
 xdotool key F1
 help=$(help_window) || fail "F1 did not show the help"
-sleep 0.5
 shot help-first
 client_geometry "$help"
 first_x=$x
@@ -115,30 +112,29 @@ echo "ok: help first shows at ${first_x},${first_y}, near the top left and clear
 hide_help
 xdotool key F1
 help=$(help_window) || fail "F1 did not show the help again"
-sleep 0.5
 client_geometry "$help"
 [ "$x" -eq "$first_x" ] && [ "$y" -eq "$first_y" ] ||
   fail "help moved from ${first_x},${first_y} to ${x},${y} between showings"
 echo "ok: help shows again at the same place"
 
-# Drags a window by its title bar: drag_by_title <client x> <client y> <dx> <dy>.
+# Whether the help's client area has left a place: moved_from <x> <y>.
+moved_from() { client_geometry "$help"; [ "$x" -ne "$1" ] || [ "$y" -ne "$2" ]; }
+
+# Drags a window by its title bar and waits until it has moved:
+# drag_by_title <client x> <client y> <dx> <dy>.
 drag_by_title() {
   local step
   xdotool mousemove $(($1 + 60)) $(($2 - 8))
-  sleep 0.2
   xdotool mousedown 1
-  sleep 0.2
   for step in 1 2 3 4 5; do
     xdotool mousemove $(($1 + 60 + step * $3 / 5)) $(($2 - 8 + step * $4 / 5))
-    sleep 0.1
   done
   xdotool mouseup 1
-  sleep 0.3
+  wait_until "the help to move" moved_from "$1" "$2"
 }
 
 # Where the user puts it, it stays.
 drag_by_title "$x" "$y" 200 100
-sleep 0.2
 client_geometry "$help"
 moved_x=$x
 moved_y=$y
@@ -146,7 +142,6 @@ moved_y=$y
 hide_help
 xdotool key F1
 help=$(help_window) || fail "F1 did not show the help a third time"
-sleep 0.5
 shot help-moved
 client_geometry "$help"
 [ "$x" -eq "$moved_x" ] && [ "$y" -eq "$moved_y" ] ||
@@ -156,22 +151,16 @@ echo "ok: help stays where the user moved it (${x},${y})"
 # The reunion pause holds the scene, not the window: the help shows and moves during it.
 hide_help
 xdotool key ctrl+p Return
-scene_centre=400x300+$((main_x + main_w / 2 - 200))+$((main_y + main_h / 2 - 150))
-wait_for_pause "$scene_centre"
+wait_for_pause
 asked=$(date +%s%N)
 xdotool key F1
 help=$(help_window) || fail "F1 did not show the help during the pause"
 shown=$(ms_since "$asked")
-[ "$shown" -le 400 ] || fail "help took ${shown} ms to show during the pause"
+still_in_pause || fail "the help showed only after the pause (${shown} ms after F1)"
 client_geometry "$help"
-before_x=$x
-before_y=$y
 drag_by_title "$x" "$y" -150 -100
-client_geometry "$help"
-moved=$(ms_since "$paused_at")
+moved=$(ms_since "$asked")
+still_in_pause || fail "the help moved only after the pause (${moved} ms after F1)"
 shot pause-help-moved
-[ "$x" -ne "$before_x" ] || [ "$y" -ne "$before_y" ] || fail "the help did not move during the pause"
-# Found still at most one shot after it began, the pause lasts 2.5 s.
-[ "$moved" -le 2000 ] || fail "the drag ended ${moved} ms after the pause was found: not a test of the pause"
-echo "ok: during the pause the help shows after ${shown} ms and is dragged to ${x},${y} within ${moved} ms"
+echo "ok: during the pause the help shows after ${shown} ms and is dragged to ${x},${y} within ${moved} ms of F1"
 echo "PASS"

@@ -4,7 +4,10 @@
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p "$shots"
-rm -f "$shots"/*.png
+rm -f "$shots"/*.png "$shots"/state
+# The program reports what it shows there (see state_of): the tests wait on that, on
+# windows and on pixels, never on the clock.
+export CLIPORA_STATE_FILE=$shots/state
 
 fail() {
   echo "FAIL: $*" >&2
@@ -30,15 +33,62 @@ read -r _ xvfb_pid <&3
 read -r -t 20 display <&3 || fail "Xvfb did not start"
 export DISPLAY=:$display
 
+# Waits until a command succeeds, checking every few milliseconds: wait_until <what> <command...>.
+# The limit is far beyond any machine's need; it only ends a test whose condition never comes.
+wait_until() {
+  local what=$1 deadline=$((SECONDS + 60))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "still waiting for $what after 60 s"
+    sleep 0.02
+  done
+}
+
+# What the program last reported for a key of its state file: state_of <key>.
+state_of() {
+  sed -n "s/^$1=//p" "$CLIPORA_STATE_FILE" 2>/dev/null
+}
+state_is() { [ "$(state_of "$1")" = "$2" ]; }
+# Whether the state pane's text matches a shell pattern: state_like <pattern>.
+state_like() {
+  # shellcheck disable=SC2053
+  [[ $(state_of state) == $1 ]]
+}
+# Whether a count of the report has passed a number: past <key> <number>.
+past() { [ "$(state_of "$1")" -gt "$2" ] 2>/dev/null; }
+
+# Presses the Tools key, which the program reports receiving, and waits for the report: all the input
+# sent before it has then been handled, and what it painted is on the screen.
+sync_input() {
+  local probes
+  probes=$(state_of probes)
+  xdotool key XF86Tools
+  wait_until "the program to handle its input" past probes "${probes:-0}"
+}
+
+# Waits until the view has painted `n` more frames than it had: frames_later <n>.
+frames_later() {
+  local frames
+  frames=$(state_of frames)
+  wait_until "$1 more frames" past frames $((${frames:-0} + $1 - 1))
+}
+
 # Starts clipora on seed 7 with its log in the screenshot folder, waits for its window
-# and gives it the focus: sets app_pid and window.
+# and its first frame, and gives it the focus: sets app_pid and window.
 start_clipora() {
   "$app" --seed 7 >"$shots/clipora.log" 2>&1 &
   app_pid=$!
   window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fail "no window titled Clipora"
   kill -0 "$app_pid" || fail "clipora exited at start"
   xdotool windowfocus --sync "$window"
+  wait_until "the first frame" past frames 0
+  sync_input
 }
+
+# Whether a second window of the program (a menu, a dialog) is showing.
+visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+menu_open() { [ "$(visible_windows)" -ge 2 ]; }
+menu_closed() { [ "$(visible_windows)" -le 1 ]; }
 
 shot() {
   import -window root "$shots/$1.png"
@@ -51,23 +101,17 @@ same_in() {
   [ "${changed%% *}" = 0 ]
 }
 
-# Waits for a reunion pause of the drifting pieces, seen as a region of the scene that
-# stops changing between two shots (motion changes every frame): wait_for_pause <region>.
-# Sets paused to the shot that found it still, and paused_at to its time in ns.
+# Waits for the next reunion pause of the drifting pieces to begin, as the program reports
+# it: sets pause to its number.
 wait_for_pause() {
-  local i
-  paused=
-  shot pausewait0
-  for i in $(seq 1 60); do
-    shot "pausewait$i"
-    if same_in "$1" "pausewait$((i - 1))" "pausewait$i"; then
-      paused=pausewait$i
-      paused_at=$(date +%s%N)
-      return 0
-    fi
-  done
-  fail "no reunion pause within the wait"
+  local before
+  before=$(state_of pauses)
+  wait_until "a reunion pause" past pauses "${before:-0}"
+  pause=$(state_of pauses)
 }
+
+# Whether the reunion pause numbered `pause` still holds the scene.
+still_in_pause() { state_is pausing 1 && state_is pauses "$pause"; }
 
 # Milliseconds since a time in ns.
 ms_since() {
@@ -81,6 +125,18 @@ count() {
   convert "$shots/$1.png" -crop "$2" +repage -fuzz 20% -fill '#123456' -opaque "$3" \
     -fuzz 0 -fill black +opaque '#123456' -fill white -opaque '#123456' \
     -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Takes shots until a region holds at least (or at most) a number of pixels close to a
+# colour: wait_for_pixels <shot> <WxH+X+Y> <colour> at_least|at_most <number>.
+wait_for_pixels() {
+  local name=$1 region=$2 colour=$3 bound=$4 number=$5 deadline=$((SECONDS + 60)) got
+  while :; do
+    shot "$name"
+    got=$(count "$name" "$region" "$colour")
+    if [ "$bound" = at_least ]; then [ "$got" -ge "$number" ] && return 0; else [ "$got" -le "$number" ] && return 0; fi
+    [ "$SECONDS" -lt "$deadline" ] || return 0  # the caller's check reports it
+  done
 }
 
 at_least() {

@@ -1,0 +1,1 @@
+// The translation unit the shared Qt precompiled header is built from.
