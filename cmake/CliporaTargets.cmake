@@ -14,31 +14,43 @@ function(clipora_add_gtest)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# Qt's headers take longer to read than most of our files take to compile, so every target
-# that uses Qt shares one precompiled header of the ones most files include. GCC uses it
-# only where the flags match, and reads the headers as usual where they do not.
-function(clipora_qt_precompiled_header)
-  add_library(clipora_qt_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/qt_pch.cpp)
+# Qt's and GoogleTest's headers take longer to read than most of our files take to
+# compile, so every target that uses them shares one precompiled header of the ones most
+# files include: one for the Qt targets, one for the other tests. GCC uses it only where
+# the flags match, and reads the headers as usual where they do not.
+function(clipora_precompiled_headers)
+  add_library(clipora_qt_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
   target_link_libraries(clipora_qt_pch PRIVATE Qt6::Widgets Qt6::Svg)
   clipora_warnings(clipora_qt_pch)  # -Wpedantic changes what the compiler predefines
   target_precompile_headers(clipora_qt_pch PRIVATE
     <QAction> <QApplication> <QImage> <QKeyEvent> <QLabel> <QPainter> <QString> <QTimer> <QWidget>
     <functional> <memory> <string> <vector>)
+
+  add_library(clipora_gtest_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(clipora_gtest_pch PRIVATE GTest::gtest)
+  clipora_warnings(clipora_gtest_pch)
+  target_precompile_headers(clipora_gtest_pch PRIVATE
+    <gtest/gtest.h> <algorithm> <cmath> <functional> <memory> <string> <vector>)
 endfunction()
 
-# Gives every executable and library below `dir` that links Qt or our Qt layers the shared
-# precompiled header.
-function(clipora_use_qt_precompiled_header dir)
+# Gives every executable and library below `dir` the shared precompiled header it can use:
+# Qt's where it links Qt or our Qt layers, GoogleTest's where it is a test without Qt.
+function(clipora_use_precompiled_headers dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     get_target_property(libs ${target} LINK_LIBRARIES)
-    if(NOT target STREQUAL clipora_qt_pch AND type MATCHES "EXECUTABLE|STATIC_LIBRARY" AND libs MATCHES "clipora_view|clipora_app|Qt6::")
+    if(target MATCHES "_pch$" OR NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY")
+      continue()
+    endif()
+    if(libs MATCHES "clipora_view|clipora_app|Qt6::")
       target_precompile_headers(${target} REUSE_FROM clipora_qt_pch)
+    elseif(libs MATCHES "GTest::")
+      target_precompile_headers(${target} REUSE_FROM clipora_gtest_pch)
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(subdir IN LISTS subdirs)
-    clipora_use_qt_precompiled_header(${subdir})
+    clipora_use_precompiled_headers(${subdir})
   endforeach()
 endfunction()

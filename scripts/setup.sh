@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libx11-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libpolyclipping-dev

@@ -11,9 +11,6 @@ namespace clipora {
 
 namespace {
 
-constexpr int PAUSE_COUNT = 5;
-constexpr int PAUSE_MS = 500;
-
 void ReverseMotion(Polygon_2D& polygon)
 {
     polygon.m_velocity = polygon.m_velocity * -1.0;
@@ -138,8 +135,8 @@ void SceneController::PauseForReunion(std::function<void()> resume)
 
 void SceneController::PauseOnce(int index, std::function<void()> resume)
 {
-    m_host.PauseMs(PAUSE_MS, [this, index, resume = std::move(resume)]() mutable {
-        if (index + 1 < PAUSE_COUNT) {
+    m_host.PauseMs(REUNION_PAUSE_PART_MS, [this, index, resume = std::move(resume)]() mutable {
+        if (index + 1 < REUNION_PAUSE_PARTS) {
             m_host.RepaintNow();
             PauseOnce(index + 1, std::move(resume));
             return;

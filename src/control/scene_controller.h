@@ -88,6 +88,10 @@ private:
 // copy holds view coordinates: the form in which Start Clipping hands it to the clip.
 void CopyBaked(const Polygon_2D& source, Polygon_2D& copy);
 
+// The reunion pause: five parts of half a second, with a repaint between them.
+inline constexpr int REUNION_PAUSE_PARTS = 5;
+inline constexpr int REUNION_PAUSE_PART_MS = 500;
+
 // The rectangle every scene polygon is generated in.
 inline constexpr RECT GENERATION_AREA{100, 100, 550, 430};
 

@@ -23,12 +23,18 @@ class CountingView : public CChildView {
 public:
     using CChildView::CChildView;
     int paints = 0;
+    int timerEvents = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         ++paints;
         CChildView::paintEvent(event);
+    }
+    void timerEvent(QTimerEvent* event) override
+    {
+        ++timerEvents;
+        CChildView::timerEvent(event);
     }
 };
 
@@ -125,9 +131,11 @@ private slots:
         const std::vector<double> angles = Angles();
         const QImage frame = view.grab().toImage();
         const int before = view.paints;
+        const int timerEventsBefore = view.timerEvents;
         view.repaint();
         view.update();
-        QTest::qWait(200);  // ticks arrive, and are ignored while stopped
+        // Ticks arrive, and are ignored while stopped.
+        QTRY_VERIFY_WITH_TIMEOUT(view.timerEvents >= timerEventsBefore + 3, 10000);
         QVERIFY(view.paints > before);
         QCOMPARE(Angles(), angles);
         QCOMPARE(view.grab().toImage(), frame);
@@ -250,7 +258,11 @@ private slots:
         view->OnResetScene();  // waits for the pause
         view.reset();
         QVERIFY(g_sceneList.empty());
-        QTest::qWait(600);  // past the pause's next end
+        // Timers of one length fire in the order they were started: once this one has, the
+        // pause's next part would have ended.
+        bool pastThePause = false;
+        QTimer::singleShot(REUNION_PAUSE_PART_MS, Qt::PreciseTimer, [&pastThePause] { pastThePause = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(pastThePause, 10000);
         QVERIFY(g_sceneList.empty());
     }
 

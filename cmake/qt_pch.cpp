@@ -1,1 +1,0 @@
-// The translation unit the shared Qt precompiled header is built from.
