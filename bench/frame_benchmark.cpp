@@ -1,21 +1,29 @@
 // One full frame of the clipped scene at 1920x1080 (the whole buffer filled, the scene
 // rendered and the whole buffer copied out) and the frame as the view paints it, each
-// beside a bare fill of the same buffer; prints the ratios.
+// beside a bare fill of the same buffer; prints the ratios. Then the step-through of a
+// circle of 5 000 to 200 000 vertices against a square: building its steps, and drawing
+// its last step, which shows the most.
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "clipping/clip_core.h"
+#include "control/clip_step_through.h"
+#include "control/clip_steps.h"
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
 #include "scene/random_sequence.h"
 #include "scene/scene_state.h"
+#include "view/clip_step_overlay.h"
 #include "view/device_context.h"
 #include "view/qt_color.h"
 #include "view/render_scene.h"
@@ -95,6 +103,46 @@ void ViewFrame(benchmark::State& state)
 }
 BENCHMARK(ViewFrame)->Unit(benchmark::kMicrosecond);
 
+// A circle of `vertices` vertices against a square across it, clipped, in view pixels.
+ClipStepThrough CircleAgainstSquare(int vertices)
+{
+    ClipStepThrough steps;
+    for (int i = 0; i < vertices; ++i) {
+        const double angle = 2.0 * M_PI * i / vertices;
+        steps.a.push_back({960.0 + 400.0 * std::cos(angle), 540.0 + 400.0 * std::sin(angle)});
+    }
+    steps.b = {{660.0, 250.0}, {1260.0, 250.0}, {1260.0, 850.0}, {660.0, 850.0}};
+    steps.result = ClipRings(steps.a, steps.b);
+    steps.a = steps.result.ringA;
+    steps.b = steps.result.ringB;
+    return steps;
+}
+
+void StepThroughBuild(benchmark::State& state)
+{
+    const ClipStepThrough steps = CircleAgainstSquare(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::vector<ClipStep> built = BuildClipSteps(steps.a, steps.b, steps.result);
+        benchmark::DoNotOptimize(built.data());
+    }
+}
+BENCHMARK(StepThroughBuild)->Arg(5000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+void StepThroughDrawLast(benchmark::State& state)
+{
+    ClipStepThrough steps = CircleAgainstSquare(static_cast<int>(state.range(0)));
+    steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
+    steps.index = steps.steps.size() - 1;
+    QImage& buffer = BackBuffer();
+    for (auto _ : state) {
+        QPainter painter(&buffer);
+        DrawClipStep(painter, steps);
+        painter.end();
+        benchmark::DoNotOptimize(buffer.constBits());
+    }
+}
+BENCHMARK(StepThroughDrawLast)->Arg(5000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 // Keeps the real time per iteration of each run, to print the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -114,6 +162,10 @@ public:
 
 int main(int argc, char** argv)
 {
+    // The step's labels need fonts, which only a GUI application has; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

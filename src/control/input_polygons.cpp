@@ -1,6 +1,7 @@
 #include "control/input_polygons.h"
 
 #include "control/scene_edits.h"
+#include "geometry/distinct_points.h"
 #include "geometry/ring_problem.h"
 #include "scene/scene_state.h"
 
@@ -27,9 +28,13 @@ std::vector<Vector_2D> RingPoints(const Polygon_2D& polygon)
 
 void SetRingPoints(Polygon_2D& polygon, const std::vector<Vector_2D>& points)
 {
+    // As AppendDistinctVertex one by one would, without searching the whole ring each time.
     polygon.m_vertices.clear();
-    for (const Vector_2D& p : points)
-        polygon.AppendDistinctVertex(MakeVertex(p));
+    polygon.m_vertices.reserve(points.size());
+    const std::vector<bool> kept = KeptDistinct(points);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (kept[i])
+            polygon.m_vertices.push_back(MakeVertex(points[i]));
 }
 
 std::optional<SceneDescription> DescribeScene()

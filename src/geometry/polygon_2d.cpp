@@ -1,5 +1,7 @@
 #include "geometry/polygon_2d.h"
 
+#include "geometry/distinct_points.h"
+
 #include <stdexcept>
 
 namespace clipora {
@@ -153,9 +155,17 @@ void Polygon_2D::CopyFrom(const Polygon_2D* source, RingCheck check)
     if (source == nullptr)
         return;
     m_vertices.reserve(source->m_vertices.size());
-    for (const VertexPtr& s : source->m_vertices)
-        if (check == RingCheck::Skip || FindVertexIndex(*s) < 0)
-            m_vertices.push_back(MakeVertex(*s));
+    std::vector<bool> kept(source->m_vertices.size(), true);
+    if (check == RingCheck::Positions) {
+        std::vector<Vector_2D> positions;
+        positions.reserve(source->m_vertices.size());
+        for (const VertexPtr& s : source->m_vertices)
+            positions.push_back(*s);
+        kept = KeptDistinct(positions);
+    }
+    for (std::size_t i = 0; i < source->m_vertices.size(); ++i)
+        if (kept[i])
+            m_vertices.push_back(MakeVertex(*source->m_vertices[i]));
     m_position = source->m_position;
     m_fillColor = source->m_fillColor;
     m_lineColor = source->m_lineColor;

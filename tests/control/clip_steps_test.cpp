@@ -65,7 +65,8 @@ TEST_F(TwoSquaresSteps, TextsNameTheNumberedCrossingsAndChains)
 TEST_F(TwoSquaresSteps, EachStepKeepsWhatTheOneBeforeDrewAndFocusesOnItsOwnPart)
 {
     const ClipStep& secondCrossing = steps[2];
-    EXPECT_EQ(secondCrossing.crossings, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(std::vector<std::size_t>(secondCrossing.crossings.begin(), secondCrossing.crossings.end()),
+              (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(secondCrossing.focusCrossing, 1u);
 
     const ClipStep& chainDone = steps[6];  // stretch 4 of a's walk
@@ -83,7 +84,8 @@ TEST_F(TwoSquaresSteps, EachStepKeepsWhatTheOneBeforeDrewAndFocusesOnItsOwnPart)
 
     const ClipStep& last = steps.back();
     EXPECT_TRUE(last.piecesFilled);
-    EXPECT_EQ(last.closedPieces, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(std::vector<std::size_t>(last.closedPieces.begin(), last.closedPieces.end()),
+              (std::vector<std::size_t>{0}));
     EXPECT_TRUE(last.joined.empty());
     EXPECT_EQ(last.stretches.size(), 12u);
 }
