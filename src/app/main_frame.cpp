@@ -317,6 +317,10 @@ void CMainFrame::OnViewStatusBar() { SwitchBar(*m_statusBar, CommandId::ViewStat
 void CMainFrame::OnStepClipForward() { m_view->OnStepClipForward(); }
 
 void CMainFrame::OnStepClipBack() { m_view->OnStepClipBack(); }
+void CMainFrame::OnStepClipFirst() { m_view->OnStepClipFirst(); }
+void CMainFrame::OnStepClipLast() { m_view->OnStepClipLast(); }
+void CMainFrame::OnStepClipNextPhase() { m_view->OnStepClipNextPhase(); }
+void CMainFrame::OnStepClipPreviousPhase() { m_view->OnStepClipPreviousPhase(); }
 
 void CMainFrame::OnLeaveClipSteps() { m_view->OnLeaveClipSteps(); }
 

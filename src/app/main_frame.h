@@ -69,6 +69,10 @@ public:
     void OnPaste();
     void OnStepClipForward();
     void OnStepClipBack();
+    void OnStepClipFirst();
+    void OnStepClipLast();
+    void OnStepClipNextPhase();
+    void OnStepClipPreviousPhase();
     void OnLeaveClipSteps();
     void OnViewExplanation();
 

@@ -49,6 +49,12 @@ public:
     void StepClipForward();
     // The previous step of the step-through; nothing outside it.
     void StepClipBack();
+    // In the step-through, step `index` (clamped to the last), the first step of the next
+    // phase, or the first step of the phase before the one on show; nothing outside it.
+    // Each repaints only when the step changes.
+    void GoToClipStep(std::size_t index);
+    void StepClipToNextPhase();
+    void StepClipToPreviousPhase();
     // Back to the demo as it was before the step-through, the animation flag included.
     // Reset Scene, Open Scene and Start Clipping leave the same way before they act.
     void LeaveClipSteps();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "clipping/clip_polygons.h"
@@ -32,6 +33,48 @@ void SceneController::StepClipBack()
         return;
     --m_steps->index;
     m_host.RepaintNow();
+}
+
+void SceneController::GoToClipStep(std::size_t index)
+{
+    if (!m_steps || m_steps->steps.empty())
+        return;
+    index = std::min(index, m_steps->steps.size() - 1);
+    if (index == m_steps->index)
+        return;
+    m_steps->index = index;
+    m_host.RepaintNow();
+}
+
+void SceneController::StepClipToNextPhase()
+{
+    if (!m_steps)
+        return;
+    const std::vector<ClipStep>& steps = m_steps->steps;
+    const StepPhase phase = m_steps->Current().phase;
+    std::size_t i = m_steps->index;
+    while (i < steps.size() && steps[i].phase == phase)
+        ++i;
+    if (i < steps.size())
+        GoToClipStep(i);
+}
+
+// Phases run in order, so the phase before the one on show begins just after the last
+// step of the phase before that.
+void SceneController::StepClipToPreviousPhase()
+{
+    if (!m_steps)
+        return;
+    const std::vector<ClipStep>& steps = m_steps->steps;
+    std::size_t i = m_steps->index;
+    while (i > 0 && steps[i - 1].phase == steps[m_steps->index].phase)
+        --i;
+    if (i == 0)
+        return;
+    const StepPhase previous = steps[i - 1].phase;
+    while (i > 0 && steps[i - 1].phase == previous)
+        --i;
+    GoToClipStep(i);
 }
 
 // The rings are prepared as Start Clipping prepares them, so the steps show the clip it

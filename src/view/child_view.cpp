@@ -13,6 +13,7 @@
 #include <QTimerEvent>
 
 #include <ctime>
+#include <limits>
 #include <utility>
 
 #include "control/input_polygons.h"
@@ -186,6 +187,26 @@ void CChildView::OnStepClipForward()
 void CChildView::OnStepClipBack()
 {
     RunCommand([this] { m_impl->controller.StepClipBack(); });
+}
+
+void CChildView::OnStepClipFirst()
+{
+    RunCommand([this] { m_impl->controller.GoToClipStep(0); });
+}
+
+void CChildView::OnStepClipLast()
+{
+    RunCommand([this] { m_impl->controller.GoToClipStep(std::numeric_limits<std::size_t>::max()); });
+}
+
+void CChildView::OnStepClipNextPhase()
+{
+    RunCommand([this] { m_impl->controller.StepClipToNextPhase(); });
+}
+
+void CChildView::OnStepClipPreviousPhase()
+{
+    RunCommand([this] { m_impl->controller.StepClipToPreviousPhase(); });
 }
 
 void CChildView::OnLeaveClipSteps()

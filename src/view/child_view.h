@@ -35,6 +35,11 @@ public:
     // previous step; back to the demo.
     void OnStepClipForward();
     void OnStepClipBack();
+    // In the step-through: its first and last steps, and the next or the previous phase.
+    void OnStepClipFirst();
+    void OnStepClipLast();
+    void OnStepClipNextPhase();
+    void OnStepClipPreviousPhase();
     void OnLeaveClipSteps();
 
     bool IsPlaying() const { return m_bPlaying != 0; }

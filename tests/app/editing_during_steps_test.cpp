@@ -64,6 +64,34 @@ private slots:
         QVERIFY(view.ClipSteps() != nullptr);
     }
 
+    void theStepThroughKeysJumpToItsEndsAndFromPhaseToPhase()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(view.ClipSteps(), nullptr);  // nothing to jump in yet
+        PressKey(*m_frame, Qt::Key_Right, Qt::ControlModifier);
+        const ClipStepThrough* steps = view.ClipSteps();
+        QVERIFY(steps != nullptr);
+        const std::size_t count = steps->steps.size();
+
+        PressKey(*m_frame, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(steps->index, count - 1);
+        QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Step %1 of %1").arg(count));
+        PressKey(*m_frame, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(steps->index, std::size_t{0});
+        QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Step 1 of %1").arg(count));
+        PressKey(*m_frame, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(steps->Current().phase, StepPhase::Crossings);
+        PressKey(*m_frame, Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(steps->Current().phase, StepPhase::WalkOfA);
+        PressKey(*m_frame, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(steps->Current().phase, StepPhase::Crossings);
+        QCOMPARE(steps->steps[steps->index - 1].phase, StepPhase::Inputs);  // the phase's first step
+        QCOMPARE(view.ClipSteps(), steps);                                  // still the same step-through
+    }
+
     void anEditLeavesTheStepThroughAndActs_data()
     {
         QTest::addColumn<Action>("edit");

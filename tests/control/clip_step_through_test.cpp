@@ -108,6 +108,46 @@ TEST_F(ClipStepThroughTest, RunsForwardsToTheEndAndBackWithoutClippingAgain)
     EXPECT_EQ(host.CountOf(HostEvent::Repaint), static_cast<int>(1 + 2 * (count - 1)));
 }
 
+// The two squares' steps by phase: the inputs 0, crossings 1-2, red's walk 3-8, blue's
+// walk 9-14, joins 15-16, the pieces 17.
+TEST_F(ClipStepThroughTest, JumpsToAStepAndFromPhaseToPhase)
+{
+    Enter(SceneKind::TwoPolygons, 0);
+    stepper.GoToClipStep(5);
+    stepper.StepClipToNextPhase();
+    EXPECT_EQ(stepper.ClipSteps(), nullptr) << "outside the step-through, nothing to jump in";
+    stepper.StepClipForward();
+    const ClipStepThrough* steps = stepper.ClipSteps();
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(steps->steps.size(), 18u);
+
+    std::vector<std::size_t> forwards;
+    for (int jump = 0; jump < 7; ++jump) {
+        stepper.StepClipToNextPhase();
+        forwards.push_back(steps->index);
+    }
+    EXPECT_EQ(forwards, (std::vector<std::size_t>{1, 3, 9, 15, 17, 17, 17}));
+
+    std::vector<std::size_t> backwards;
+    for (int jump = 0; jump < 7; ++jump) {
+        stepper.StepClipToPreviousPhase();
+        backwards.push_back(steps->index);
+    }
+    EXPECT_EQ(backwards, (std::vector<std::size_t>{15, 9, 3, 1, 0, 0, 0}));
+
+    stepper.GoToClipStep(12);  // inside blue's walk: back goes to the start of red's
+    stepper.StepClipToPreviousPhase();
+    EXPECT_EQ(steps->index, 3u);
+    stepper.GoToClipStep(1000);
+    EXPECT_EQ(steps->index, 17u);
+    host.ClearRecords();
+    stepper.GoToClipStep(17);
+    stepper.StepClipToNextPhase();
+    EXPECT_EQ(host.CountOf(HostEvent::Repaint), 0) << "a jump that changes nothing repaints nothing";
+    stepper.GoToClipStep(0);
+    EXPECT_EQ(host.CountOf(HostEvent::Repaint), 1);
+}
+
 void ExpectSameRing(const Ring& got, const Ring& expected)
 {
     ASSERT_EQ(got.size(), expected.size());
