@@ -71,21 +71,26 @@ public:
         }
         m_starts.push_back(static_cast<std::uint32_t>(m_points.size()));
         m_next.resize(count);
+        m_ring.resize(count);
         for (std::size_t r = 0; r + 1 < m_starts.size(); ++r)
-            for (std::uint32_t i = m_starts[r]; i < m_starts[r + 1]; ++i)
+            for (std::uint32_t i = m_starts[r]; i < m_starts[r + 1]; ++i) {
                 m_next[i] = i + 1 < m_starts[r + 1] ? i + 1 : m_starts[r];
+                m_ring[i] = static_cast<std::uint32_t>(r);
+            }
     }
 
     std::size_t size() const { return m_points.size(); }
     const Vector_2D& operator[](std::size_t i) const { return m_points[i]; }
     // The point edge i runs to.
     std::uint32_t Next(std::uint32_t i) const { return m_next[i]; }
+    std::uint32_t RingOf(std::uint32_t i) const { return m_ring[i]; }
     const std::vector<std::uint32_t>& Starts() const { return m_starts; }
 
 private:
     std::vector<Vector_2D> m_points;
     std::vector<std::uint32_t> m_starts;
     std::vector<std::uint32_t> m_next;
+    std::vector<std::uint32_t> m_ring;
 };
 
 class TableBuilder {
@@ -146,6 +151,20 @@ public:
         m_merger.Grow();
         m_marksA.push_back({i, tA, node});
         m_marksB.push_back({j, tB, node});
+    }
+
+    // Where two rings of one input touch, the start vertex of edge i within the tolerance
+    // of edge j of the other ring: one node for both rings, so that the walks and the join
+    // see the touch. Valid rings of one input never cross.
+    void Touch(Input input, std::uint32_t i, std::uint32_t j)
+    {
+        const InputPoints& points = input == Input::A ? m_a : m_b;
+        if (points.RingOf(i) == points.RingOf(j) ||
+            !NearSegment(points[i], points[j], points[points.Next(j)]))
+            return;
+        const auto node = [&](std::uint32_t k) { return input == Input::A ? k : NodeOfB(k); };
+        PlaceVertex(node(i), points[j], points[points.Next(j)], node(j), node(points.Next(j)), j,
+                    input == Input::A ? m_marksA : m_marksB);
     }
 
     CrossingTable Finish()
@@ -303,6 +322,12 @@ CrossingTable BuildCrossingTable(std::span<const Ring> a, std::span<const Ring> 
     TableBuilder builder(a, b, pairs.size());
     for (const EdgePair& pair : pairs)
         builder.Decide(pair.first, pair.second);
+    if (a.size() > 1)
+        for (const auto& [i, j] : NearEdgePairs(a, a, 2.0 * TOLERANCE_2D))
+            builder.Touch(Input::A, i, j);
+    if (b.size() > 1)
+        for (const auto& [i, j] : NearEdgePairs(b, b, 2.0 * TOLERANCE_2D))
+            builder.Touch(Input::B, i, j);
     return builder.Finish();
 }
 

@@ -54,8 +54,8 @@ inline std::size_t PrevInRing(std::size_t k, std::size_t first, std::size_t last
 // within the tolerance of the other ring's edge (or vertex) lies on it, and edges that
 // cross farther than the tolerance from every end meet at their computed crossing. A
 // collinear overlap so gives its two ends. Nodes closer than the tolerance are merged.
-// Only edges of a against edges of b are decided: the rings of one input meet one another
-// at most at points, which the other input's nodes join where it passes them.
+// The rings of one input meet one another at most at points: a vertex of one ring on
+// another ring is a node of both.
 CrossingTable BuildCrossingTable(std::span<const Ring> a, std::span<const Ring> b);
 
 inline CrossingTable BuildCrossingTable(const Ring& a, const Ring& b)
