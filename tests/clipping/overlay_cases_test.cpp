@@ -11,12 +11,10 @@
 #include "clipping/overlay.h"
 #include "geometry/polygon_set_problem.h"
 #include "geometry/ring_measures.h"
-#include "overlay_wkt.h"
+#include "polygon_text.h"
 
 namespace clipora {
 namespace {
-
-using clip_testing::PolygonSetFromWkt;
 
 struct Expected {
     double area = 0.0;
@@ -121,8 +119,8 @@ TEST_P(OverlayCatalogueTest, EveryOperationInBothOrdersAndOrientations)
 {
     const OverlayCase& entry = GetParam();
     ASSERT_NE(entry.name, "malformed_line");
-    const PolygonSet a = PolygonSetFromWkt(entry.a);
-    const PolygonSet b = PolygonSetFromWkt(entry.b);
+    const PolygonSet a = ReadPolygonText(entry.a);
+    const PolygonSet b = ReadPolygonText(entry.b);
     struct Operand {
         Operation operation;
         Column forwards;  // the column of overlay(a, b)
