@@ -5,7 +5,6 @@
 
 #include "geometry/ring_contains.h"
 #include "geometry/ring_measures.h"
-#include "geometry/segment_distance.h"
 
 namespace clipora {
 
@@ -34,14 +33,6 @@ void AddSimpleRings(const Ring& walk, std::vector<Ring>& rings)
     }
     if (open.size() >= 3)
         rings.push_back(std::move(open));
-}
-
-bool NearRing(const Vector_2D& p, const Ring& ring)
-{
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        if (NearSegment(p, ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]))
-            return true;
-    return false;
 }
 
 // Whether the hole lies inside the outer ring, read at a point of it off the outer ring:

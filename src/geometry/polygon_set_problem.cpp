@@ -43,14 +43,6 @@ bool BoxesNear(const Box& l, const Box& r)
            l.min.m_y - TOLERANCE_2D <= r.max.m_y && r.min.m_y - TOLERANCE_2D <= l.max.m_y;
 }
 
-bool NearRing(const Vector_2D& p, const Ring& ring)
-{
-    for (std::size_t i = 0; i < ring.size(); ++i)
-        if (NearSegment(p, ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]))
-            return true;
-    return false;
-}
-
 // How two rings of one set meet: the first fault of the pair, or where each lies against
 // the other.
 struct Meeting {

@@ -1,5 +1,7 @@
 #include "geometry/ring_contains.h"
 
+#include "geometry/segment_distance.h"
+
 namespace clipora {
 
 bool RingContains(const Ring& ring, const Vector_2D& point)
@@ -16,6 +18,14 @@ bool RingContains(const Ring& ring, const Vector_2D& point)
             inside = !inside;
     }
     return inside;
+}
+
+bool NearRing(const Vector_2D& point, const Ring& ring)
+{
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        if (NearSegment(point, ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]))
+            return true;
+    return false;
 }
 
 }  // namespace clipora

@@ -9,4 +9,7 @@ namespace clipora {
 // than TOLERANCE_2D from the ring: the callers decide nearness first.
 bool RingContains(const Ring& ring, const Vector_2D& point);
 
+// Whether the point lies within TOLERANCE_2D of one of the ring's edges.
+bool NearRing(const Vector_2D& point, const Ring& ring);
+
 }  // namespace clipora
