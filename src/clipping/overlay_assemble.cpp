@@ -3,38 +3,13 @@
 #include <map>
 #include <utility>
 
+#include "clipping/clean_ring.h"
 #include "geometry/ring_contains.h"
 #include "geometry/ring_measures.h"
-#include "geometry/ring_problem.h"
 
 namespace clipora {
 
 namespace {
-
-// The ring without the tips of folds thinner than the tolerance, where a walk ran out to a
-// point and back along itself; what is left of a ring that was all fold is too short.
-Ring WithoutFolds(const Ring& ring)
-{
-    Ring kept;
-    kept.reserve(ring.size());
-    for (const Vector_2D& point : ring) {
-        kept.push_back(point);
-        while (kept.size() >= 3 && FoldsBack(kept[kept.size() - 3], kept[kept.size() - 2], kept.back()))
-            kept.erase(kept.end() - 2);
-    }
-    for (bool changed = true; changed && kept.size() >= 3;) {
-        changed = false;
-        const std::size_t n = kept.size();
-        if (FoldsBack(kept[n - 2], kept[n - 1], kept[0])) {
-            kept.pop_back();
-            changed = true;
-        } else if (FoldsBack(kept[n - 1], kept[0], kept[1])) {
-            kept.erase(kept.begin());
-            changed = true;
-        }
-    }
-    return kept;
-}
 
 // The simple rings of a closed walk: each time the walk comes back to a point it passed,
 // the loop since then is a ring of its own. The nodes of the join are shared points, so

@@ -4,6 +4,7 @@
 
 #include "clipping/clean_ring.h"
 #include "geometry/polygon_set_problem.h"
+#include "geometry/ring_problem.h"
 
 namespace clipora {
 
@@ -19,14 +20,31 @@ void AddRing(const Ring& ring, const RingOrigin& origin, const std::string& name
     input.origins.push_back(origin);
 }
 
+// The ring with its folds thinner than the tolerance cut off, where that is all that keeps
+// it from being simple; any other ring as it is, so that a refusal numbers the user's edges.
+void Unfold(Ring& ring)
+{
+    if (!RingProblem(ring))
+        return;
+    Ring unfolded = WithoutFolds(ring);
+    if (unfolded.size() >= 3 && !RingProblem(unfolded))
+        ring = std::move(unfolded);
+}
+
 }  // namespace
 
 CleanInput CleanPolygonSet(const PolygonSet& set, const std::string& name)
 {
-    CheckPolygonSet(set, name);
+    PolygonSet unfolded = set;
+    for (Polygon& polygon : unfolded) {
+        Unfold(polygon.outer);
+        for (Ring& hole : polygon.holes)
+            Unfold(hole);
+    }
+    CheckPolygonSet(unfolded, name);
     CleanInput input;
-    for (std::size_t p = 0; p < set.size(); ++p) {
-        const Polygon polygon = Oriented(set[p]);
+    for (std::size_t p = 0; p < unfolded.size(); ++p) {
+        const Polygon polygon = Oriented(std::move(unfolded[p]));
         AddRing(polygon.outer, {p, -1}, name, input);
         for (std::size_t h = 0; h < polygon.holes.size(); ++h)
             AddRing(polygon.holes[h], {p, static_cast<int>(h)}, name, input);

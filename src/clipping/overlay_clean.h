@@ -8,8 +8,9 @@
 namespace clipora {
 
 // One input as the overlay reads it: the rings of its polygons, each polygon's outer ring
-// followed by its holes, checked, turned with the interior on the left and cleaned (see
-// CleanRing), with where each came from.
+// followed by its holes, with folds thinner than the tolerance cut off where those are all
+// that keeps a ring from being simple (see WithoutFolds), checked, turned with the
+// interior on the left and cleaned (see CleanRing), with where each came from.
 struct CleanInput {
     std::vector<Ring> rings;
     std::vector<RingOrigin> origins;
