@@ -56,20 +56,27 @@ bool OneSideBeyondTolerance(double side1, double side2, const Vector_2D& d)
 }
 
 // The points of one input's rings one after another, with the ring each edge closes on.
+// A single ring, the clip of two rings, is read in place.
 class InputPoints {
 public:
     explicit InputPoints(std::span<const Ring> rings)
     {
+        m_starts.reserve(rings.size() + 1);
+        if (rings.size() == 1) {
+            m_points = rings[0];
+            m_starts = {0, static_cast<std::uint32_t>(rings[0].size())};
+            return;
+        }
         std::size_t count = 0;
         for (const Ring& ring : rings)
             count += ring.size();
-        m_points.reserve(count);
-        m_starts.reserve(rings.size() + 1);
+        m_flat.reserve(count);
         for (const Ring& ring : rings) {
-            m_starts.push_back(static_cast<std::uint32_t>(m_points.size()));
-            m_points.insert(m_points.end(), ring.begin(), ring.end());
+            m_starts.push_back(static_cast<std::uint32_t>(m_flat.size()));
+            m_flat.insert(m_flat.end(), ring.begin(), ring.end());
         }
-        m_starts.push_back(static_cast<std::uint32_t>(m_points.size()));
+        m_starts.push_back(static_cast<std::uint32_t>(m_flat.size()));
+        m_points = m_flat;
         m_next.resize(count);
         m_ring.resize(count);
         for (std::size_t r = 0; r + 1 < m_starts.size(); ++r)
@@ -82,12 +89,18 @@ public:
     std::size_t size() const { return m_points.size(); }
     const Vector_2D& operator[](std::size_t i) const { return m_points[i]; }
     // The point edge i runs to.
-    std::uint32_t Next(std::uint32_t i) const { return m_next[i]; }
-    std::uint32_t RingOf(std::uint32_t i) const { return m_ring[i]; }
+    std::uint32_t Next(std::uint32_t i) const
+    {
+        if (m_next.empty())
+            return i + 1 < m_points.size() ? i + 1 : 0;
+        return m_next[i];
+    }
+    std::uint32_t RingOf(std::uint32_t i) const { return m_ring.empty() ? 0 : m_ring[i]; }
     const std::vector<std::uint32_t>& Starts() const { return m_starts; }
 
 private:
-    std::vector<Vector_2D> m_points;
+    std::span<const Vector_2D> m_points;
+    std::vector<Vector_2D> m_flat;
     std::vector<std::uint32_t> m_starts;
     std::vector<std::uint32_t> m_next;
     std::vector<std::uint32_t> m_ring;

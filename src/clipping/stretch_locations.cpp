@@ -34,18 +34,22 @@ public:
           m_onBoth(table.onBoth),
           m_otherTurning(otherTurning),
           m_firstVisit(table.nodes.size(), -1),
-          m_nextVisit(m_other.size(), -1),
-          m_after(m_other.size()),
-          m_before(m_other.size()),
-          m_ring(m_other.size())
+          m_nextVisit(m_other.size(), -1)
     {
+        // One ring, as in the clip of two rings, needs no tables: its neighbours wrap at its
+        // ends.
         const std::vector<std::uint32_t>& starts = walked == Input::A ? table.ringStartsB : table.ringStartsA;
-        for (std::size_t r = 0; r + 1 < starts.size(); ++r)
-            for (std::size_t k = starts[r]; k < starts[r + 1]; ++k) {
-                m_after[k] = static_cast<std::uint32_t>(NextInRing(k, starts[r], starts[r + 1]));
-                m_before[k] = static_cast<std::uint32_t>(PrevInRing(k, starts[r], starts[r + 1]));
-                m_ring[k] = static_cast<std::uint32_t>(r);
-            }
+        if (starts.size() > 2) {
+            m_after.resize(m_other.size());
+            m_before.resize(m_other.size());
+            m_ring.resize(m_other.size());
+            for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+                for (std::size_t k = starts[r]; k < starts[r + 1]; ++k) {
+                    m_after[k] = static_cast<std::uint32_t>(NextInRing(k, starts[r], starts[r + 1]));
+                    m_before[k] = static_cast<std::uint32_t>(PrevInRing(k, starts[r], starts[r + 1]));
+                    m_ring[k] = static_cast<std::uint32_t>(r);
+                }
+        }
         for (std::size_t k = m_other.size(); k-- > 0;) {
             const std::uint32_t node = m_other[k].node;
             m_nextVisit[k] = m_firstVisit[node];
@@ -61,8 +65,8 @@ public:
             // Shared when the other boundary passes from x straight to y, or back.
             for (int k = m_firstVisit[x]; k >= 0; k = m_nextVisit[static_cast<std::size_t>(k)]) {
                 const auto visit = static_cast<std::size_t>(k);
-                const bool forwards = m_other[m_after[visit]].node == y;
-                if (forwards || m_other[m_before[visit]].node == y) {
+                const bool forwards = m_other[After(visit)].node == y;
+                if (forwards || m_other[Before(visit)].node == y) {
                     place.location = Location::Shared;
                     place.sameSide = forwards == ownSameAsOther;
                     return true;
@@ -83,6 +87,19 @@ public:
     }
 
 private:
+    std::size_t After(std::size_t visit) const
+    {
+        return m_after.empty() ? NextInRing(visit, 0, m_other.size()) : m_after[visit];
+    }
+    std::size_t Before(std::size_t visit) const
+    {
+        return m_before.empty() ? PrevInRing(visit, 0, m_other.size()) : m_before[visit];
+    }
+    std::uint32_t RingOf(int visit) const
+    {
+        return m_ring.empty() ? 0 : m_ring[static_cast<std::size_t>(visit)];
+    }
+
     // Whether direction d from node x points into the other polygon, by its corners at x
     // (one for each time its boundary passes x).
     bool InsideAt(std::uint32_t x, const Vector_2D& d) const
@@ -91,14 +108,13 @@ private:
         const int first = m_firstVisit[x];
         bool oneRing = true;
         for (int k = first; k >= 0; k = m_nextVisit[static_cast<std::size_t>(k)])
-            oneRing =
-                oneRing && m_ring[static_cast<std::size_t>(k)] == m_ring[static_cast<std::size_t>(first)];
+            oneRing = oneRing && RingOf(k) == RingOf(first);
         if (!oneRing)
             return InsideAmongRings(x, d);
         for (int k = first; k >= 0; k = m_nextVisit[static_cast<std::size_t>(k)]) {
             const auto visit = static_cast<std::size_t>(k);
-            const Vector_2D next = m_nodes[m_other[m_after[visit]].node].point - at;
-            const Vector_2D prev = m_nodes[m_other[m_before[visit]].node].point - at;
+            const Vector_2D next = m_nodes[m_other[After(visit)].node].point - at;
+            const Vector_2D prev = m_nodes[m_other[Before(visit)].node].point - at;
             // The interior lies to the left of a counter-clockwise boundary.
             if (m_otherTurning > 0.0 ? InCorner(next, prev, d) : InCorner(prev, next, d))
                 return true;
@@ -117,8 +133,8 @@ private:
         bool incoming = false;
         for (int k = m_firstVisit[x]; k >= 0; k = m_nextVisit[static_cast<std::size_t>(k)]) {
             const auto visit = static_cast<std::size_t>(k);
-            const double toNext = SweepTo(d, m_nodes[m_other[m_after[visit]].node].point - at);
-            const double toPrev = SweepTo(d, m_nodes[m_other[m_before[visit]].node].point - at);
+            const double toNext = SweepTo(d, m_nodes[m_other[After(visit)].node].point - at);
+            const double toPrev = SweepTo(d, m_nodes[m_other[Before(visit)].node].point - at);
             if (nearest == 0.0 || toNext < nearest) {
                 nearest = toNext;
                 incoming = false;
@@ -137,8 +153,8 @@ private:
     double m_otherTurning;
     std::vector<int> m_firstVisit;
     std::vector<int> m_nextVisit;
-    // For each entry of the other boundary: the entries after and before it in its ring,
-    // and the ring.
+    // For each entry of the other boundary, where it has several rings: the entries after
+    // and before it in its ring, and the ring.
     std::vector<std::uint32_t> m_after;
     std::vector<std::uint32_t> m_before;
     std::vector<std::uint32_t> m_ring;
