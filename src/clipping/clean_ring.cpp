@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/ring_problem.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {
@@ -84,6 +85,29 @@ Ring CleanRing(const Ring& ring)
     for (const std::size_t k : kept)
         cleaned.push_back(ring[k]);
     return cleaned;
+}
+
+Ring WithoutFolds(const Ring& ring)
+{
+    Ring kept;
+    kept.reserve(ring.size());
+    for (const Vector_2D& point : ring) {
+        kept.push_back(point);
+        while (kept.size() >= 3 && FoldsBack(kept[kept.size() - 3], kept[kept.size() - 2], kept.back()))
+            kept.erase(kept.end() - 2);
+    }
+    for (bool changed = true; changed && kept.size() >= 3;) {
+        changed = false;
+        const std::size_t n = kept.size();
+        if (FoldsBack(kept[n - 2], kept[n - 1], kept[0])) {
+            kept.pop_back();
+            changed = true;
+        } else if (FoldsBack(kept[n - 1], kept[0], kept[1])) {
+            kept.erase(kept.begin());
+            changed = true;
+        }
+    }
+    return kept;
 }
 
 }  // namespace clipora

@@ -18,4 +18,9 @@ std::vector<std::size_t> KeptPoints(const Ring& ring);
 // The ring of the points KeptPoints keeps.
 Ring CleanRing(const Ring& ring);
 
+// The ring without the tips of folds thinner than TOLERANCE_2D (see FoldsBack), where
+// it runs out to a point and back along itself; a ring that was all fold comes out with
+// fewer than three points.
+Ring WithoutFolds(const Ring& ring);
+
 }  // namespace clipora

@@ -3,16 +3,23 @@
 #include <cstddef>
 #include <vector>
 
-#include "geometry/vector_2d.h"
+#include "geometry/polygon_set.h"
 
 namespace clipora {
 
-// A simple closed ring: the last point joins the first implicitly. Either orientation,
-// any start vertex.
-using Ring = std::vector<Vector_2D>;
-
 // Which input a boundary, a chain or an edge belongs to.
 enum class Input { A, B };
+
+// What an overlay of a and b computes. Difference is a - b; b - a is the difference with
+// the arguments swapped.
+enum class Operation { Intersection, Union, Difference, ExclusiveOr };
+
+// Where a ring of an input comes from: its polygon, and its hole there, -1 for the outer
+// ring.
+struct RingOrigin {
+    std::size_t polygon = 0;
+    int hole = -1;
+};
 
 // How a pair of edges meets at a crossing.
 enum class CrossingKind {
@@ -31,6 +38,8 @@ enum class Transition {
 // One point where the two boundaries meet, decided once for both walks. Edge i of a ring
 // runs from point i to point i + 1 (the last edge back to point 0); t is the parameter
 // along it, 0 at its start and 1 at its end.
+// Inputs of several rings number their edges through all of them (see Node), and name
+// the ring of each edge.
 struct Crossing {
     Vector_2D point;
     std::size_t edgeA = 0;
@@ -39,11 +48,17 @@ struct Crossing {
     double tB = 0.0;
     CrossingKind kind = CrossingKind::Proper;
     Transition walkOfA = Transition::Touches;
+    std::size_t ringA = 0;
+    std::size_t ringB = 0;
 };
 
 // Where a stretch of one boundary, between two consecutive walk points, lies against the
 // other polygon.
 enum class Location { Inside, Outside, Shared };
+
+// What a result does with a stretch of a walk: leaves it out, or runs along it the way
+// the walk went or against it.
+enum class Keep { Drop, Forwards, Backwards };
 
 // The input vertices a point of a chain or a piece stands at: the vertex index in the
 // cleaned ringA and ringB (see ClipResult), or -1. A crossing point has neither.
@@ -60,12 +75,16 @@ struct WalkStretch {
     // Index into the walk's chains of the chain this stretch went into, or -1 when it was
     // not kept (outside, or a shared stretch the other walk keeps).
     int chain = -1;
+    Keep keep = Keep::Drop;
 };
 
-// A walk of one boundary against the other polygon, in ring order from the ring's first
-// point.
+// A walk of one input's boundary against the other input, ring after ring, each in ring
+// order from its first point. A chain is a run of stretches kept the same way, within one
+// ring.
 struct Walk {
     std::vector<WalkStretch> stretches;
+    // Ring r's stretches are those from ringStarts[r] up to ringStarts[r + 1].
+    std::vector<std::size_t> ringStarts;
     std::vector<Ring> chains;  // open polylines, in the order the walk collected them
     std::vector<std::vector<PointSource>> chainSources;  // for each chain, for each point
 };

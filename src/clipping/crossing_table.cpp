@@ -55,27 +55,78 @@ bool OneSideBeyondTolerance(double side1, double side2, const Vector_2D& d)
     return (side1 > 0.0) == (side2 > 0.0) && side1 * side1 > reach2 && side2 * side2 > reach2;
 }
 
+// The points of one input's rings one after another, with the ring each edge closes on.
+// A single ring, the clip of two rings, is read in place.
+class InputPoints {
+public:
+    explicit InputPoints(std::span<const Ring> rings)
+    {
+        m_starts.reserve(rings.size() + 1);
+        if (rings.size() == 1) {
+            m_points = rings[0];
+            m_starts = {0, static_cast<std::uint32_t>(rings[0].size())};
+            return;
+        }
+        std::size_t count = 0;
+        for (const Ring& ring : rings)
+            count += ring.size();
+        m_flat.reserve(count);
+        for (const Ring& ring : rings) {
+            m_starts.push_back(static_cast<std::uint32_t>(m_flat.size()));
+            m_flat.insert(m_flat.end(), ring.begin(), ring.end());
+        }
+        m_starts.push_back(static_cast<std::uint32_t>(m_flat.size()));
+        m_points = m_flat;
+        m_next.resize(count);
+        m_ring.resize(count);
+        for (std::size_t r = 0; r + 1 < m_starts.size(); ++r)
+            for (std::uint32_t i = m_starts[r]; i < m_starts[r + 1]; ++i) {
+                m_next[i] = i + 1 < m_starts[r + 1] ? i + 1 : m_starts[r];
+                m_ring[i] = static_cast<std::uint32_t>(r);
+            }
+    }
+
+    std::size_t size() const { return m_points.size(); }
+    const Vector_2D& operator[](std::size_t i) const { return m_points[i]; }
+    // The point edge i runs to.
+    std::uint32_t Next(std::uint32_t i) const
+    {
+        if (m_next.empty())
+            return i + 1 < m_points.size() ? i + 1 : 0;
+        return m_next[i];
+    }
+    std::uint32_t RingOf(std::uint32_t i) const { return m_ring.empty() ? 0 : m_ring[i]; }
+    const std::vector<std::uint32_t>& Starts() const { return m_starts; }
+
+private:
+    std::span<const Vector_2D> m_points;
+    std::vector<Vector_2D> m_flat;
+    std::vector<std::uint32_t> m_starts;
+    std::vector<std::uint32_t> m_next;
+    std::vector<std::uint32_t> m_ring;
+};
+
 class TableBuilder {
 public:
-    TableBuilder(const Ring& a, const Ring& b, std::size_t pairs)
-        : m_a(a), m_b(b), m_merger(a.size() + b.size())
+    TableBuilder(std::span<const Ring> a, std::span<const Ring> b, std::size_t pairs)
+        : m_a(a), m_b(b), m_merger(m_a.size() + m_b.size())
     {
         // Most pairs meet nowhere; a few give a node.
-        m_table.nodes.reserve(a.size() + b.size() + pairs / 4);
+        m_table.nodes.reserve(m_a.size() + m_b.size() + pairs / 4);
         m_marksA.reserve(pairs / 4);
         m_marksB.reserve(pairs / 4);
-        for (std::size_t i = 0; i < a.size(); ++i)
-            m_table.nodes.push_back({a[i], static_cast<int>(i), -1});
-        for (std::size_t j = 0; j < b.size(); ++j)
-            m_table.nodes.push_back({b[j], -1, static_cast<int>(j)});
+        for (std::size_t i = 0; i < m_a.size(); ++i)
+            m_table.nodes.push_back({m_a[i], static_cast<int>(i), -1});
+        for (std::size_t j = 0; j < m_b.size(); ++j)
+            m_table.nodes.push_back({m_b[j], -1, static_cast<int>(j)});
     }
 
     // The start vertex of each edge against the other edge, and the proper crossing:
     // every vertex meets every edge near it in exactly one pair.
     void Decide(std::uint32_t i, std::uint32_t j)
     {
-        const std::uint32_t nextI = i + 1 < m_a.size() ? i + 1 : 0;
-        const std::uint32_t nextJ = j + 1 < m_b.size() ? j + 1 : 0;
+        const std::uint32_t nextI = m_a.Next(i);
+        const std::uint32_t nextJ = m_b.Next(j);
         const Vector_2D& p = m_a[i];
         const Vector_2D& q = m_a[nextI];
         const Vector_2D& r = m_b[j];
@@ -115,9 +166,25 @@ public:
         m_marksB.push_back({j, tB, node});
     }
 
+    // Where two rings of one input touch, the start vertex of edge i within the tolerance
+    // of edge j of the other ring: one node for both rings, so that the walks and the join
+    // see the touch. Valid rings of one input never cross.
+    void Touch(Input input, std::uint32_t i, std::uint32_t j)
+    {
+        const InputPoints& points = input == Input::A ? m_a : m_b;
+        if (points.RingOf(i) == points.RingOf(j) ||
+            !NearSegment(points[i], points[j], points[points.Next(j)]))
+            return;
+        const auto node = [&](std::uint32_t k) { return input == Input::A ? k : NodeOfB(k); };
+        PlaceVertex(node(i), points[j], points[points.Next(j)], node(j), node(points.Next(j)), j,
+                    input == Input::A ? m_marksA : m_marksB);
+    }
+
     CrossingTable Finish()
     {
         MergeCloseCrossings();
+        MergeCoincidentMarks(m_marksA);
+        MergeCoincidentMarks(m_marksB);
         // A merged node stands for the vertices of both rings it holds, halfway between
         // a vertex of each, so that neither ring's comes first.
         for (std::uint32_t k = 0; k < m_table.nodes.size(); ++k) {
@@ -130,8 +197,9 @@ public:
                     root.point = (root.point + node.point) * 0.5;
             }
         }
-        m_table.boundaryA = Boundary(m_a.size(), 0, m_marksA);
-        m_table.boundaryB = Boundary(m_b.size(), static_cast<std::uint32_t>(m_a.size()), m_marksB);
+        m_table.boundaryA = Boundary(m_a.Starts(), 0, m_marksA, m_table.ringStartsA);
+        m_table.boundaryB =
+            Boundary(m_b.Starts(), static_cast<std::uint32_t>(m_a.size()), m_marksB, m_table.ringStartsB);
         m_table.onBoth.assign(m_table.nodes.size(), 0);
         std::vector<std::uint8_t> onA(m_table.nodes.size(), 0);
         for (const BoundaryPoint& point : m_table.boundaryA)
@@ -179,58 +247,80 @@ private:
             }
     }
 
-    // The ring's vertices with the marks on each edge, in order along it, as merged nodes.
-    std::vector<BoundaryPoint> Boundary(std::size_t count, std::uint32_t firstNode,
-                                        std::vector<EdgeMark>& marks)
+    // Marks that coincide on one edge are one node: the vertices of two rings of the other
+    // input where those rings touch, or such a vertex and a crossing at it. Two rings of
+    // one simple input cannot give them, so the clip of two rings never merges here.
+    void MergeCoincidentMarks(std::vector<EdgeMark>& marks)
     {
         std::sort(marks.begin(), marks.end(), [](const EdgeMark& l, const EdgeMark& r) {
             return l.edge != r.edge ? l.edge < r.edge : l.t < r.t;
         });
+        for (std::size_t m = 0; m + 1 < marks.size(); ++m)
+            if (marks[m].edge == marks[m + 1].edge &&
+                Coincide(m_table.nodes[marks[m].node].point, m_table.nodes[marks[m + 1].node].point))
+                m_merger.Merge(marks[m].node, marks[m + 1].node);
+    }
+
+    // Each ring's vertices with the marks on each edge (sorted along it), in order, as
+    // merged nodes, the rings one after another; ringStarts gets where each begins.
+    std::vector<BoundaryPoint> Boundary(const std::vector<std::uint32_t>& starts, std::uint32_t firstNode,
+                                        const std::vector<EdgeMark>& marks,
+                                        std::vector<std::uint32_t>& ringStarts)
+    {
         std::vector<BoundaryPoint> points;
-        points.reserve(count + marks.size());
+        points.reserve(starts.back() + marks.size());
+        ringStarts.assign(1, 0);
         std::size_t m = 0;
-        for (std::uint32_t edge = 0; edge < count; ++edge) {
-            Append(points, {m_merger.Find(firstNode + edge), edge, 0.0});
-            for (; m < marks.size() && marks[m].edge == edge; ++m)
-                Append(points, {m_merger.Find(marks[m].node), edge, marks[m].t});
+        for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
+            const std::size_t begin = points.size();
+            for (std::uint32_t edge = starts[r]; edge < starts[r + 1]; ++edge) {
+                Append(points, begin, {m_merger.Find(firstNode + edge), edge, 0.0});
+                for (; m < marks.size() && marks[m].edge == edge; ++m)
+                    Append(points, begin, {m_merger.Find(marks[m].node), edge, marks[m].t});
+            }
+            CloseUp(points, begin);
+            ringStarts.push_back(static_cast<std::uint32_t>(points.size()));
         }
-        CloseUp(points);
         return points;
     }
 
-    // Appends unless the boundary stays at the node, or folds back onto the one before.
-    static void Append(std::vector<BoundaryPoint>& points, const BoundaryPoint& point)
+    // Appends to the ring that begins at entry `begin` unless it stays at the node, or
+    // folds back onto the one before.
+    static void Append(std::vector<BoundaryPoint>& points, std::size_t begin, const BoundaryPoint& point)
     {
-        if (!points.empty() && points.back().node == point.node)
+        const std::size_t n = points.size() - begin;
+        if (n >= 1 && points.back().node == point.node)
             return;
-        if (points.size() >= 2 && points[points.size() - 2].node == point.node) {
+        if (n >= 2 && points[points.size() - 2].node == point.node) {
             points.pop_back();
             return;
         }
         points.push_back(point);
     }
 
-    // The same across the wrap from the last entry to the first.
-    static void CloseUp(std::vector<BoundaryPoint>& points)
+    // The same across the wrap from the ring's last entry to its first.
+    static void CloseUp(std::vector<BoundaryPoint>& points, std::size_t begin)
     {
-        for (bool changed = true; changed && points.size() >= 2;) {
+        for (bool changed = true; changed && points.size() - begin >= 2;) {
             changed = false;
-            const std::size_t n = points.size();
-            if (points[n - 1].node == points[0].node) {
+            const std::size_t n = points.size() - begin;
+            const std::size_t last = points.size() - 1;
+            if (points[last].node == points[begin].node) {
                 points.pop_back();
                 changed = true;
-            } else if (n >= 3 && points[n - 2].node == points[0].node) {
-                points.resize(n - 2);
+            } else if (n >= 3 && points[last - 1].node == points[begin].node) {
+                points.resize(points.size() - 2);
                 changed = true;
-            } else if (n >= 3 && points[n - 1].node == points[1].node) {
-                points.erase(points.begin(), points.begin() + 2);
+            } else if (n >= 3 && points[last].node == points[begin + 1].node) {
+                const auto first = points.begin() + static_cast<std::ptrdiff_t>(begin);
+                points.erase(first, first + 2);
                 changed = true;
             }
         }
     }
 
-    const Ring& m_a;
-    const Ring& m_b;
+    InputPoints m_a;
+    InputPoints m_b;
     NodeMerger m_merger;
     CrossingTable m_table;
     std::vector<EdgeMark> m_marksA;
@@ -239,12 +329,18 @@ private:
 
 }  // namespace
 
-CrossingTable BuildCrossingTable(const Ring& a, const Ring& b)
+CrossingTable BuildCrossingTable(std::span<const Ring> a, std::span<const Ring> b)
 {
     const std::vector<EdgePair> pairs = NearEdgePairs(a, b, 2.0 * TOLERANCE_2D);
     TableBuilder builder(a, b, pairs.size());
     for (const EdgePair& pair : pairs)
         builder.Decide(pair.first, pair.second);
+    if (a.size() > 1)
+        for (const auto& [i, j] : NearEdgePairs(a, a, 2.0 * TOLERANCE_2D))
+            builder.Touch(Input::A, i, j);
+    if (b.size() > 1)
+        for (const auto& [i, j] : NearEdgePairs(b, b, 2.0 * TOLERANCE_2D))
+            builder.Touch(Input::B, i, j);
     return builder.Finish();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "clipping/crossing_table.h"
@@ -13,21 +14,19 @@ struct StretchPlace {
     bool sameSide = false;
 };
 
-// The stretches of one boundary (stretch k from entry k to entry k + 1 of its sequence)
-// against the other polygon. A stretch whose ends are both on the other boundary as one
-// of its stretches too is shared; any other is inside or outside as the other
-// boundary's corner at an end it shares says, and as its neighbours are otherwise: the
-// side changes only where the boundaries meet. Turning senses are the signs of the
-// rings' areas.
-std::vector<StretchPlace> LocateStretches(const CrossingTable& table, Input walked, const Ring& other,
-                                          double ownTurning, double otherTurning);
+// The stretches of one input's rings (stretch k from entry k to the next entry of its
+// ring's sequence) against the other input, whose rings are `other`. A stretch whose ends
+// are both on the other boundary as one of its stretches too is shared; any other is
+// inside or outside as the other boundary's corners at an end it shares say, and as its
+// neighbours are otherwise: the side changes only where the boundaries meet. A ring that
+// meets no other ring lies wholly inside or outside. The interiors lie on the left of
+// each input's rings when its turning is positive, on the right when negative.
+std::vector<StretchPlace> LocateStretches(const CrossingTable& table, Input walked,
+                                          std::span<const Ring> other, double ownTurning,
+                                          double otherTurning);
 
-// The one rule of which stretches the intersection keeps: those inside the other
-// polygon, and a shared stretch with both interiors on one side, once, in the walk of a.
-inline bool IntersectionKeeps(Input walked, const StretchPlace& place)
-{
-    return place.location == Location::Inside ||
-           (place.location == Location::Shared && place.sameSide && walked == Input::A);
-}
+// The points where both boundaries pass, numbered along a's: for each, how a's walk
+// goes on there against b, read from a's places on either side.
+std::vector<Crossing> CrossingsOf(const CrossingTable& table, const std::vector<StretchPlace>& placesA);
 
 }  // namespace clipora

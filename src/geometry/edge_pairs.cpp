@@ -16,17 +16,28 @@ struct EdgeBox {
     bool ofA;
 };
 
-// The boxes of a ring's edges, each widened by `margin`.
-void AddBoxes(const std::vector<Vector_2D>& ring, bool ofA, double margin, std::vector<EdgeBox>& boxes)
+// The boxes of the rings' edges, each widened by `margin`, numbered through all the rings.
+void AddBoxes(std::span<const std::vector<Vector_2D>> rings, bool ofA, double margin,
+              std::vector<EdgeBox>& boxes)
 {
-    const std::size_t n = ring.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector_2D& p = ring[i];
-        const Vector_2D& q = ring[i + 1 < n ? i + 1 : 0];
-        boxes.push_back({std::min(p.m_x, q.m_x) - margin, std::max(p.m_x, q.m_x) + margin,
-                         std::min(p.m_y, q.m_y) - margin, std::max(p.m_y, q.m_y) + margin,
-                         static_cast<std::uint32_t>(i), ofA});
+    auto edge = static_cast<std::uint32_t>(0);
+    for (const std::vector<Vector_2D>& ring : rings) {
+        const std::size_t n = ring.size();
+        for (std::size_t i = 0; i < n; ++i, ++edge) {
+            const Vector_2D& p = ring[i];
+            const Vector_2D& q = ring[i + 1 < n ? i + 1 : 0];
+            boxes.push_back({std::min(p.m_x, q.m_x) - margin, std::max(p.m_x, q.m_x) + margin,
+                             std::min(p.m_y, q.m_y) - margin, std::max(p.m_y, q.m_y) + margin, edge, ofA});
+        }
     }
+}
+
+std::size_t EdgeCount(std::span<const std::vector<Vector_2D>> rings)
+{
+    std::size_t count = 0;
+    for (const std::vector<Vector_2D>& ring : rings)
+        count += ring.size();
+    return count;
 }
 
 // Combined without branching: which way the four tests go follows the data.
@@ -113,24 +124,32 @@ void SweepTwo(std::span<const EdgeBox> boxesA, std::span<const EdgeBox> boxesB, 
 std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
                                     double reach)
 {
+    return NearEdgePairs(std::span(&a, 1), std::span(&b, 1), reach);
+}
+
+std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
+                                    std::span<const std::vector<Vector_2D>> ringsB, double reach)
+{
+    const std::size_t countA = EdgeCount(ringsA);
+    const std::size_t countB = EdgeCount(ringsB);
     // Each box widened by half the reach: boxes within the reach then overlap.
     std::vector<EdgeBox> boxes;
-    boxes.reserve(a.size() + b.size());
-    AddBoxes(a, true, reach * 0.5, boxes);
-    AddBoxes(b, false, reach * 0.5, boxes);
+    boxes.reserve(countA + countB);
+    AddBoxes(ringsA, true, reach * 0.5, boxes);
+    AddBoxes(ringsB, false, reach * 0.5, boxes);
     std::vector<EdgePair> pairs;
     pairs.reserve(2 * boxes.size());
-    if (a.size() * b.size() <= FEW_PAIRS) {
-        for (std::size_t i = 0; i < a.size(); ++i)
-            for (std::size_t j = a.size(); j < boxes.size(); ++j)
+    if (countA * countB <= FEW_PAIRS) {
+        for (std::size_t i = 0; i < countA; ++i)
+            for (std::size_t j = countA; j < boxes.size(); ++j)
                 if (BoxesMeet(boxes[i], boxes[j]))
                     pairs.emplace_back(boxes[i].edge, boxes[j].edge);
         return pairs;
     }
-    const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(a.size());
+    const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(countA);
     SortRingBoxes(boxes.begin(), middle);
     SortRingBoxes(middle, boxes.end());
-    SweepTwo(std::span(boxes).first(a.size()), std::span(boxes).subspan(a.size()),
+    SweepTwo(std::span(boxes).first(countA), std::span(boxes).subspan(countA),
              [&pairs](const EdgeBox& box, const EdgeBox& other) {
                  pairs.emplace_back(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
              });
@@ -141,7 +160,7 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double r
 {
     std::vector<EdgeBox> boxes;
     boxes.reserve(ring.size());
-    AddBoxes(ring, true, reach * 0.5, boxes);
+    AddBoxes(std::span(&ring, 1), true, reach * 0.5, boxes);
     std::vector<EdgePair> pairs;
     // Each edge meets its two neighbours, and a few others.
     pairs.reserve(2 * boxes.size());

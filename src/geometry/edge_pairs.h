@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,11 @@ using EdgePair = std::pair<std::uint32_t, std::uint32_t>;
 // x: sorted edges, each met only by the other ring's edges still open across its x range.
 std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
                                     double reach);
+
+// The same for inputs of several rings, their edges numbered through all of them in order:
+// ring 0's first, then ring 1's.
+std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
+                                    std::span<const std::vector<Vector_2D>> ringsB, double reach);
 
 // The same for the edges of one ring among themselves, each pair once as (i, j), i < j.
 std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double reach);

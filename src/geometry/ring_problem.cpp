@@ -29,6 +29,11 @@ std::string Numbered(const char* what, std::size_t index) { return what + std::t
 
 }  // namespace
 
+bool FoldsBack(const Vector_2D& p, const Vector_2D& q, const Vector_2D& s)
+{
+    return NearSegment(p, q, s) || NearSegment(s, p, q);
+}
+
 std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
 {
     for (std::size_t i = 0; i < ring.size(); ++i) {
@@ -85,9 +90,7 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
         if (follows || precedes) {
             // Neighbours share a vertex; they fold onto each other when the far end
             // of one lies on the other.
-            const Vector_2D& far1 = follows ? p : q;
-            const Vector_2D& far2 = follows ? s : r;
-            if (NearSegment(far1, r, s) || NearSegment(far2, p, q))
+            if (follows ? FoldsBack(p, q, s) : FoldsBack(r, p, q))
                 what = " fold back onto each other";
         } else if (SegmentsMeet(p, q, r, s)) {
             what = " cross or touch";

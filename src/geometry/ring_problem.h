@@ -15,4 +15,8 @@ namespace clipora {
 // each other count as touching, which a simple ring never does.
 std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring);
 
+// Whether the edges p-q and q-s, neighbours at q, fold back onto each other: the far end
+// of one lies within TOLERANCE_2D of the other.
+bool FoldsBack(const Vector_2D& p, const Vector_2D& q, const Vector_2D& s);
+
 }  // namespace clipora

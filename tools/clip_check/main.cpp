@@ -1,7 +1,8 @@
 // clip-check: compares the clip with the exact intersection (Boost.Geometry, Clipper)
 // in both argument orders, over a range of seeds of the scene families (clipped through
 // Start Clipping) and of the generated ring-pair families, or prints one scene or pair
-// as text (--seed S [--steps N] --dump).
+// as text (--seed S [--steps N] --dump). With --operation, the overlay's other operations
+// run over the ring-pair families too.
 
 #include <array>
 #include <cstdio>
@@ -16,6 +17,7 @@
 
 #include "clip_pieces.h"
 #include "control/recording_scene_host.h"
+#include "overlay_verdict.h"
 #include "pair_dump.h"
 #include "pair_families.h"
 #include "reference/reference_clippers.h"
@@ -40,7 +42,37 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::optional<int> steps;
     bool dump = false;
+    std::vector<Operation> operations{Operation::Intersection};
 };
+
+struct OperationName {
+    Operation operation;
+    std::string_view name;
+};
+
+constexpr OperationName OPERATIONS[] = {
+    {Operation::Intersection, "intersection"},
+    {Operation::Union, "union"},
+    {Operation::Difference, "difference"},
+    {Operation::ExclusiveOr, "xor"},
+};
+
+bool ParseOperations(std::string_view text, std::vector<Operation>& operations)
+{
+    operations.clear();
+    for (const OperationName& entry : OPERATIONS)
+        if (text == "all" || text == entry.name)
+            operations.push_back(entry.operation);
+    return !operations.empty();
+}
+
+std::string_view NameOf(Operation operation)
+{
+    for (const OperationName& entry : OPERATIONS)
+        if (entry.operation == operation)
+            return entry.name;
+    return "?";
+}
 
 bool IsFamily(std::string_view name)
 {
@@ -58,10 +90,12 @@ void PrintUsage()
     std::fputs("usage: clip-check [--seeds FIRST:COUNT] [--family-seeds COUNT] [--pair-seeds COUNT]\n"
                "                  [--family NAME]... [--except NAME]... [--order ab|ba|both]\n"
                "                  [--tolerate NAME]... [--known FAMILY:SEED]...\n"
+               "                  [--operation intersection|union|difference|xor|all]\n"
                "       clip-check --seed S [--steps N] [--family NAME] [--order ab|ba|both] [--dump]\n"
                "--seeds counts the random family's seeds, --family-seeds every other family's, and\n"
                "--pair-seeds, if given, the ring-pair families'; named cases run all of theirs. Orders: ab "
-               "clips the first input (red, a) first, ba the other.\n"
+               "clips the first input (red, a) first, ba the other. --operation runs the overlay's "
+               "operations over the ring-pair families (the scenes are clipped only for the intersection).\n"
                "Scene families:\n",
                stderr);
     for (const SceneFamily& family : SceneFamilies())
@@ -122,6 +156,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
         } else if (arg == "--known") {
             options.known.insert(value);
         } else if (arg == "--order" && ParseOrders(value, options.orders)) {
+        } else if (arg == "--operation" && value != nullptr && ParseOperations(value, options.operations)) {
         } else if (arg == "--seed" && ParseUnsigned(value, number)) {
             options.seed = number;
         } else if (arg == "--steps" && ParseUnsigned(value, number)) {
@@ -134,6 +169,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
 }
 
 struct FamilyCounts {
+    std::string_view operation;
     std::string_view family;
     ArgumentOrder order = ArgumentOrder::Given;
     int runs = 0;
@@ -141,15 +177,23 @@ struct FamilyCounts {
     int referencesSplit = 0;
 };
 
-// Both orders of a pair against one reference.
+// Both orders of a pair against one reference; the intersection through the clip core
+// and its pieces, any other operation through the overlay.
 std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
-                               const std::vector<ArgumentOrder>& orders)
+                               const std::vector<ArgumentOrder>& orders, Operation operation)
 {
     const ReferenceIntersection reference =
         IntersectExactly(pair.a, pair.b, family.exact, reference::ClipperScaleFor(pair.a, pair.b));
     std::vector<Verdict> verdicts;
     for (const ArgumentOrder order : orders) {
         const bool swapped = order == ArgumentOrder::Swapped;
+        if (operation != Operation::Intersection) {
+            // b - a is a's area less the same intersection: the reference of the swapped
+            // pair is the same.
+            verdicts.push_back(swapped ? JudgeOverlay(pair.b, pair.a, operation, reference)
+                                       : JudgeOverlay(pair.a, pair.b, operation, reference));
+            continue;
+        }
         try {
             verdicts.push_back(
                 JudgePieces(swapped ? ClipPieces(pair.b, pair.a) : ClipPieces(pair.a, pair.b), reference));
@@ -194,7 +238,7 @@ int RunOne(SceneController& controller, const Options& options)
             DumpPair(stdout, pair);
             return 0;
         }
-        verdicts = JudgePair(*pairs, pair, options.orders);
+        verdicts = JudgePair(*pairs, pair, options.orders, options.operations.front());
     } else {
         const SceneFamily& family = *FindSceneFamily(name);
         steps = options.steps.value_or(family.steps(seed));
@@ -215,11 +259,12 @@ int RunOne(SceneController& controller, const Options& options)
 
 class Tally {
 public:
-    Tally(const Options& options, std::string_view family, std::vector<FamilyCounts>& counts)
+    Tally(const Options& options, std::string_view operation, std::string_view family,
+          std::vector<FamilyCounts>& counts)
         : m_options(options), m_family(family), m_first(counts.size())
     {
         for (const ArgumentOrder order : options.orders)
-            counts.push_back({family, order});
+            counts.push_back({operation, family, order});
         m_counts = &counts;
     }
 
@@ -235,11 +280,16 @@ public:
             ++tally.runs;
             ++tally.byCategory[static_cast<std::size_t>(verdict.category)];
             tally.referencesSplit += verdict.referencesSplit ? 1 : 0;
+            // The intersection's lines read as they always have; another operation is named.
+            const std::string operation =
+                tally.operation == NameOf(Operation::Intersection) ? "" : std::string(tally.operation) + " ";
             if (known && !IsFailure(verdict.category))
-                PrintVerdict("now exact: ", m_family, tally.order, seed, steps, verdict);
+                PrintVerdict(("now exact: " + operation).c_str(), m_family, tally.order, seed, steps,
+                             verdict);
             if (IsFailure(verdict.category)) {
                 passed = passed && tolerated;
-                PrintVerdict(tolerated ? "tolerated " : "FAIL ", m_family, tally.order, seed, steps, verdict);
+                PrintVerdict(((tolerated ? "tolerated " : "FAIL ") + operation).c_str(), m_family,
+                             tally.order, seed, steps, verdict);
             }
         }
         std::fflush(stdout);
@@ -269,13 +319,14 @@ std::uint32_t SeedCount(const Options& options, std::string_view name, int fixed
 
 void PrintSummary(const std::vector<FamilyCounts>& counts)
 {
-    std::printf("%-9s %5s %7s", "family", "order", "runs");
+    std::printf("%-12s %-9s %5s %7s", "operation", "family", "order", "runs");
     for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
         std::printf(" %12.*s", static_cast<int>(CategoryName(static_cast<Category>(c)).size()),
                     CategoryName(static_cast<Category>(c)).data());
     std::printf(" %12s\n", "ref-split");
     for (const FamilyCounts& tally : counts) {
-        std::printf("%-9.*s %5.*s %7d", static_cast<int>(tally.family.size()), tally.family.data(),
+        std::printf("%-12.*s %-9.*s %5.*s %7d", static_cast<int>(tally.operation.size()),
+                    tally.operation.data(), static_cast<int>(tally.family.size()), tally.family.data(),
                     static_cast<int>(OrderName(tally.order).size()), OrderName(tally.order).data(),
                     tally.runs);
         for (int c = CATEGORY_COUNT - 1; c >= 0; --c)
@@ -287,14 +338,14 @@ void PrintSummary(const std::vector<FamilyCounts>& counts)
 // Runs every selected family of one kind over its seeds; judge(family, seed, steps)
 // gives the verdicts of one seed, steps set where the family has them.
 template <typename Family, typename Judge>
-bool RunFamilies(std::span<const Family> families, bool pairs, const Options& options,
+bool RunFamilies(std::span<const Family> families, bool pairs, Operation operation, const Options& options,
                  std::vector<FamilyCounts>& counts, Judge judge)
 {
     bool passed = true;
     for (const Family& family : families) {
         if (!Selected(options, family.name))
             continue;
-        Tally tally(options, family.name, counts);
+        Tally tally(options, NameOf(operation), family.name, counts);
         const std::uint32_t first = family.fixedCount > 0 ? 1 : options.firstSeed;
         const std::uint32_t count = SeedCount(options, family.name, family.fixedCount, pairs);
         for (std::uint32_t seed = first; seed < first + count; ++seed) {
@@ -309,18 +360,22 @@ bool RunFamilies(std::span<const Family> families, bool pairs, const Options& op
 int RunCheck(SceneController& controller, const Options& options)
 {
     std::vector<FamilyCounts> counts;
-    const bool scenesPassed =
-        RunFamilies(SceneFamilies(), false, options, counts,
-                    [&](const SceneFamily& family, std::uint32_t seed, std::optional<int>& steps) {
-                        steps = family.steps(seed);
-                        return JudgeScene(controller, family, seed, *steps, options.orders);
-                    });
-    const bool pairsPassed =
-        RunFamilies(PairFamilies(), true, options, counts,
-                    [&](const PairFamily& family, std::uint32_t seed, std::optional<int>&) {
-                        return JudgePair(family, MakePair(family, seed), options.orders);
-                    });
-    const bool passed = scenesPassed && pairsPassed;
+    bool passed = true;
+    for (const Operation operation : options.operations) {
+        if (operation == Operation::Intersection)
+            passed =
+                RunFamilies(SceneFamilies(), false, operation, options, counts,
+                            [&](const SceneFamily& family, std::uint32_t seed, std::optional<int>& steps) {
+                                steps = family.steps(seed);
+                                return JudgeScene(controller, family, seed, *steps, options.orders);
+                            }) &&
+                passed;
+        passed = RunFamilies(PairFamilies(), true, operation, options, counts,
+                             [&](const PairFamily& family, std::uint32_t seed, std::optional<int>&) {
+                                 return JudgePair(family, MakePair(family, seed), options.orders, operation);
+                             }) &&
+                 passed;
+    }
     PrintSummary(counts);
     std::printf("%s\n", passed ? "clip-check: no mismatches" : "clip-check: MISMATCHES");
     return passed ? 0 : 1;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "clipping/clip_core.h"
+
+namespace clipora {
+
+// The overlay of two polygon sets as plain values: the result, and what the run went
+// through to make it, for a step-through.
+struct OverlayResult {
+    PolygonSet polygons;
+    // The rings as the overlay read them (see CleanPolygonSet): the crossings' rings and
+    // edges and the walks' rings refer to these.
+    std::vector<Ring> ringsA;
+    std::vector<Ring> ringsB;
+    std::vector<RingOrigin> originsA;
+    std::vector<RingOrigin> originsB;
+    std::vector<Crossing> crossings;
+    Walk walkOfA;               // a's boundary against b
+    Walk walkOfB;               // b's boundary against a
+    std::vector<Piece> pieces;  // in joining order, before assembly
+};
+
+// The intersection, union, difference (a - b) or exclusive or of two valid polygon sets
+// in one frame, each polygon given in either orientation, holes allowed. Points closer
+// than TOLERANCE_2D are one point, and pieces thinner than it are left out, as in
+// ClipRings. The result's rings turn with the interior on their left. Touches no global
+// state.
+// Throws std::invalid_argument naming the input ("a" or "b"), the polygon, the ring and
+// what is wrong with it, for a set that is not valid (see CheckPolygonSet).
+OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation);
+
+}  // namespace clipora

@@ -1,0 +1,95 @@
+#include "clipping/walks.h"
+
+namespace clipora {
+
+namespace {
+
+PointSource SourceOf(const Node& node) { return {node.vertexA, node.vertexB}; }
+
+const std::vector<BoundaryPoint>& BoundaryOf(const CrossingTable& table, Input input)
+{
+    return input == Input::A ? table.boundaryA : table.boundaryB;
+}
+
+const std::vector<std::uint32_t>& RingStartsOf(const CrossingTable& table, Input input)
+{
+    return input == Input::A ? table.ringStartsA : table.ringStartsB;
+}
+
+}  // namespace
+
+Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
+              const std::vector<Keep>& keeps)
+{
+    const std::vector<BoundaryPoint>& boundary = BoundaryOf(table, walked);
+    const std::vector<std::uint32_t>& starts = RingStartsOf(table, walked);
+    Walk walk;
+    walk.stretches.reserve(boundary.size());
+    walk.ringStarts.assign(starts.begin(), starts.end());
+    std::vector<std::size_t> lengths;
+    for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
+        const std::size_t first = starts[r];
+        const std::size_t last = starts[r + 1];
+        const auto startsChain = [&](std::size_t k) { return k == first || keeps[k - 1] != keeps[k]; };
+        // The chains' lengths first, so that each is made once at its size.
+        lengths.clear();
+        for (std::size_t k = first; k < last; ++k) {
+            if (keeps[k] == Keep::Drop)
+                continue;
+            if (startsChain(k))
+                lengths.push_back(1);
+            ++lengths.back();
+        }
+        // The whole ring kept: its first point is held once.
+        if (lengths.size() == 1 && lengths[0] == last - first + 1)
+            lengths[0] = last - first;
+        const std::size_t base = walk.chains.size();
+        walk.chains.resize(base + lengths.size());
+        walk.chainSources.resize(base + lengths.size());
+        std::size_t chain = base;
+        bool anyChain = false;
+        for (std::size_t k = first; k < last; ++k) {
+            const Node& from = table.nodes[boundary[k].node];
+            const Node& to = table.nodes[boundary[NextInRing(k, first, last)].node];
+            WalkStretch stretch{from.point, to.point, places[k].location, -1, keeps[k]};
+            if (keeps[k] != Keep::Drop) {
+                if (startsChain(k)) {
+                    chain = anyChain ? chain + 1 : base;
+                    anyChain = true;
+                    walk.chains[chain].reserve(lengths[chain - base]);
+                    walk.chainSources[chain].reserve(lengths[chain - base]);
+                    walk.chains[chain].push_back(from.point);
+                    walk.chainSources[chain].push_back(SourceOf(from));
+                }
+                if (walk.chains[chain].size() < lengths[chain - base]) {
+                    walk.chains[chain].push_back(to.point);
+                    walk.chainSources[chain].push_back(SourceOf(to));
+                }
+                stretch.chain = static_cast<int>(chain);
+            }
+            walk.stretches.push_back(stretch);
+        }
+    }
+    return walk;
+}
+
+void AddKept(const CrossingTable& table, Input walked, const Walk& walk, bool reversed,
+             std::vector<KeptStretch>& kept)
+{
+    const std::vector<BoundaryPoint>& boundary = BoundaryOf(table, walked);
+    const std::vector<std::uint32_t>& starts = RingStartsOf(table, walked);
+    for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+        for (std::size_t k = starts[r]; k < starts[r + 1]; ++k) {
+            const WalkStretch& stretch = walk.stretches[k];
+            if (stretch.chain < 0)
+                continue;
+            const std::uint32_t from = boundary[k].node;
+            const std::uint32_t to = boundary[NextInRing(k, starts[r], starts[r + 1])].node;
+            const bool backwards = (stretch.keep == Keep::Backwards) != reversed;
+            kept.push_back({backwards ? to : from,
+                            backwards ? from : to,
+                            {walked, static_cast<std::size_t>(stretch.chain)}});
+        }
+}
+
+}  // namespace clipora

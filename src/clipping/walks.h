@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "clipping/clip_core.h"
+#include "clipping/crossing_table.h"
+#include "clipping/join_pieces.h"
+#include "clipping/stretch_locations.h"
+
+namespace clipora {
+
+// One input's walk: its stretches ring after ring with their places and what the result
+// does with each, and the maximal runs of stretches kept the same way as chains. A run
+// does not go on across its ring's first point, unless it is the whole ring.
+Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
+              const std::vector<Keep>& keeps);
+
+// The kept stretches of one walk as the result runs along them: backwards where the walk
+// keeps them so, and all turned where `reversed`.
+void AddKept(const CrossingTable& table, Input walked, const Walk& walk, bool reversed,
+             std::vector<KeptStretch>& kept);
+
+}  // namespace clipora

@@ -1,0 +1,222 @@
+#include "geometry/polygon_set_problem.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "geometry/edge_pairs.h"
+#include "geometry/ring_contains.h"
+#include "geometry/ring_problem.h"
+#include "geometry/segment_distance.h"
+
+namespace clipora {
+
+namespace {
+
+// One ring of the set, by where it sits: hole -1 is the outer ring.
+struct RingName {
+    std::size_t polygon = 0;
+    int hole = -1;
+};
+
+std::string Named(const RingName& name) { return NameOfRing(name.polygon, name.hole); }
+
+struct Box {
+    Vector_2D min{FAR_BOX, FAR_BOX};
+    Vector_2D max{-FAR_BOX, -FAR_BOX};
+    static constexpr double FAR_BOX = 1e308;
+};
+
+Box BoxOf(const Ring& ring)
+{
+    Box box;
+    for (const Vector_2D& p : ring) {
+        box.min = {std::min(box.min.m_x, p.m_x), std::min(box.min.m_y, p.m_y)};
+        box.max = {std::max(box.max.m_x, p.m_x), std::max(box.max.m_y, p.m_y)};
+    }
+    return box;
+}
+
+bool BoxesNear(const Box& l, const Box& r)
+{
+    return l.min.m_x - TOLERANCE_2D <= r.max.m_x && r.min.m_x - TOLERANCE_2D <= l.max.m_x &&
+           l.min.m_y - TOLERANCE_2D <= r.max.m_y && r.min.m_y - TOLERANCE_2D <= l.max.m_y;
+}
+
+// How two rings of one set meet: the first fault of the pair, or where each lies against
+// the other.
+struct Meeting {
+    std::optional<std::string> fault;
+    bool firstInside = false;   // the first ring lies inside the second
+    bool secondInside = false;  // the second inside the first
+};
+
+// Whether ring x lies inside ring y, read at the points of x off y's boundary, which all
+// agree unless x passes through y where they touch. Empty for such a crossing.
+std::optional<bool> InsideOf(const Ring& x, const Ring& y, const std::vector<std::uint8_t>& nearY)
+{
+    std::optional<bool> inside;
+    const auto read = [&](const Vector_2D& p) {
+        const bool in = RingContains(y, p);
+        if (inside && *inside != in)
+            return false;
+        inside = in;
+        return true;
+    };
+    // Between two points off y the ring cannot change sides, so a point after each
+    // touch is enough.
+    const std::size_t n = x.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (!nearY[i] && (i == 0 || nearY[i - 1] || !inside) && !read(x[i]))
+            return std::nullopt;
+    if (!inside) {
+        // Every vertex touches y: the middles of the edges decide.
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vector_2D middle = (x[i] + x[i + 1 < n ? i + 1 : 0]) * 0.5;
+            if (!NearRing(middle, y) && !read(middle))
+                return std::nullopt;
+        }
+    }
+    return inside.value_or(false);
+}
+
+Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName& nameY)
+{
+    Meeting meeting;
+    std::vector<std::uint8_t> xNearY(x.size(), 0);
+    std::vector<std::uint8_t> yNearX(y.size(), 0);
+    const auto edge = [](const Ring& ring, std::uint32_t i) {
+        return std::pair(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]);
+    };
+    std::optional<EdgePair> first;
+    for (const auto& [i, j] : NearEdgePairs(x, y, 2.0 * TOLERANCE_2D)) {
+        const auto [p, q] = edge(x, i);
+        const auto [r, s] = edge(y, j);
+        // The ends that lie on the other edge; two of them apart by more than the
+        // tolerance make a shared stretch.
+        std::vector<Vector_2D> on;
+        if (NearSegment(p, r, s)) {
+            xNearY[i] = 1;
+            on.push_back(p);
+        }
+        if (NearSegment(q, r, s))
+            on.push_back(q);
+        if (NearSegment(r, p, q)) {
+            yNearX[j] = 1;
+            on.push_back(r);
+        }
+        if (NearSegment(s, p, q))
+            on.push_back(s);
+        const char* what = nullptr;
+        if (on.empty()) {
+            const double d1 = Cross(q - p, r - p);
+            const double d2 = Cross(q - p, s - p);
+            const double d3 = Cross(s - r, p - r);
+            const double d4 = Cross(s - r, q - r);
+            if ((d1 > 0.0) != (d2 > 0.0) && (d3 > 0.0) != (d4 > 0.0))
+                what = " crosses ";
+        } else {
+            for (std::size_t k = 0; k + 1 < on.size() && what == nullptr; ++k)
+                for (std::size_t l = k + 1; l < on.size(); ++l)
+                    if (!Coincide(on[k], on[l]))
+                        what = " runs along ";
+        }
+        if (what != nullptr && (!first || EdgePair(i, j) < *first)) {
+            first = EdgePair(i, j);
+            meeting.fault = Named(nameX) + ": edge " + std::to_string(i + 1) + what + Named(nameY) +
+                            ", edge " + std::to_string(j + 1);
+        }
+    }
+    if (meeting.fault)
+        return meeting;
+    const std::optional<bool> xInY = InsideOf(x, y, xNearY);
+    const std::optional<bool> yInX = InsideOf(y, x, yNearX);
+    if (!xInY || !yInX) {
+        meeting.fault = Named(nameX) + ": crosses " + Named(nameY) + " where they touch";
+        return meeting;
+    }
+    meeting.firstInside = *xInY;
+    meeting.secondInside = *yInX;
+    return meeting;
+}
+
+}  // namespace
+
+std::string NameOfRing(std::size_t polygon, int hole)
+{
+    return "polygon " + std::to_string(polygon + 1) +
+           (hole < 0 ? std::string(", outer ring") : ", hole " + std::to_string(hole + 1));
+}
+
+std::optional<std::string> PolygonSetProblem(const PolygonSet& set)
+{
+    std::vector<const Ring*> rings;
+    std::vector<RingName> names;
+    for (std::size_t p = 0; p < set.size(); ++p) {
+        rings.push_back(&set[p].outer);
+        names.push_back({p, -1});
+        for (std::size_t h = 0; h < set[p].holes.size(); ++h) {
+            rings.push_back(&set[p].holes[h]);
+            names.push_back({p, static_cast<int>(h)});
+        }
+    }
+    for (std::size_t k = 0; k < rings.size(); ++k)
+        if (const auto problem = RingProblem(*rings[k]))
+            return Named(names[k]) + ": " + *problem;
+
+    std::vector<Box> boxes;
+    boxes.reserve(rings.size());
+    for (const Ring* ring : rings)
+        boxes.push_back(BoxOf(*ring));
+    // Where each ring lies against each other one, for the rules on holes and parts below.
+    std::vector<std::vector<std::uint8_t>> inside(rings.size(), std::vector<std::uint8_t>(rings.size(), 0));
+    for (std::size_t k = 0; k < rings.size(); ++k)
+        for (std::size_t l = k + 1; l < rings.size(); ++l) {
+            if (!BoxesNear(boxes[k], boxes[l]))
+                continue;
+            const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l]);
+            if (meeting.fault)
+                return meeting.fault;
+            inside[k][l] = meeting.firstInside;
+            inside[l][k] = meeting.secondInside;
+        }
+
+    const auto outerOf = [&](std::size_t p) {
+        return static_cast<std::size_t>(
+            std::find_if(names.begin(), names.end(), [p](const RingName& n) { return n.polygon == p; }) -
+            names.begin());
+    };
+    for (std::size_t k = 0; k < rings.size(); ++k) {
+        const RingName& name = names[k];
+        if (name.hole >= 0) {
+            if (!inside[k][outerOf(name.polygon)])
+                return Named(name) + ": not inside its outer ring";
+            for (std::size_t l = k + 1; l < rings.size() && names[l].polygon == name.polygon; ++l)
+                if (inside[k][l] || inside[l][k])
+                    return "polygon " + std::to_string(name.polygon + 1) + ": holes " +
+                           std::to_string(name.hole + 1) + " and " + std::to_string(names[l].hole + 1) +
+                           " overlap";
+            continue;
+        }
+        // A polygon inside another's outer ring is fine only inside one of its holes.
+        for (std::size_t l = 0; l < rings.size(); ++l) {
+            if (names[l].hole >= 0 || l == k || !inside[k][l])
+                continue;
+            bool inHole = false;
+            for (std::size_t h = l + 1; h < rings.size() && names[h].polygon == names[l].polygon; ++h)
+                inHole = inHole || inside[k][h];
+            if (!inHole)
+                return "polygons " + std::to_string(std::min(name.polygon, names[l].polygon) + 1) + " and " +
+                       std::to_string(std::max(name.polygon, names[l].polygon) + 1) + " overlap";
+        }
+    }
+    return std::nullopt;
+}
+
+void CheckPolygonSet(const PolygonSet& set, const std::string& name)
+{
+    if (const auto problem = PolygonSetProblem(set))
+        throw std::invalid_argument(name + ": " + *problem);
+}
+
+}  // namespace clipora

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "geometry/polygon_set.h"
+
+namespace clipora {
+
+// What keeps a polygon set from being valid, in one line that names the polygon, the ring
+// and the edges as the user numbers them, from 1 ("polygon 2, hole 1: edges 3 and 7 cross
+// or touch"), or nothing when it is valid: every ring simple (see RingProblem), every hole
+// inside its outer ring, no two holes of a polygon and no two polygons overlapping, and
+// rings meeting one another at isolated points only, all decided at TOLERANCE_2D.
+std::optional<std::string> PolygonSetProblem(const PolygonSet& set);
+
+// A ring as the messages name it: "polygon 2, outer ring", "polygon 2, hole 1" (hole -1 is
+// the outer ring; both numbered from 0 here).
+std::string NameOfRing(std::size_t polygon, int hole);
+
+// Throws std::invalid_argument "name: problem" for a set PolygonSetProblem refuses; the one
+// answer for every reader of polygon sets.
+void CheckPolygonSet(const PolygonSet& set, const std::string& name);
+
+}  // namespace clipora

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "geometry/polygon_set.h"
+
+namespace clipora {
+
+// Whether the point lies inside the ring by the even-odd rule, counted along the ray
+// towards smaller x with each edge half-open in y. Only meaningful for a point farther
+// than TOLERANCE_2D from the ring: the callers decide nearness first.
+bool RingContains(const Ring& ring, const Vector_2D& point);
+
+// Whether the point lies within TOLERANCE_2D of one of the ring's edges.
+bool NearRing(const Vector_2D& point, const Ring& ring);
+
+}  // namespace clipora

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "clipping/overlay.h"
+#include "geometry/polygon_set_problem.h"
+#include "geometry/ring_measures.h"
+#include "polygon_text.h"
+
+namespace clipora {
+namespace {
+
+struct Expected {
+    double area = 0.0;
+    std::size_t polygons = 0;
+    std::size_t holes = 0;
+};
+
+// The results in the catalogue's order: intersection, union, a - b, b - a, exclusive or.
+enum Column { INTERSECTION, UNION, A_MINUS_B, B_MINUS_A, EXCLUSIVE_OR, COLUMNS };
+
+struct OverlayCase {
+    std::string name;
+    std::string a;
+    std::string b;
+    std::array<Expected, COLUMNS> expected;
+};
+
+// Named, not dumped as bytes, where a case fails.
+void PrintTo(const OverlayCase& entry, std::ostream* out) { *out << entry.name; }
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(' ');
+    const auto last = text.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+std::vector<OverlayCase> ReadCatalogue()
+{
+    std::vector<OverlayCase> cases;
+    std::ifstream file(CLIPORA_OVERLAY_CASES);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (Trimmed(line).empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> fields;
+        std::stringstream stream(line);
+        for (std::string field; std::getline(stream, field, ';');)
+            fields.push_back(Trimmed(field));
+        OverlayCase entry;
+        if (fields.size() != 3 + COLUMNS)
+            entry.name = "malformed_line";
+        else {
+            entry.name = fields[0];
+            entry.a = fields[1];
+            entry.b = fields[2];
+            for (std::size_t c = 0; c < COLUMNS; ++c) {
+                std::istringstream numbers(fields[3 + c]);
+                numbers >> entry.expected[c].area >> entry.expected[c].polygons >> entry.expected[c].holes;
+            }
+        }
+        cases.push_back(entry);
+    }
+    return cases;
+}
+
+const std::vector<OverlayCase>& Catalogue()
+{
+    static const std::vector<OverlayCase> cases = ReadCatalogue();
+    return cases;
+}
+
+PolygonSet Reversed(PolygonSet set)
+{
+    for (Polygon& polygon : set) {
+        std::reverse(polygon.outer.begin(), polygon.outer.end());
+        for (Ring& hole : polygon.holes)
+            std::reverse(hole.begin(), hole.end());
+    }
+    return set;
+}
+
+// What is wrong with a result against its expectation, or nothing.
+::testing::AssertionResult Matches(const PolygonSet& result, const Expected& expected)
+{
+    if (const auto problem = PolygonSetProblem(result))
+        return ::testing::AssertionFailure() << "the result is not valid: " << *problem;
+    double area = 0.0;
+    std::size_t holes = 0;
+    for (const Polygon& polygon : result) {
+        if (TwiceSignedArea(polygon.outer) <= 0.0)
+            return ::testing::AssertionFailure() << "an outer ring turns clockwise";
+        for (const Ring& hole : polygon.holes)
+            if (TwiceSignedArea(hole) >= 0.0)
+                return ::testing::AssertionFailure() << "a hole turns counter-clockwise";
+        area += PolygonArea(polygon);
+        holes += polygon.holes.size();
+    }
+    if (std::fabs(area - expected.area) > 1e-6 * std::max(1.0, expected.area) ||
+        result.size() != expected.polygons || holes != expected.holes)
+        return ::testing::AssertionFailure()
+               << "area " << area << ", " << result.size() << " polygons, " << holes << " holes; expected "
+               << expected.area << ", " << expected.polygons << ", " << expected.holes;
+    return ::testing::AssertionSuccess();
+}
+
+class OverlayCatalogueTest : public ::testing::TestWithParam<OverlayCase> {};
+
+TEST(OverlayCatalogue, HoldsCases) { EXPECT_GE(Catalogue().size(), 10u); }
+
+TEST_P(OverlayCatalogueTest, EveryOperationInBothOrdersAndOrientations)
+{
+    const OverlayCase& entry = GetParam();
+    ASSERT_NE(entry.name, "malformed_line");
+    const PolygonSet a = ReadPolygonText(entry.a);
+    const PolygonSet b = ReadPolygonText(entry.b);
+    struct Operand {
+        Operation operation;
+        Column forwards;  // the column of overlay(a, b)
+        Column swapped;   // the column of overlay(b, a)
+    };
+    const Operand operands[] = {
+        {Operation::Intersection, INTERSECTION, INTERSECTION},
+        {Operation::Union, UNION, UNION},
+        {Operation::Difference, A_MINUS_B, B_MINUS_A},
+        {Operation::ExclusiveOr, EXCLUSIVE_OR, EXCLUSIVE_OR},
+    };
+    const char* names[] = {"intersection", "union", "difference", "exclusive or"};
+    for (const bool reversed : {false, true}) {
+        const PolygonSet first = reversed ? Reversed(a) : a;
+        const PolygonSet second = reversed ? Reversed(b) : b;
+        for (const Operand& operand : operands) {
+            const char* name = names[static_cast<int>(operand.operation)];
+            EXPECT_TRUE(
+                Matches(Overlay(first, second, operand.operation).polygons, entry.expected[operand.forwards]))
+                << name << " of a and b" << (reversed ? ", rings reversed" : "");
+            EXPECT_TRUE(
+                Matches(Overlay(second, first, operand.operation).polygons, entry.expected[operand.swapped]))
+                << name << " of b and a" << (reversed ? ", rings reversed" : "");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, OverlayCatalogueTest, ::testing::ValuesIn(Catalogue()),
+                         [](const ::testing::TestParamInfo<OverlayCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace clipora
