@@ -34,7 +34,7 @@ function(clipora_precompiled_headers)
 endfunction()
 
 # Gives every executable and library below `dir` the shared precompiled header it can use:
-# Qt's where it links Qt or our Qt layers, GoogleTest's where it is a test without Qt.
+# Qt's where it links Qt's widgets or our Qt layers, GoogleTest's where it is a test without them.
 function(clipora_use_precompiled_headers dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
@@ -43,7 +43,7 @@ function(clipora_use_precompiled_headers dir)
     if(target MATCHES "_pch$" OR NOT type MATCHES "EXECUTABLE|STATIC_LIBRARY")
       continue()
     endif()
-    if(libs MATCHES "clipora_view|clipora_app|Qt6::")
+    if(libs MATCHES "clipora_view|clipora_app|Qt6::Widgets")
       target_precompile_headers(${target} REUSE_FROM clipora_qt_pch)
     elseif(libs MATCHES "GTest::")
       target_precompile_headers(${target} REUSE_FROM clipora_gtest_pch)
