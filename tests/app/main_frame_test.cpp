@@ -80,9 +80,10 @@ private slots:
             menus.append(action->menu());
         }
         QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
-        QCOMPARE(MenuTexts(*menus[0]),
-                 (QStringList{"&Play\tCtrl+P", "-", "&Open Scene...", "Save Scene &As...",
-                              "&Export Picture...", "-", "E&xit\tAlt+F4"}));
+        QCOMPARE(
+            MenuTexts(*menus[0]),
+            (QStringList{"&Play\tCtrl+P", "-", "&Open Scene...", "&Save Scene\tCtrl+S", "Save Scene &As...",
+                         "&Export Picture...", "&Recent Scenes", "-", "E&xit\tAlt+F4"}));
         QCOMPARE(MenuTexts(*menus[1]),
                  (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->", "-",
                               "Step Through Clipping\tCtrl+Right", "Previous Clip Step\tCtrl+Left", "-",
@@ -111,7 +112,6 @@ private slots:
         for (int row = 0; row < list.rowCount(); ++row) {
             helpKeys.append(list.item(row, 0)->text());
         }
-        int helpRows = 0;
         for (const Command& command : CommandTable()) {
             QAction* action = m_frame->Action(command.id);
             QCOMPARE(action != nullptr, command.text != nullptr);
@@ -124,12 +124,12 @@ private slots:
                 QKeyEvent press(QEvent::KeyPress, key[0].key(), key[0].keyboardModifiers());
                 QVERIFY(IsAcceleratorKey(press));
             }
-            if (command.helpLine != nullptr) {
-                QCOMPARE(helpKeys.value(helpRows),
-                         QString::fromStdString(SplitHelpLine(command.helpLine).key));
-                QCOMPARE(list.item(helpRows, 0)->data(Qt::UserRole).toInt(), int(command.id));
-                ++helpRows;
-            }
+        }
+        int helpRows = 0;
+        for (const Command* command : HelpListCommands()) {
+            QCOMPARE(helpKeys.value(helpRows), QString::fromStdString(SplitHelpLine(command->helpLine).key));
+            QCOMPARE(list.item(helpRows, 0)->data(Qt::UserRole).toInt(), int(command->id));
+            ++helpRows;
         }
         QCOMPARE(helpRows, list.rowCount());
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -13,6 +16,22 @@
 namespace clipora {
 
 inline constexpr std::uint32_t TEST_SEED = 20240501U;
+
+// No test reads or writes the user's settings: each test program keeps its own in a
+// folder of its own, set before the application starts and removed when it ends.
+class TemporarySettings {
+public:
+    TemporarySettings()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_folder.path());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+inline const TemporarySettings TEMPORARY_SETTINGS;
 
 // A shown, active main window with a seeded view.
 inline std::unique_ptr<CMainFrame> ShowFrame()
