@@ -5,6 +5,8 @@
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p "$shots"
 rm -f "$shots"/*.png
+# The program keeps the recent scenes in the user's settings: a test run keeps its own.
+export XDG_CONFIG_HOME="$shots/config"
 
 fail() {
   echo "FAIL: $*" >&2
