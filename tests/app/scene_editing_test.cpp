@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -63,11 +64,15 @@ double StrayShare(const QImage& drawn, const QImage& picture, int reach)
     return double(stray) / double(y.width() * y.height());
 }
 
-// Answers the next file dialog with `path`, as a user typing it and pressing Enter.
+// Answers the next file dialog with `path`, as a user typing it and pressing Enter. The
+// name is typed into the dialog's line: selectFile leaves that line alone while it has
+// the keyboard.
 void ChooseInNextFileDialog(const QString& path)
 {
     AnswerNextDialog<QFileDialog>([path](QFileDialog& dialog) {
-        dialog.selectFile(path);
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(path);
         static_cast<QDialog&>(dialog).accept();  // as Enter does
     });
 }
