@@ -26,17 +26,39 @@ std::span<const Command> CommandTable()
          .separatorBefore = true,
          .text = "&Open Scene...",
          .statusTip = "Open a scene kept in a file",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         .helpLine = "Ctrl + O    :Open Scene",
+         .helpLater = true,
          .run = &CMainFrame::OnOpenScene},
+        {.id = CommandId::FileSave,
+         .menu = Menu::File,
+         .text = "&Save Scene\tCtrl+S",
+         .statusTip = "Keep the two polygons in their file, or in a new one the first time",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_S)},
+         .helpLine = "Ctrl + S    :Save Scene",
+         .helpLater = true,
+         .run = &CMainFrame::OnSaveScene},
         {.id = CommandId::FileSaveAs,
          .menu = Menu::File,
          .text = "Save Scene &As...",
          .statusTip = "Keep the two polygons in a file",
+         .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+         .helpLine = "Ctrl + Shift + S:Save Scene As",
+         .helpLater = true,
          .run = &CMainFrame::OnSaveSceneAs},
         {.id = CommandId::ExportPicture,
          .menu = Menu::File,
          .text = "&Export Picture...",
          .statusTip = "Write the current picture as PNG or SVG",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_E)},
+         .helpLine = "Ctrl + E    :Export Picture",
+         .helpLater = true,
          .run = &CMainFrame::OnExportPicture},
+        // A submenu of the scenes opened or saved last, which the main window fills.
+        {.id = CommandId::FileRecent,
+         .menu = Menu::File,
+         .text = "&Recent Scenes",
+         .statusTip = "Open one of the scenes opened or saved last"},
         {.id = CommandId::AppExit,
          .menu = Menu::File,
          .separatorBefore = true,
@@ -86,12 +108,16 @@ std::span<const Command> CommandTable()
          .toolbarIcon = StepIcon,
          .iconText = "Step",
          .toolTip = "Step Through Clipping (Ctrl+Right)",
+         .helpLine = "Ctrl + -->  :Step Through Clipping",
+         .helpLater = true,
          .run = &CMainFrame::OnStepClipForward},
         {.id = CommandId::StepClipBack,
          .menu = Menu::Edit,
          .text = "Previous Clip Step\tCtrl+Left",
          .statusTip = "Go back one step of the step-through",
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_Left)},
+         .helpLine = "Ctrl + <--  :Previous Clip Step",
+         .helpLater = true,
          .run = &CMainFrame::OnStepClipBack},
         // Keys of the step-through only, and the Edit menu keeps its items: the next and the
         // previous phase, the first and the last step.
@@ -109,6 +135,8 @@ std::span<const Command> CommandTable()
          .run = &CMainFrame::OnStepClipLast},
         {.id = CommandId::LeaveClipSteps,
          .keys = {QKeySequence(Qt::Key_Escape)},
+         .helpLine = "Esc         :Leave the Step-Through",
+         .helpLater = true,
          .run = &CMainFrame::OnLeaveClipSteps},
         {.id = CommandId::DrawPolygons,
          .menu = Menu::Edit,
@@ -116,17 +144,24 @@ std::span<const Command> CommandTable()
          .text = "&Draw Polygons\tCtrl+D",
          .statusTip = "Stop and draw your own two polygons: click the vertices, double-click to close",
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_D)},
+         .helpLine = "Ctrl + D    :Draw Polygons",
+         .helpLater = true,
          .run = &CMainFrame::OnDrawPolygons},
-        // Undo and redo act on edits only, and only while stopped; otherwise their keys do nothing.
+        // Undo and redo act on edits, and on the scenes that new ones replaced, only while
+        // stopped; otherwise their keys do nothing.
         {.id = CommandId::EditUndo,
          .menu = Menu::Edit,
          .text = "&Undo\tCtrl+Z",
          .keys = {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)},
+         .helpLine = "Ctrl + Z    :Undo(if Stopped)",
+         .helpLater = true,
          .run = &CMainFrame::OnUndo},
         {.id = CommandId::EditRedo,
          .menu = Menu::Edit,
          .text = "&Redo\tCtrl+Y",
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         .helpLine = "Ctrl + Y    :Redo(if Stopped)",
+         .helpLater = true,
          .run = &CMainFrame::OnRedo},
         {.id = CommandId::AppAbout,
          .menu = Menu::Help,
@@ -158,11 +193,25 @@ std::span<const Command> CommandTable()
         // Pastes a WKT polygon while drawing; otherwise its keys do nothing.
         {.id = CommandId::EditPaste,
          .keys = {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+         .helpLine = "Ctrl + V    :Paste a WKT Polygon(if Drawing)",
+         .helpLater = true,
          .run = &CMainFrame::OnPaste},
         {.id = CommandId::NextPane, .keys = {QKeySequence(Qt::Key_F6)}},
         {.id = CommandId::PrevPane, .keys = {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };
     return table;
+}
+
+std::vector<const Command*> HelpListCommands()
+{
+    std::vector<const Command*> rows;
+    for (const bool later : {false, true}) {
+        for (const Command& command : CommandTable()) {
+            if (command.helpLine != nullptr && command.helpLater == later)
+                rows.push_back(&command);
+        }
+    }
+    return rows;
 }
 
 const Command* FindCommand(CommandId id)

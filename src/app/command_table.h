@@ -38,6 +38,8 @@ struct Command {
     const char* iconText = nullptr;
     const char* toolTip = nullptr;
     const char* helpLine = nullptr;  // "key:action" in the help list; the spaces before the colon count
+    // Listed after the rows the list began with, which keep their order and places.
+    bool helpLater = false;
     HelpRun helpRun = HelpRun::Command;
     // Null: the keys are taken and do nothing.
     void (CMainFrame::*run)() = nullptr;
@@ -45,6 +47,10 @@ struct Command {
 
 // Every command, in menu order within each menu, toolbar order and help-list order.
 std::span<const Command> CommandTable();
+
+// The entries with a help line, in the help list's order: the table's order, first the
+// entries not listed later, then those listed later.
+std::vector<const Command*> HelpListCommands();
 
 // The entry of `id`; null for an id the table does not hold.
 const Command* FindCommand(CommandId id);

@@ -89,15 +89,12 @@ void CDlgHelp::OnInitDialog()
     m_list->setColumnWidth(0, CONTROL_COLUMN_WIDTH);
     m_list->setColumnWidth(1, width - ACTION_COLUMN_SHORTFALL);
 
-    for (const Command& command : CommandTable()) {
-        if (command.helpLine == nullptr) {
-            continue;
-        }
-        const HelpRow row = SplitHelpLine(command.helpLine);
+    for (const Command* command : HelpListCommands()) {
+        const HelpRow row = SplitHelpLine(command->helpLine);
         const int i = m_list->rowCount();
         m_list->insertRow(i);
         auto* key = new QTableWidgetItem(QString::fromStdString(row.key));
-        key->setData(Qt::UserRole, static_cast<int>(command.id));
+        key->setData(Qt::UserRole, static_cast<int>(command->id));
         m_list->setItem(i, 0, key);
         m_list->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(row.action)));
     }

@@ -1,6 +1,8 @@
 #include "app/export_picture.h"
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
 
 #include "app/save_atomically.h"
 #include "view/scene_svg.h"
@@ -9,28 +11,45 @@ namespace clipora {
 
 namespace {
 
-bool IsSvgPath(const QString& path) { return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive); }
+const QString SVG = QStringLiteral("svg");
 
 }  // namespace
 
-bool IsPicturePath(const QString& path)
+QStringList RasterPictureFormats()
 {
-    return IsSvgPath(path) || path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    QStringList formats;
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        if (QString::fromLatin1(format) != SVG)
+            formats.append(QString::fromLatin1(format));
+    }
+    return formats;
+}
+
+QString PictureFormat(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == SVG || RasterPictureFormats().contains(suffix))
+        return suffix;
+    return {};
 }
 
 bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::string& error,
                    const ClipStepThrough* steps)
 {
-    if (!IsPicturePath(path)) {
-        error = "cannot export " + path.toStdString() + ": the name must end in .png or .svg";
+    const QString format = PictureFormat(path);
+    if (format.isEmpty()) {
+        error = "cannot export " + path.toStdString() + ": the name must end in .svg or in one of ." +
+                RasterPictureFormats().join(QStringLiteral(", .")).toStdString();
         return false;
     }
-    if (IsSvgPath(path))
+    if (format == SVG)
         return SaveAtomically(path, SceneToSvg(size, steps), error);
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!frame.save(&buffer, "PNG")) {
-        error = "cannot export " + path.toStdString() + ": the picture could not be encoded as PNG";
+    QImageWriter writer(&buffer, format.toLatin1());
+    if (!writer.write(frame)) {
+        error = "cannot export " + path.toStdString() + ": the picture could not be encoded as " +
+                format.toUpper().toStdString() + " (" + writer.errorString().toStdString() + ")";
         return false;
     }
     return SaveAtomically(path, bytes, error);

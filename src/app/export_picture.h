@@ -10,12 +10,18 @@
 
 namespace clipora {
 
-// Whether a picture file name ends in .png or .svg (in any case), the two kinds written.
-bool IsPicturePath(const QString& path);
+// The format a picture named `path` is written in, by its extension in any case: "svg"
+// for the vector drawing, else one of the raster formats Qt's image writer has ("png",
+// "jpg", "bmp", …); empty when the extension is none of them.
+QString PictureFormat(const QString& path);
 
-// Writes the current frame to `path`, atomically: a PNG of `frame`'s pixels, or an SVG
-// of the scene's vector paths at `size` logical pixels, with the current step of `steps`
-// over them when a step-through is on show. The reason for a failure goes to `error`.
+// The raster extensions Qt writes, "bmp", "jpg", "png", …, in its order.
+QStringList RasterPictureFormats();
+
+// Writes the current frame to `path`, atomically, in the format its extension names: an
+// SVG of the scene's vector paths at `size` logical pixels, with the current step of
+// `steps` over them when a step-through is on show, or `frame`'s pixels in a raster
+// format. Another extension is refused. The reason for a failure goes to `error`.
 bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::string& error,
                    const ClipStepThrough* steps = nullptr);
 

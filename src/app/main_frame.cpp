@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -16,10 +18,12 @@
 #include <memory>
 
 #include "app/app_icons.h"
+#include "app/command_enabling.h"
 #include "app/command_table.h"
 #include "app/dlg_help.h"
 #include "app/explanation_panel.h"
 #include "app/key_lock_panes.h"
+#include "app/recent_scenes.h"
 #include "app/state_report.h"
 #include "app/window_manager.h"
 #include "app/window_placement.h"
@@ -67,7 +71,8 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
             [panel = m_explanation, explanation] { explanation->setChecked(!panel->isHidden()); });
 
     connect(m_view, &CChildView::playingChanged, this, &CMainFrame::OnUpdatePlay);
-    m_files = std::make_unique<SceneFileCommands>(*this, *m_view);
+    m_files = std::make_unique<SceneFileCommands>(
+        *this, *m_view, [this](const QString& line) { m_messagePane->setText(line); });
     // Editing's state and refusals take the message pane; with nothing to say it shows the idle text.
     connect(m_view, &CChildView::statusLine, this, [this](const QString& line) {
         m_messagePane->setText(line.isEmpty() ? QString::fromLatin1(IDLE_TEXT) : line);
@@ -117,6 +122,12 @@ void CMainFrame::createMenus()
             items->addAction(Action(command.id));
         }
     }
+    // Filled when it opens, so another window's saves show too.
+    auto* recent = new QMenu(this);
+    Action(CommandId::FileRecent)->setMenu(recent);
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] {
+        FillRecentScenesMenu(*recent, [this](const QString& path) { m_files->OpenOrComplain(path); });
+    });
 }
 
 void CMainFrame::createToolBars()
@@ -286,7 +297,18 @@ void CMainFrame::OnPlay()
 
 void CMainFrame::OnAppExit() { close(); }
 
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_files->AgreeToClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void CMainFrame::OnOpenScene() { m_files->OnOpenScene(); }
+
+void CMainFrame::OnSaveScene() { m_files->OnSaveScene(); }
 
 void CMainFrame::OnSaveSceneAs() { m_files->OnSaveSceneAs(); }
 
@@ -356,6 +378,22 @@ void CMainFrame::OnSceneChanged()
         m_figuresPane->setText(SceneFiguresText());
     }
     m_figuresPane->setVisible(!m_figuresPane->text().isEmpty());
+    for (const auto& [id, action] : m_actions)
+        action->setEnabled(CommandCanAct(id, *m_view));
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const QString file = m_view->SceneFile();
+    const bool modified = m_view->HasUnsavedEdits();
+    setWindowFilePath(file);
+    // The title is set before the flag, as a flag set on a title without "[*]" is lost.
+    if (file.isEmpty())
+        setWindowTitle(modified ? QStringLiteral("Clipora[*]") : QStringLiteral("Clipora"));
+    else
+        setWindowTitle(QFileInfo(file).fileName() + QStringLiteral("[*] \u2014 Clipora"));
+    setWindowModified(modified);
 }
 
 namespace {

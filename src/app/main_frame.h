@@ -61,6 +61,7 @@ public:
     void OnViewToolbar();
     void OnViewStatusBar();
     void OnOpenScene();
+    void OnSaveScene();
     void OnSaveSceneAs();
     void OnExportPicture();
     void OnDrawPolygons();
@@ -81,6 +82,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // With unsaved edits the user is asked first, and may stay.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createActions();
@@ -89,8 +92,12 @@ private:
     void createStatusBar();
     void createAccelerators();
     void OnUpdatePlay();
-    // After every command: the panel's page, the state and the figures of the scene.
+    // After every command: the panel's page, the state and the figures of the scene, the
+    // title and which commands can act.
     void OnSceneChanged();
+    // The scene file's name and a `*` for unsaved edits; just "Clipora" for a scene of no
+    // file and no edits.
+    void UpdateTitle();
     // The figures of the clip on show, checked against the reference once, when it
     // first shows; empty when no clip is on show.
     QString SceneFiguresText();

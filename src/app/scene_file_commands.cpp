@@ -1,10 +1,13 @@
 #include "app/scene_file_commands.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "app/export_picture.h"
+#include "app/recent_scenes.h"
 #include "app/save_atomically.h"
 #include "app/scene_json.h"
 #include "view/child_view.h"
@@ -17,6 +20,27 @@ const QString SCENE_FILTER = QStringLiteral("Clipora scenes (*.json);;All files 
 const QString PNG_FILTER = QStringLiteral("PNG image (*.png)");
 const QString SVG_FILTER = QStringLiteral("SVG drawing (*.svg)");
 
+// PNG and SVG first, as before, then every other picture Qt writes.
+QStringList PictureFilters()
+{
+    QStringList others;
+    for (const QString& format : RasterPictureFormats()) {
+        if (format != QLatin1String("png"))
+            others.append(QStringLiteral("*.") + format);
+    }
+    QStringList filters{PNG_FILTER, SVG_FILTER};
+    if (!others.isEmpty())
+        filters.append(QStringLiteral("Other pictures (%1)").arg(others.join(QLatin1Char(' '))));
+    return filters;
+}
+
+// The extension a filter's first pattern gives, "png" for "PNG image (*.png)".
+QString SuffixOfFilter(const QString& filter)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("png");
+}
+
 }  // namespace
 
 std::string SceneFileCommands::Open(const QString& path)
@@ -24,7 +48,8 @@ std::string SceneFileCommands::Open(const QString& path)
     const SceneReading reading = ReadSceneFile(path);
     if (!reading.scene)
         return reading.problem;
-    m_view.OnOpenScene(*reading.scene);
+    NoteRecentScene(path);
+    m_view.OnOpenScene(*reading.scene, QFileInfo(path).absoluteFilePath());
     m_folder = QFileInfo(path).absolutePath();
     return {};
 }
@@ -49,7 +74,11 @@ std::string SceneFileCommands::SaveAs(const QString& path)
     std::string error;
     if (!SaveAtomically(path, SceneToJson(*scene), error))
         return error;
+    NoteRecentScene(path);
+    m_view.SceneSaved(QFileInfo(path).absoluteFilePath());
     m_folder = QFileInfo(path).absolutePath();
+    m_tell(QStringLiteral("Scene saved to %1")
+               .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     return {};
 }
 
@@ -59,6 +88,8 @@ std::string SceneFileCommands::Export(const QString& path)
     if (!ExportPicture(path, m_view.CurrentFrame(), m_view.size(), error, m_view.ClipSteps()))
         return error;
     m_folder = QFileInfo(path).absolutePath();
+    m_tell(QStringLiteral("Picture exported to %1")
+               .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
     return {};
 }
 
@@ -70,31 +101,67 @@ void SceneFileCommands::OnOpenScene()
         OpenOrComplain(path);
 }
 
-void SceneFileCommands::OnSaveSceneAs()
+bool SceneFileCommands::OnSaveScene()
+{
+    const QString file = m_view.SceneFile();
+    if (file.isEmpty())
+        return OnSaveSceneAs();
+    return SaveOrComplain(QStringLiteral("Save Scene"), file);
+}
+
+bool SceneFileCommands::OnSaveSceneAs()
 {
     QString path =
         QFileDialog::getSaveFileName(&m_window, QStringLiteral("Save Scene As"), m_folder, SCENE_FILTER);
     if (path.isEmpty())
-        return;
+        return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".json");
+    return SaveOrComplain(QStringLiteral("Save Scene As"), path);
+}
+
+bool SceneFileCommands::SaveOrComplain(const QString& title, const QString& path)
+{
     const std::string problem = SaveAs(path);
     if (!problem.empty())
-        Complain(QStringLiteral("Save Scene As"), path, problem);
+        Complain(title, path, problem);
+    return problem.empty();
 }
 
 void SceneFileCommands::OnExportPicture()
 {
+    const QStringList filters = PictureFilters();
     QString filter = PNG_FILTER;
     QString path = QFileDialog::getSaveFileName(&m_window, QStringLiteral("Export Picture"), m_folder,
-                                                PNG_FILTER + QStringLiteral(";;") + SVG_FILTER, &filter);
+                                                filters.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty())
         return;
-    if (!IsPicturePath(path))
-        path += filter == SVG_FILTER ? QStringLiteral(".svg") : QStringLiteral(".png");
+    // A name without an extension takes the chosen filter's; any other is the user's choice
+    // of format, or refused.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + SuffixOfFilter(filter);
     const std::string problem = Export(path);
     if (!problem.empty())
         Complain(QStringLiteral("Export Picture"), path, problem);
+}
+
+bool SceneFileCommands::AgreeToClose()
+{
+    if (!m_view.HasUnsavedEdits())
+        return true;
+    QMessageBox ask(QMessageBox::Warning, QStringLiteral("Clipora"),
+                    QStringLiteral("The scene has edits that are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &m_window);
+    ask.setInformativeText(QStringLiteral("Save them before closing?"));
+    ask.setDefaultButton(QMessageBox::Save);
+    switch (ask.exec()) {
+    case QMessageBox::Save:
+        return OnSaveScene();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SceneFileCommands::Complain(const QString& title, const QString& path, const std::string& problem)

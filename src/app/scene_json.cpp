@@ -1,11 +1,11 @@
 #include "app/scene_json.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+#include "app/read_regular_file.h"
 
 namespace clipora {
 
@@ -163,14 +163,12 @@ SceneReading SceneFromJson(const QByteArray& text)
 
 SceneReading ReadSceneFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Refused("cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
     // A scene is a few kilobytes; anything far larger is not one and is not read whole.
     constexpr qint64 LARGEST_SCENE = 16 * 1024 * 1024;
-    if (file.size() > LARGEST_SCENE)
-        return Refused("not a scene: " + path.toStdString() + " is larger than 16 MB");
-    return SceneFromJson(file.readAll());
+    const FileBytes file = ReadRegularFile(path, LARGEST_SCENE);
+    if (!file.bytes)
+        return Refused(file.problem);
+    return SceneFromJson(*file.bytes);
 }
 
 }  // namespace clipora

@@ -50,11 +50,18 @@ std::optional<SceneDescription> DescribeScene()
     return scene;
 }
 
-std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index)
+std::optional<std::string> OpenInputProblem(const Polygon_2D& polygon, std::size_t index)
 {
     // Only a polygon being drawn is an open outline among the scene inputs.
     if (polygon.m_fillStyle == FILL_OUTLINE_ONLY)
         return std::string(PolygonName(index)) + ": not closed yet (double-click closes it)";
+    return std::nullopt;
+}
+
+std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index)
+{
+    if (auto problem = OpenInputProblem(polygon, index))
+        return problem;
     if (auto problem = RingProblem(RingPoints(polygon)))
         return std::string(PolygonName(index)) + ": " + *problem;
     return std::nullopt;

@@ -24,6 +24,10 @@ void SetRingPoints(Polygon_2D& polygon, const std::vector<Vector_2D>& points);
 // The scene's two inputs as a file keeps them, or nothing when the scene is empty.
 std::optional<SceneDescription> DescribeScene();
 
+// Why the scene input cannot turn yet: it is still being drawn, "red polygon: not closed
+// yet (double-click closes it)"; nothing for a closed polygon.
+std::optional<std::string> OpenInputProblem(const Polygon_2D& polygon, std::size_t index);
+
 // Why the scene input cannot be clipped, in one line naming the polygon: not closed
 // yet while it is being drawn, or RingProblem of its ring.
 std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index);

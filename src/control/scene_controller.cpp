@@ -47,7 +47,7 @@ void SceneController::TogglePlay()
         StartPlaying();
     } else if (m_host.m_bPlaying != 0) {
         m_host.m_bPlaying = 0;
-    } else {
+    } else if (!RefusesInputs("Play", &OpenInputProblem)) {
         StartPlaying();
     }
 }

@@ -7,6 +7,7 @@
 
 #include "clipping/clip_core.h"
 #include "control/clip_step_through.h"
+#include "control/input_polygons.h"
 #include "control/scene_host.h"
 #include "geometry/polygon_2d.h"
 #include "scene/scene_description.h"
@@ -23,7 +24,8 @@ public:
 
     // Play (32773): on an empty scene builds one, repaints and sets the flag;
     // otherwise toggles the flag. Setting the flag also starts the timer. In the
-    // step-through it leaves it and plays.
+    // step-through it leaves it and plays. While a polygon is being drawn it refuses to
+    // play, with the reason, through the host.
     void TogglePlay();
     // Reset Scene (32774) is ResetScene followed by RepaintNow.
     void ResetScene();
@@ -78,8 +80,10 @@ private:
     void PauseOnce(int index, std::function<void()> resume);
     void RunWaitingCommands();
     void EnterClipSteps();
-    // Reports, naming `command`, why one of the two inputs cannot be clipped.
-    bool RefusesInputs(const std::string& command);
+    // Reports, naming `command`, why one of the two inputs cannot be clipped, or what
+    // else `problemOf` finds; a polygon being drawn is never played, as it would not turn.
+    using InputProblem = std::optional<std::string> (*)(const Polygon_2D& polygon, std::size_t index);
+    bool RefusesInputs(const std::string& command, InputProblem problemOf = &ClipInputProblem);
 
     SceneHost& m_host;
     ClipFunction m_clip;

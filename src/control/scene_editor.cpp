@@ -58,6 +58,8 @@ void SceneEditor::Bind()
     m_bound = {g_sceneList[0], g_sceneList[1]};
     m_spins = {g_sceneList[0]->m_angularVelocity, g_sceneList[1]->m_angularVelocity};
     m_history.Reset(StateOfScene());
+    m_saved = m_history.Current();
+    m_file.clear();
     m_grabbed.reset();
     m_dragged.reset();
 }
@@ -85,6 +87,7 @@ std::string SceneEditor::StartDrawing(RECT view)
     empty.positions = {centre, centre};
     empty.closed = 0;
     m_history.Reset(empty);
+    m_saved = empty;
     m_grabbed.reset();
     m_dragged.reset();
     Show(empty);
@@ -133,10 +136,9 @@ std::string SceneEditor::Place(Vector_2D viewPoint, double merge)
     const std::vector<Vector_2D>& ring = current.rings[current.closed];
     if (!ring.empty() && Distance(ToView(frame, ring.back()), viewPoint) < merge)
         return StatusOf(current);
-    const EditState next = PlaceVertex(current, ToOwn(frame, viewPoint));
-    m_history.Push(next);
-    Show(next);
-    return StatusOf(next);
+    Push(PlaceVertex(current, ToOwn(frame, viewPoint)));
+    Show(m_history.Current());
+    return StatusOf(m_history.Current());
 }
 
 std::string SceneEditor::CloseDrawn()
@@ -228,20 +230,76 @@ std::string SceneEditor::Delete(const EditTarget& vertex)
     return Commit(DeleteVertex(m_history.Current(), vertex.polygon, vertex.index), "Delete refused");
 }
 
-std::string SceneEditor::Undo()
+std::string SceneEditor::Undo() { return Step(&EditHistory::Undo, m_before, m_after); }
+
+std::string SceneEditor::Redo() { return Step(&EditHistory::Redo, m_after, m_before); }
+
+std::string SceneEditor::Step(bool (EditHistory::*move)(), std::vector<KeptScene>& from,
+                              std::vector<KeptScene>& to)
 {
-    if (!CanEdit() || !m_history.Undo())
+    const bool editable = CanEdit();
+    if (editable && (m_history.*move)()) {
+        Show(m_history.Current());
+        return StatusOf(m_history.Current());
+    }
+    if (from.empty())
         return {};
+    if (editable)
+        to.push_back(Kept());
+    KeptScene kept = std::move(from.back());
+    from.pop_back();
+    return Restore(std::move(kept));
+}
+
+bool SceneEditor::CanUndo() { return !m_before.empty() || (CanEdit() && m_history.CanUndo()); }
+
+bool SceneEditor::CanRedo() { return !m_after.empty() || (CanEdit() && m_history.CanRedo()); }
+
+void SceneEditor::KeepForUndo()
+{
+    m_after.clear();
+    if (CanEdit() && m_history.CanUndo())
+        m_before.push_back(Kept());
+}
+
+SceneEditor::KeptScene SceneEditor::Kept() const
+{
+    return {m_history, m_saved, {g_sceneList[0]->m_angle, g_sceneList[1]->m_angle}, m_spins, m_file};
+}
+
+std::string SceneEditor::Restore(KeptScene kept)
+{
+    ClearScene();
+    for (std::size_t i = 0; i < kept.angles.size(); ++i) {
+        g_sceneList.push_back(MakeInputPolygon(i));
+        g_sceneList.back()->m_angle = kept.angles[i];
+    }
+    Bind();
+    m_history = std::move(kept.history);
+    m_saved = std::move(kept.saved);
+    m_spins = kept.spins;
+    m_file = std::move(kept.file);
     Show(m_history.Current());
     return StatusOf(m_history.Current());
 }
 
-std::string SceneEditor::Redo()
+void SceneEditor::MarkKept(std::string file)
 {
-    if (!CanEdit() || !m_history.Redo())
-        return {};
-    Show(m_history.Current());
-    return StatusOf(m_history.Current());
+    if (!CanEdit())
+        return;
+    m_saved = m_history.Current();
+    m_file = std::move(file);
+}
+
+bool SceneEditor::Unsaved() { return CanEdit() && !(m_history.Current() == m_saved); }
+
+std::string SceneEditor::File() { return CanEdit() ? m_file : std::string(); }
+
+void SceneEditor::Push(EditState next)
+{
+    m_history.Push(std::move(next));
+    // A new edit forgets the scenes that could be redone, as it forgets the edits.
+    m_after.clear();
 }
 
 std::string SceneEditor::Commit(EditState next, const char* refused)
@@ -250,7 +308,7 @@ std::string SceneEditor::Commit(EditState next, const char* refused)
         Show(m_history.Current());
         return std::string(refused) + ", " + *problem + ": the last good shape is kept";
     }
-    m_history.Push(WithoutRepeatedVertices(std::move(next)));
+    Push(WithoutRepeatedVertices(std::move(next)));
     Show(m_history.Current());
     return StatusOf(m_history.Current());
 }

@@ -26,8 +26,10 @@ struct EditTarget {
 // through an undo history, and puts each state into the scene. An edit that would leave
 // a closed polygon not simple is refused and the last good shape stays; a vertex being
 // dragged may pass through such shapes, which show dashed. Editing a clipped scene
-// drops the clipping output, and the polygons turn again. Each operation returns the
-// status line for the scene as it then stands ("" when there is nothing to say).
+// drops the clipping output, and the polygons turn again. A new scene that replaces an
+// edited one keeps it for Undo, which brings it back whole once the new scene's own edits
+// are undone. Each operation returns the status line for the scene as it then stands
+// ("" when there is nothing to say).
 class SceneEditor {
 public:
     // Empties the scene for drawing the red polygon, then the blue, about the view's centre.
@@ -62,6 +64,20 @@ public:
     std::string Undo();
     std::string Redo();
 
+    bool CanUndo();
+    bool CanRedo();
+
+    // Called before a new scene replaces the one on show: an edited scene is kept for
+    // Undo, and what could be redone is forgotten.
+    void KeepForUndo();
+    // The scene on show is the one kept in `file` (opened from it or saved to it): it has
+    // no unsaved edits until the next one.
+    void MarkKept(std::string file);
+    // Whether the scene on show differs from the one last opened, saved or made.
+    bool Unsaved();
+    // The file the scene on show was opened from or saved to; "" for none.
+    std::string File();
+
     // The status line for the scene as it stands, "" for a scene not being edited.
     std::string StatusLine();
 
@@ -70,8 +86,23 @@ public:
     double Spin(std::size_t polygon) const { return m_spins.at(polygon); }
 
 private:
+    // A scene replaced by a new one, as Undo brings it back.
+    struct KeptScene {
+        EditHistory history;
+        EditState saved;
+        std::array<double, 2> angles{};
+        std::array<double, 2> spins{};
+        std::string file;
+    };
+
     OwnFrame FrameOf(std::size_t polygon) const;
+    void Push(EditState next);
     std::string Commit(EditState next, const char* refused);
+    KeptScene Kept() const;
+    // Puts a kept scene back in the scene list in place of the one on show.
+    std::string Restore(KeptScene kept);
+    // Undo or Redo: an edit of the scene on show, else the scene kept last on that side.
+    std::string Step(bool (EditHistory::*move)(), std::vector<KeptScene>& from, std::vector<KeptScene>& to);
     std::string StatusOf(const EditState& state) const;
     void Show(const EditState& state);
 
@@ -80,6 +111,10 @@ private:
     std::array<double, 2> m_spins{};
     std::optional<EditTarget> m_grabbed;
     std::optional<EditState> m_dragged;
+    EditState m_saved;  // the state last opened, saved or made
+    std::string m_file;
+    std::vector<KeptScene> m_before;  // scenes replaced, the last one last
+    std::vector<KeptScene> m_after;   // scenes undone, the next one last
 };
 
 // Spins given to drawn polygons, in opposite senses, like two random ones often turn.

@@ -12,10 +12,10 @@ void CopyBaked(const Polygon_2D& source, Polygon_2D& copy)
     BakeTransform(copy, Vector_2D(0.0, 0.0), 0.0, 1.0, 1.0);
 }
 
-bool SceneController::RefusesInputs(const std::string& command)
+bool SceneController::RefusesInputs(const std::string& command, InputProblem problemOf)
 {
     for (std::size_t i = 0; i < 2; ++i) {
-        if (auto problem = ClipInputProblem(*g_sceneList[i], i)) {
+        if (auto problem = problemOf(*g_sceneList[i], i)) {
             m_host.ReportProblem(command + " refused, " + *problem);
             return true;
         }

@@ -93,6 +93,7 @@ void CChildView::OnPlay()
 void CChildView::OnResetScene()
 {
     RunCommand([this] {
+        m_impl->editor.KeepForUndo();
         m_impl->controller.ResetScene();
         ++m_impl->scenes;
         RepaintNow();
@@ -113,6 +114,7 @@ void CChildView::OnDrawPolygons()
     RunCommand([this] {
         m_impl->controller.LeaveClipStepsToEdit();
         m_bPlaying = 0;
+        m_impl->editor.KeepForUndo();
         m_impl->editor.StartDrawing(GetViewRect());
         RepaintNow();
     });
@@ -159,11 +161,29 @@ std::optional<SceneDescription> CChildView::SceneToKeep()
     return scene;
 }
 
-void CChildView::OnOpenScene(const SceneDescription& scene)
+void CChildView::OnOpenScene(const SceneDescription& scene, const QString& file)
 {
     // By value: during a reunion pause the command runs later.
-    RunCommand([this, scene] { m_impl->controller.OpenScene(scene); });
+    RunCommand([this, scene, file] {
+        m_impl->editor.KeepForUndo();
+        m_impl->controller.OpenScene(scene);
+        m_impl->editor.MarkKept(file.toStdString());
+    });
 }
+
+void CChildView::SceneSaved(const QString& file)
+{
+    m_impl->editor.MarkKept(file.toStdString());
+    emit commandDone();
+}
+
+QString CChildView::SceneFile() { return QString::fromStdString(m_impl->editor.File()); }
+
+bool CChildView::HasUnsavedEdits() { return m_impl->editor.Unsaved(); }
+
+bool CChildView::CanUndo() { return !IsPlaying() && m_impl->editor.CanUndo(); }
+
+bool CChildView::CanRedo() { return !IsPlaying() && m_impl->editor.CanRedo(); }
 
 QImage CChildView::CurrentFrame()
 {

@@ -53,7 +53,8 @@ public:
     int ScenesSinceSeed() const;
     int AnimationStepsSinceReset() const;
 
-    // Editing, only while the animation is stopped. Draw Polygons stops it and starts an
+    // Editing, only while the animation is stopped. Reset Scene, Draw Polygons and Open
+    // Scene keep an edited scene they replace for Undo. Draw Polygons stops it and starts an
     // empty scene in which clicks place the red polygon's vertices and a double-click
     // closes it, then the blue one's. In any stopped scene a vertex can be dragged, a
     // double-click on an edge adds a vertex, and Delete removes the vertex under the
@@ -69,8 +70,18 @@ public:
     // The scene as a file keeps it, with the spins the polygons turn by when played (a
     // clipping stops them, an edit lets them turn again); nothing for an empty scene.
     std::optional<SceneDescription> SceneToKeep();
-    // Replaces the scene by a kept one (checked already) and repaints.
-    void OnOpenScene(const SceneDescription& scene);
+    // Replaces the scene by a kept one (checked already), read from `file`, and repaints.
+    void OnOpenScene(const SceneDescription& scene, const QString& file);
+    // The scene on show is now kept in `file`, unsaved edits none.
+    void SceneSaved(const QString& file);
+    // The file the scene on show was opened from or saved to; empty for none.
+    QString SceneFile();
+    // Whether the scene on show has edits not kept in a file. A scene made by Reset
+    // Scene or opened has none until it is edited.
+    bool HasUnsavedEdits();
+    // Whether Undo or Redo would change the scene; they act only while stopped.
+    bool CanUndo();
+    bool CanRedo();
     // The current frame, rendered now: the back buffer's pixels of the client area.
     QImage CurrentFrame();
 

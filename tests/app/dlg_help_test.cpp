@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/command_table.h"
 #include "app/dialog_units.h"
 #include "app/dlg_help.h"
 #include "shell_test_support.h"
@@ -109,7 +110,8 @@ private slots:
         QCOMPARE(help.CurrentItem(), -1);
     }
 
-    void listsTheSixRowsInTwoColumnsWithGridLines()
+    // The six rows the list began with keep their places; the rows added follow them.
+    void listsTheSixFirstRowsThenTheAddedOnesInTwoColumnsWithGridLines()
     {
         m_frame = ShowFrame();
         const QTableWidget& list = *HelpOf(*m_frame).List();
@@ -123,24 +125,28 @@ private slots:
             {"Ctrl + P", "Play / Stop"}, {"Alt + F4", "Exit"}, {"Space Bar", "Reset Scene"},
             {"Enter", "Start Clipping"}, {"F1", "This Help"},  {"-->", "Next Scene(if Stopped)"},
         };
-        QCOMPARE(list.rowCount(), int(rows.size()));
-        for (int i = 0; i < list.rowCount(); ++i) {
+        QCOMPARE(list.rowCount(), int(HelpListCommands().size()));
+        QVERIFY(list.rowCount() > int(rows.size()));
+        for (int i = 0; i < int(rows.size()); ++i) {
             QCOMPARE(list.item(i, 0)->text(), rows[i].first);
             QCOMPARE(list.item(i, 1)->text(), rows[i].second);
         }
+        QCOMPARE(list.item(6, 0)->text(), QStringLiteral("Ctrl + O"));
+        QCOMPARE(list.item(6, 1)->text(), QStringLiteral("Open Scene"));
     }
 
-    void layoutIsEightRowsThenOkThenTheMargin()
+    void layoutIsTheRowsAndTwoMoreThenOkThenTheMargin()
     {
         m_frame = ShowFrameAndHelp();
         CDlgHelp& help = HelpOf(*m_frame);
         const QTableWidget& list = *help.List();
         const int h = list.rowHeight(0);
-        QCOMPARE(list.height(), h * 8);
+        QCOMPARE(list.height(), h * (list.rowCount() + 2));
         QCOMPARE(help.OkButton()->y(), list.geometry().bottom() + 1 + 3);
         QCOMPARE(help.height(), help.OkButton()->geometry().bottom() + 1 + 10);
         // Every row shows whole inside the list.
-        QVERIFY(list.visualRect(list.model()->index(5, 1)).bottom() < list.viewport()->height());
+        QVERIFY(list.visualRect(list.model()->index(list.rowCount() - 1, 1)).bottom() <
+                list.viewport()->height());
     }
 
     void okDoesNothingBeforeAnyRowChanged()
@@ -230,8 +236,9 @@ private slots:
         CDlgHelp& help = HelpOf(*m_frame);
         ClickRow(help, 5);
         const QTableWidget& list = *help.List();
-        const QPoint below(20,
-                           list.visualRect(list.model()->index(5, 0)).bottom() + list.rowHeight(0) / 2 + 1);
+        const int last = list.rowCount() - 1;
+        const QPoint below(20, list.visualRect(list.model()->index(last, 0)).bottom() +
+                                   list.rowHeight(0) / 2 + 1);
         QVERIFY(!list.indexAt(below).isValid());
         const SceneSnapshot before = TakeSnapshot();
         QTest::mouseDClick(help.List()->viewport(), Qt::LeftButton, Qt::NoModifier, below);

@@ -10,17 +10,31 @@
 namespace clipora {
 namespace {
 
-TEST(HelpLines, CommandTableGivesTheSixRowsInOrder)
+// The six rows the list began with keep their places; the rows added follow them.
+TEST(HelpLines, CommandTableGivesTheSixFirstRowsThenTheAddedOnes)
 {
     const std::vector<HelpRow> expected{
-        {"Ctrl + P", "Play / Stop"}, {"Alt + F4", "Exit"}, {"Space Bar", "Reset Scene"},
-        {"Enter", "Start Clipping"}, {"F1", "This Help"},  {"-->", "Next Scene(if Stopped)"},
+        {"Ctrl + P", "Play / Stop"},
+        {"Alt + F4", "Exit"},
+        {"Space Bar", "Reset Scene"},
+        {"Enter", "Start Clipping"},
+        {"F1", "This Help"},
+        {"-->", "Next Scene(if Stopped)"},
+        {"Ctrl + O", "Open Scene"},
+        {"Ctrl + S", "Save Scene"},
+        {"Ctrl + Shift + S", "Save Scene As"},
+        {"Ctrl + E", "Export Picture"},
+        {"Ctrl + -->", "Step Through Clipping"},
+        {"Ctrl + <--", "Previous Clip Step"},
+        {"Esc", "Leave the Step-Through"},
+        {"Ctrl + D", "Draw Polygons"},
+        {"Ctrl + Z", "Undo(if Stopped)"},
+        {"Ctrl + Y", "Redo(if Stopped)"},
+        {"Ctrl + V", "Paste a WKT Polygon(if Drawing)"},
     };
     std::vector<HelpRow> rows;
-    for (const Command& command : CommandTable()) {
-        if (command.helpLine != nullptr) {
-            rows.push_back(SplitHelpLine(command.helpLine));
-        }
+    for (const Command* command : HelpListCommands()) {
+        rows.push_back(SplitHelpLine(command->helpLine));
     }
     ASSERT_EQ(rows.size(), expected.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {

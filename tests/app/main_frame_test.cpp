@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -19,6 +21,9 @@
 #include "app/dlg_help.h"
 #include "app/help_lines.h"
 #include "app/key_lock_panes.h"
+#include "app/scene_json.h"
+#include "control/input_polygons.h"
+#include "editing_test_support.h"
 #include "shell_test_support.h"
 
 using namespace clipora;
@@ -80,9 +85,10 @@ private slots:
             menus.append(action->menu());
         }
         QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
-        QCOMPARE(MenuTexts(*menus[0]),
-                 (QStringList{"&Play\tCtrl+P", "-", "&Open Scene...", "Save Scene &As...",
-                              "&Export Picture...", "-", "E&xit\tAlt+F4"}));
+        QCOMPARE(
+            MenuTexts(*menus[0]),
+            (QStringList{"&Play\tCtrl+P", "-", "&Open Scene...", "&Save Scene\tCtrl+S", "Save Scene &As...",
+                         "&Export Picture...", "&Recent Scenes", "-", "E&xit\tAlt+F4"}));
         QCOMPARE(MenuTexts(*menus[1]),
                  (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->", "-",
                               "Step Through Clipping\tCtrl+Right", "Previous Clip Step\tCtrl+Left", "-",
@@ -111,7 +117,6 @@ private slots:
         for (int row = 0; row < list.rowCount(); ++row) {
             helpKeys.append(list.item(row, 0)->text());
         }
-        int helpRows = 0;
         for (const Command& command : CommandTable()) {
             QAction* action = m_frame->Action(command.id);
             QCOMPARE(action != nullptr, command.text != nullptr);
@@ -124,12 +129,12 @@ private slots:
                 QKeyEvent press(QEvent::KeyPress, key[0].key(), key[0].keyboardModifiers());
                 QVERIFY(IsAcceleratorKey(press));
             }
-            if (command.helpLine != nullptr) {
-                QCOMPARE(helpKeys.value(helpRows),
-                         QString::fromStdString(SplitHelpLine(command.helpLine).key));
-                QCOMPARE(list.item(helpRows, 0)->data(Qt::UserRole).toInt(), int(command.id));
-                ++helpRows;
-            }
+        }
+        int helpRows = 0;
+        for (const Command* command : HelpListCommands()) {
+            QCOMPARE(helpKeys.value(helpRows), QString::fromStdString(SplitHelpLine(command->helpLine).key));
+            QCOMPARE(list.item(helpRows, 0)->data(Qt::UserRole).toInt(), int(command->id));
+            ++helpRows;
         }
         QCOMPARE(helpRows, list.rowCount());
     }
@@ -384,6 +389,120 @@ private slots:
         m_frame->Action(CommandId::AppAbout)->trigger();
         QCOMPARE(about.count(), 1);
         m_frame->Action(CommandId::AppExit)->trigger();
+        QVERIFY(!m_frame->isVisible());
+    }
+
+    void commandsThatCannotActAreGreyed()
+    {
+        m_frame = ShowFrame();
+        auto enabled = [this](CommandId id) { return m_frame->Action(id)->isEnabled(); };
+        // Empty and playing: nothing to clip, step, save or undo.
+        for (const CommandId id : {CommandId::StartClipping, CommandId::NextScene, CommandId::StepClipForward,
+                                   CommandId::StepClipBack, CommandId::EditUndo, CommandId::EditRedo,
+                                   CommandId::FileSave, CommandId::FileSaveAs})
+            QVERIFY2(!enabled(id), qPrintable(m_frame->Action(id)->text()));
+        QVERIFY(!ToolButtonOf(*m_frame, CommandId::StepClipForward)->isEnabled());
+        for (const CommandId id :
+             {CommandId::Play, CommandId::FileOpen, CommandId::ExportPicture, CommandId::AppExit,
+              CommandId::ResetScene, CommandId::DrawPolygons, CommandId::Help, CommandId::ViewToolbar})
+            QVERIFY2(enabled(id), qPrintable(m_frame->Action(id)->text()));
+
+        BuildStoppedScene(*m_frame);
+        for (const CommandId id : {CommandId::StartClipping, CommandId::NextScene, CommandId::StepClipForward,
+                                   CommandId::FileSave, CommandId::FileSaveAs})
+            QVERIFY2(enabled(id), qPrintable(m_frame->Action(id)->text()));
+        QVERIFY(ToolButtonOf(*m_frame, CommandId::StepClipForward)->isEnabled());
+        QVERIFY(!enabled(CommandId::EditUndo));
+
+        PressKey(*m_frame, Qt::Key_Right, Qt::ControlModifier);  // the step-through's first step
+        QVERIFY(!enabled(CommandId::StepClipBack));
+        QVERIFY(!enabled(CommandId::NextScene));
+        PressKey(*m_frame, Qt::Key_Right, Qt::ControlModifier);
+        QVERIFY(enabled(CommandId::StepClipBack));
+        PressKey(*m_frame, Qt::Key_Escape);
+
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        for (const CommandId id : {CommandId::Play, CommandId::StartClipping, CommandId::StepClipForward,
+                                   CommandId::FileSave, CommandId::EditUndo})
+            QVERIFY2(!enabled(id), qPrintable(m_frame->Action(id)->text()));
+        QVERIFY(!ToolButtonOf(*m_frame, CommandId::Play)->isEnabled());
+        QTest::mouseClick(m_frame->View(), Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(enabled(CommandId::EditUndo));
+        PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(enabled(CommandId::EditRedo));
+    }
+
+    // Nothing would turn: a polygon being drawn has no spin yet.
+    void playWhileDrawingIsRefusedInWords()
+    {
+        m_frame = ShowFrame();
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        QTest::mouseClick(m_frame->View(), Qt::LeftButton, {}, QPoint(100, 100));
+        PressKey(*m_frame, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!m_frame->View()->IsPlaying());
+        QVERIFY(!m_frame->Action(CommandId::Play)->isChecked());
+        QCOMPARE(m_frame->MessagePane()->text(),
+                 QStringLiteral("Play refused, red polygon: not closed yet (double-click closes it)"));
+        QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Stopped"));
+    }
+
+    void closingWithUnsavedEditsAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("byExit");
+        QTest::addColumn<bool>("closes");
+        for (const bool byExit : {true, false}) {
+            const QByteArray how = byExit ? "File > Exit" : "the close box";
+            QTest::newRow(how + ", Cancel") << int(QMessageBox::Cancel) << byExit << false;
+            QTest::newRow(how + ", Discard") << int(QMessageBox::Discard) << byExit << true;
+            QTest::newRow(how + ", Save") << int(QMessageBox::Save) << byExit << true;
+        }
+    }
+
+    void closingWithUnsavedEditsAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, byExit);
+        QFETCH(bool, closes);
+        m_frame = ShowFrame();
+        DrawTwoSquares(*m_frame);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("squares.json"));
+        QCOMPARE(m_frame->Files().SaveAs(path), std::string());
+        Drag(*m_frame->View(), QPoint(200, 100), QPoint(220, 80));
+        const std::optional<SceneDescription> edited = DescribeScene();
+        QString asked;
+        AnswerNextDialog<QMessageBox>([&asked, answer](QMessageBox& box) {
+            asked = box.text();
+            QTest::mouseClick(box.button(QMessageBox::StandardButton(answer)), Qt::LeftButton);
+        });
+        if (byExit)
+            m_frame->Action(CommandId::AppExit)->trigger();
+        else
+            m_frame->close();
+        QCOMPARE(asked, QStringLiteral("The scene has edits that are not saved."));
+        QCOMPARE(m_frame->isVisible(), !closes);
+        QCOMPARE(*DescribeScene() == *edited, true);
+        const SceneReading kept = ReadSceneFile(path);
+        QVERIFY(kept.scene);
+        QCOMPARE(*kept.scene == *edited, answer == int(QMessageBox::Save));
+    }
+
+    // A random scene, turned or stepped, has nothing to lose.
+    void aSceneNeverEditedClosesWithoutAsking()
+    {
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        PressKey(*m_frame, Qt::Key_Right);
+        PressKey(*m_frame, Qt::Key_Return);
+        bool asked = false;
+        QPointer<QTimer> watch = AnswerNextDialog<QMessageBox>([&asked](QMessageBox& box) {
+            asked = true;
+            box.reject();
+        });
+        m_frame->Action(CommandId::AppExit)->trigger();
+        delete watch.data();
+        QVERIFY(!asked);
         QVERIFY(!m_frame->isVisible());
     }
 

@@ -1,6 +1,12 @@
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,6 +17,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "app/export_picture.h"
 #include "app/headless_export.h"
 #include "app/save_atomically.h"
 #include "app/scene_json.h"
@@ -54,6 +63,28 @@ double StrayShare(const QImage& drawn, const QImage& picture, int reach)
     }
     return double(stray) / double(y.width() * y.height());
 }
+
+// Answers the next file dialog with `path`, as a user typing it and pressing Enter. The
+// name is typed into the dialog's line: selectFile leaves that line alone while it has
+// the keyboard.
+void ChooseInNextFileDialog(const QString& path)
+{
+    AnswerNextDialog<QFileDialog>([path](QFileDialog& dialog) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name != nullptr);
+        name->setText(path);
+        static_cast<QDialog&>(dialog).accept();  // as Enter does
+    });
+}
+
+// Without a window manager nothing gives the main window the keyboard back after a dialog.
+void TakeBackTheKeyboard(QWidget& window)
+{
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 }  // namespace
 
@@ -297,6 +328,192 @@ private slots:
         QCOMPARE(QString::fromStdString(m_frame->Files().Open(path)), message);
         QCOMPARE(TakeSnapshot(), before);
         QVERIFY(*DescribeScene() == *described);
+    }
+
+    void aPipeOrADeviceIsRefusedAndTheSceneStays_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a named pipe") << true;
+        QTest::newRow("a link to /dev/zero") << false;
+    }
+
+    void aPipeOrADeviceIsRefusedAndTheSceneStays()
+    {
+        QFETCH(bool, pipe);
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scene.json"));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const SceneSnapshot before = TakeSnapshot();
+        const std::string problem = m_frame->Files().Open(path);
+        const std::string kind = pipe ? "a named pipe" : "a character device";
+        QCOMPARE(problem, "cannot read " + path.toStdString() + ": it is " + kind + ", not a regular file");
+        QCOMPARE(TakeSnapshot(), before);
+
+        // The command line's scene file and the headless export are read the same way.
+        CommandLine options;
+        options.sceneFile = path;
+        options.exportPath = dir.filePath(QStringLiteral("picture.png"));
+        QCOMPARE(RunHeadlessExport(options), 1);
+        QVERIFY(!QFile::exists(options.exportPath));
+    }
+
+    void anExportIsWrittenInTheFormatItsNameEnds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "frame.png" << QByteArray("png");
+        QTest::newRow("jpg") << "frame.jpg" << QByteArray("jpeg");
+        QTest::newRow("BMP in capitals") << "frame.BMP" << QByteArray("bmp");
+    }
+
+    void anExportIsWrittenInTheFormatItsNameEnds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        if (!RasterPictureFormats().contains(QFileInfo(name).suffix().toLower()))
+            QSKIP("Qt here has no writer for this format");
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QCOMPARE(m_frame->Files().Export(path), std::string());
+        QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("Picture exported to ") + Shown(path));
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        QCOMPARE(reader.size(), m_frame->View()->CurrentFrame().size());
+    }
+
+    // Typed in the dialog, "frame.jpg" is written as a JPEG of that name, and a name of
+    // no picture format is refused in words.
+    void ctrlEExportsByTheTypedExtensionAndRefusesOthers()
+    {
+        m_frame = ShowFrame();
+        BuildStoppedScene(*m_frame);
+        QTemporaryDir dir;
+        const QString jpg = dir.filePath(QStringLiteral("frame.jpg"));
+        ChooseInNextFileDialog(jpg);
+        PressKey(*m_frame, Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(QFile::exists(jpg));
+        QVERIFY(!QFile::exists(jpg + QStringLiteral(".png")));
+        QImageReader reader(jpg);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+
+        const QString text = dir.filePath(QStringLiteral("frame.txt"));
+        const std::string refused = m_frame->Files().Export(text);
+        QVERIFY2(refused.rfind("cannot export " + text.toStdString() +
+                                   ": the name must end in .svg or in one of .",
+                               0) == 0,
+                 refused.c_str());
+        QVERIFY(refused.find(".png") != std::string::npos);
+        QVERIFY(!QFile::exists(text));
+    }
+
+    void theTitleNamesTheFileAndCtrlSSavesToIt()
+    {
+        m_frame = ShowFrame();
+        const QWindow& window = *m_frame->windowHandle();
+        QCOMPARE(window.title(), QStringLiteral("Clipora"));
+        DrawTwoSquares(*m_frame);
+        QCOMPARE(window.title(), QStringLiteral("Clipora*"));
+
+        // The first Ctrl+S asks for a file, as Save Scene As does.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("squares.json"));
+        ChooseInNextFileDialog(path);
+        PressKey(*m_frame, Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(QFile::exists(path));
+        TakeBackTheKeyboard(*m_frame);
+        QCOMPARE(window.title(), QStringLiteral("squares.json \u2014 Clipora"));
+        QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("Scene saved to ") + Shown(path));
+
+        // Then it writes to that file without asking.
+        Drag(*m_frame->View(), QPoint(200, 100), QPoint(220, 80));
+        QCOMPARE(window.title(), QStringLiteral("squares.json* \u2014 Clipora"));
+        PressKey(*m_frame, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window.title(), QStringLiteral("squares.json \u2014 Clipora"));
+        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene());
+
+        // Ctrl+Shift+S always asks.
+        const QString other = dir.filePath(QStringLiteral("other.json"));
+        ChooseInNextFileDialog(other);
+        PressKey(*m_frame, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(QFile::exists(other));
+        TakeBackTheKeyboard(*m_frame);
+        QCOMPARE(window.title(), QStringLiteral("other.json \u2014 Clipora"));
+
+        // A new scene has no file; Ctrl+O opens one with its name.
+        PressKey(*m_frame, Qt::Key_Space);
+        QCOMPARE(window.title(), QStringLiteral("Clipora"));
+        ChooseInNextFileDialog(path);
+        PressKey(*m_frame, Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(window.title(), QStringLiteral("squares.json \u2014 Clipora"));
+        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene());
+    }
+
+    void recentScenesListsTheLastFilesAndOpensThem()
+    {
+        m_frame = ShowFrame();
+        DrawTwoSquares(*m_frame);
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.json"));
+        const QString second = dir.filePath(QStringLiteral("second.json"));
+        QCOMPARE(m_frame->Files().SaveAs(first), std::string());
+        PressKey(*m_frame, Qt::Key_Space);
+        QCOMPARE(m_frame->Files().SaveAs(second), std::string());
+        QAction* recent = m_frame->Action(CommandId::FileRecent);
+        QVERIFY(recent->isEnabled());
+        QMenu* menu = recent->menu();
+        QVERIFY(menu != nullptr);
+        emit menu->aboutToShow();
+        const QList<QAction*> items = menu->actions();
+        QVERIFY(items.size() >= 2);
+        QCOMPARE(items[0]->text(), QStringLiteral("&1 ") + Shown(second));
+        QCOMPARE(items[1]->text(), QStringLiteral("&2 ") + Shown(first));
+        items[1]->trigger();
+        QCOMPARE(ShownRing(0), RED);
+        QCOMPARE(m_frame->windowHandle()->title(), QStringLiteral("first.json \u2014 Clipora"));
+    }
+
+    void undoBringsBackADrawingANewSceneReplaced_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("Draw Polygons") << "Draw Polygons";
+        QTest::newRow("Open Scene") << "Open Scene";
+    }
+
+    void undoBringsBackADrawingANewSceneReplaced()
+    {
+        QFETCH(QString, command);
+        m_frame = ShowFrame();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("random.json"));
+        BuildStoppedScene(*m_frame);
+        QCOMPARE(m_frame->Files().SaveAs(file), std::string());
+        DrawTwoSquares(*m_frame);
+        if (command == QLatin1String("Space"))
+            PressKey(*m_frame, Qt::Key_Space);
+        else if (command == QLatin1String("Draw Polygons"))
+            PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        else
+            QCOMPARE(m_frame->Files().Open(file), std::string());
+        const std::optional<SceneDescription> replacing = DescribeScene();
+        QVERIFY(replacing);
+        QVERIFY(ShownRing(0) != RED);
+
+        PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ShownRing(0), RED);
+        QCOMPARE(ShownRing(1), BLUE);
+        QVERIFY(!m_frame->View()->IsDrawing());
+        PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(*DescribeScene() == *replacing);
     }
 
     void startClippingDuringASimpleDragKeepsTheShapeAndClipsIt()

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "app/save_atomically.h"
 #include "app/scene_json.h"
@@ -115,6 +119,48 @@ TEST(SceneJson, AMissingFileIsRefusedWithItsName)
     const SceneReading read = ReadSceneFile(QStringLiteral("/nonexistent/scene.json"));
     EXPECT_FALSE(read.scene);
     EXPECT_EQ(read.problem.rfind("cannot read /nonexistent/scene.json: ", 0), 0u) << read.problem;
+}
+
+// What is not a regular file is refused by its kind, before a byte of it is read.
+TEST(SceneJson, WhatIsNotARegularFileIsRefusedWithItsNameAndKind)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("pipe.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.json"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString folder = dir.filePath(QStringLiteral("folder.json"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.json")));
+    const QString large = dir.filePath(QStringLiteral("large.json"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(16 * 1024 * 1024 + 1));  // sparse: nothing is written
+    }
+    const struct {
+        QString path;
+        std::string reason;
+    } cases[] = {
+        {pipe, "it is a named pipe, not a regular file"},
+        {zero, "it is a character device, not a regular file"},
+        {folder, "it is a folder, not a regular file"},
+        {large, "it is larger than 16 MB"},
+    };
+    for (const auto& refused : cases) {
+        // On a thread of its own, so that a read waiting for a writer fails the test
+        // instead of hanging it: opening the writer's end then lets the read return.
+        std::future<SceneReading> reading =
+            std::async(std::launch::async, [path = refused.path] { return ReadSceneFile(path); });
+        if (reading.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+            ADD_FAILURE() << refused.path.toStdString() << " was waited on";
+            QFile writer(pipe);
+            writer.open(QIODevice::WriteOnly);
+        }
+        const SceneReading read = reading.get();
+        EXPECT_FALSE(read.scene) << refused.path.toStdString();
+        EXPECT_EQ(read.problem, "cannot read " + refused.path.toStdString() + ": " + refused.reason);
+    }
 }
 
 QByteArray Contents(const QString& path)

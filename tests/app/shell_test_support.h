@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QApplication>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +20,22 @@
 namespace clipora {
 
 inline constexpr std::uint32_t TEST_SEED = 20240501U;
+
+// No test reads or writes the user's settings: each test program keeps its own in a
+// folder of its own, set before the application starts and removed when it ends.
+class TemporarySettings {
+public:
+    TemporarySettings()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_folder.path());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+inline const TemporarySettings TEMPORARY_SETTINGS;
 
 // A shown, active main window with a seeded view.
 inline std::unique_ptr<CMainFrame> ShowFrame()
@@ -25,6 +48,26 @@ inline std::unique_ptr<CMainFrame> ShowFrame()
         qWarning("main window did not become active");
     }
     return frame;
+}
+
+// Runs `answer` on the next modal dialog of type T, from within the event loop that the
+// dialog runs, once it shows: the command that opens it returns when it is answered. The
+// watch ends with the answer; a test that expects no dialog deletes it.
+template <class T>
+QPointer<QTimer> AnswerNextDialog(std::function<void(T&)> answer)
+{
+    auto* watch = new QTimer(qApp);
+    watch->setInterval(10);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, answer = std::move(answer)] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        watch->stop();
+        watch->deleteLater();
+        answer(*dialog);
+    });
+    watch->start();
+    return watch;
 }
 
 // A key pressed and released the way the platform delivers it: to the active window,

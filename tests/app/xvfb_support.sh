@@ -8,6 +8,8 @@ rm -f "$shots"/*.png "$shots"/state
 # The program reports what it shows there (see state_of): the tests wait on that, on
 # windows and on pixels, never on the clock.
 export CLIPORA_STATE_FILE=$shots/state
+# The program keeps the recent scenes in the user's settings: a test run keeps its own.
+export XDG_CONFIG_HOME="$shots/config"
 
 fail() {
   echo "FAIL: $*" >&2

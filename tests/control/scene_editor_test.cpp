@@ -256,6 +256,145 @@ TEST_F(SceneEditorTest, ANewSceneStartsANewHistory)
     EXPECT_TRUE(Identical(RingPoints(*g_sceneList[0]), random));
 }
 
+// Reset Scene, Draw Polygons and Open Scene, as the view runs them over an edited scene.
+enum class NewScene { Reset, Draw, Open };
+
+class KeptSceneTest : public SceneEditorTest, public ::testing::WithParamInterface<NewScene> {
+protected:
+    void ReplaceScene()
+    {
+        editor.KeepForUndo();
+        switch (GetParam()) {
+        case NewScene::Reset:
+            controller.ResetScene();
+            break;
+        case NewScene::Draw:
+            editor.StartDrawing(VIEW);
+            editor.Place({300, 300});
+            break;
+        case NewScene::Open: {
+            SceneDescription scene;
+            scene.polygons[0] = {{{-50, -50}, {50, -50}, {50, 50}}, {150, 150}, 0.25, 0.01};
+            scene.polygons[1] = {{{0, -40}, {40, 40}, {-40, 40}}, {180, 170}, -1.5, -0.02};
+            controller.OpenScene(scene);
+            editor.MarkKept("opened.json");
+            break;
+        }
+        }
+    }
+};
+
+TEST_P(KeptSceneTest, AnEditedSceneComesBackWholeOnUndoAndGoesAgainOnRedo)
+{
+    DrawTwoSquares();
+    editor.Delete(editor.TargetAt({250, 250}, 6.0));
+    g_sceneList[0]->m_angle = 0.5;  // turned by play since
+    const std::vector<Vector_2D> red = ViewRing(0);
+    const std::vector<Vector_2D> blue = ViewRing(1);
+    ReplaceScene();
+    const std::optional<SceneDescription> replacing = DescribeScene();
+    EXPECT_TRUE(editor.CanUndo());
+
+    // The new scene's own edits are undone first: the vertex placed in the new drawing.
+    if (GetParam() == NewScene::Draw) {
+        editor.Undo();
+        EXPECT_TRUE(editor.Drawing());
+        EXPECT_TRUE(g_sceneList[0]->m_vertices.empty());
+    }
+    editor.Undo();
+    ExpectRing(0, red);
+    ExpectRing(1, blue);
+    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angle, 0.5);
+    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angularVelocity, DRAWN_RED_SPIN);
+    EXPECT_DOUBLE_EQ(g_sceneList[1]->m_angularVelocity, DRAWN_BLUE_SPIN);
+    EXPECT_EQ(g_sceneList[1]->m_fillStyle, FILL_SOLID);
+    EXPECT_TRUE(editor.Unsaved());
+    EXPECT_EQ(editor.File(), "");
+    // Its own history came back with it.
+    editor.Undo();
+    ExpectRing(1, BLUE_SQUARE);
+
+    editor.Redo();
+    while (editor.CanRedo())
+        editor.Redo();
+    ASSERT_TRUE(DescribeScene());
+    const SceneDescription again = *DescribeScene();
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Identical(again.polygons[i].ring, replacing->polygons[i].ring)) << i;
+        EXPECT_DOUBLE_EQ(again.polygons[i].angle, replacing->polygons[i].angle) << i;
+    }
+    EXPECT_EQ(editor.File(), GetParam() == NewScene::Open ? "opened.json" : "");
+}
+
+std::string NewSceneName(const ::testing::TestParamInfo<NewScene>& info)
+{
+    switch (info.param) {
+    case NewScene::Reset:
+        return "ResetScene";
+    case NewScene::Draw:
+        return "DrawPolygons";
+    case NewScene::Open:
+        return "OpenScene";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(NewScenes, KeptSceneTest,
+                         ::testing::Values(NewScene::Reset, NewScene::Draw, NewScene::Open), NewSceneName);
+
+TEST_F(SceneEditorTest, AnUneditedSceneIsNotKeptAndANewEditForgetsTheScenesUndone)
+{
+    controller.ResetScene();
+    editor.KeepForUndo();
+    controller.ResetScene();
+    EXPECT_FALSE(editor.CanUndo());
+
+    DrawTwoSquares();
+    editor.KeepForUndo();
+    controller.ResetScene();
+    editor.Undo();
+    ExpectRing(0, RED_SQUARE);
+    EXPECT_TRUE(editor.CanRedo());
+    editor.Delete(editor.TargetAt({250, 250}, 6.0));
+    EXPECT_FALSE(editor.CanRedo());
+}
+
+TEST_F(SceneEditorTest, EditsAreUnsavedUntilTheSceneIsKeptAndUndoCanReturnToIt)
+{
+    controller.ResetScene();
+    EXPECT_FALSE(editor.Unsaved());  // a random scene has nothing to lose
+    editor.StartDrawing(VIEW);
+    EXPECT_FALSE(editor.Unsaved());  // nor has an empty drawing
+    DrawSquare(100, 100, 100);
+    EXPECT_TRUE(editor.Unsaved());
+    DrawSquare(150, 150, 100);
+    editor.MarkKept("/tmp/squares.json");
+    EXPECT_FALSE(editor.Unsaved());
+    EXPECT_EQ(editor.File(), "/tmp/squares.json");
+    editor.Delete(editor.TargetAt({250, 250}, 6.0));
+    EXPECT_TRUE(editor.Unsaved());
+    editor.Undo();
+    EXPECT_FALSE(editor.Unsaved());
+}
+
+TEST_F(SceneEditorTest, PlayRefusesAPolygonStillBeingDrawn)
+{
+    host.m_bPlaying = 0;
+    editor.StartDrawing(VIEW);
+    DrawSquare(100, 100, 100);
+    editor.Place({150, 150});
+    controller.TogglePlay();
+    EXPECT_EQ(host.m_bPlaying, 0);
+    ASSERT_EQ(host.Problems().size(), 1u);
+    EXPECT_EQ(host.Problems()[0], "Play refused, blue polygon: not closed yet (double-click closes it)");
+
+    editor.Undo();
+    DrawSquare(150, 150, 100);
+    controller.TogglePlay();
+    EXPECT_EQ(host.m_bPlaying, 1);
+    EXPECT_EQ(host.Problems().size(), 1u);
+}
+
 TEST_F(SceneEditorTest, TurnedPolygonsAreEditedInTheirOwnFrame)
 {
     DrawTwoSquares();
