@@ -29,11 +29,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display number and writes it to the descriptor.
-exec 3< <(Xvfb -displayfd 1 -screen 0 "${width}x${height}x24" -nolisten tcp 2>/dev/null & echo "pid $!")
-read -r _ xvfb_pid <&3
-read -r -t 20 display <&3 || fail "Xvfb did not start"
-export DISPLAY=:$display
+source "$(dirname "${BASH_SOURCE[0]}")/../xvfb_server.sh"
+start_xvfb "${width}x${height}x24"
 
 # Waits until a command succeeds, checking every few milliseconds: wait_until <what> <command...>.
 # The limit is far beyond any machine's need; it only ends a test whose condition never comes.

@@ -9,9 +9,10 @@ export QT_QPA_PLATFORM=xcb  # a real window, whatever the suite runs the other t
 view_shot=$1
 out_dir=$2
 mkdir -p "$out_dir"
+source "$(dirname "$0")/../xvfb_server.sh"
 rm -f "$out_dir"/view_shot_steps_*.png
 
-report=$(xvfb-run -a -s "-screen 0 1024x768x24" "$view_shot" --seed 20241 --size 1000x740 --shots "$out_dir" \
+report=$(run_in_xvfb 1024x768x24 "$view_shot" --seed 20241 --size 1000x740 --shots "$out_dir" \
     --clip-steps)
 echo "$report" | grep '^steps '
 

@@ -8,9 +8,10 @@ export QT_QPA_PLATFORM=xcb  # a real window, whatever the suite runs the other t
 view_shot=$1
 out_dir=$2
 mkdir -p "$out_dir"
+source "$(dirname "$0")/../xvfb_server.sh"
 rm -f "$out_dir"/view_shot_*.png
 
-geometry=$(xvfb-run -a -s "-screen 0 1024x768x24" "$view_shot" --seed 20241 --size 800x600 --shots "$out_dir" | grep '^view ')
+geometry=$(run_in_xvfb 1024x768x24 "$view_shot" --seed 20241 --size 800x600 --shots "$out_dir" | grep '^view ')
 read -r _ left top width height <<<"$geometry"
 cx=$((left + width / 2))
 cy=$((top + height / 2))
