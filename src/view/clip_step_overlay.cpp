@@ -160,6 +160,24 @@ void DrawLabel(QPainter& painter, const QRectF& box, const QString& text)
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
+// Halfway along the chain's length, where its label does not sit on a crossing.
+QPointF MiddleOf(const Ring& points)
+{
+    double total = 0.0;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        total += Distance(points[i - 1], points[i]);
+    double left = total / 2.0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double length = Distance(points[i - 1], points[i]);
+        if (length >= left && length > 0.0) {
+            const Vector_2D at = points[i - 1] + (points[i] - points[i - 1]) * (left / length);
+            return ToPoint(at);
+        }
+        left -= length;
+    }
+    return ToPoint(points.front());
+}
+
 class StepPainter {
 public:
     StepPainter(QPainter& painter, const ClipStepThrough& steps)
@@ -171,10 +189,7 @@ public:
     {
         m_painter.setRenderHint(QPainter::Antialiasing, true);
         m_painter.setRenderHint(QPainter::TextAntialiasing, true);
-        QFont font = m_painter.font();
-        font.setPointSizeF(8.5);
-        font.setBold(true);
-        m_painter.setFont(font);
+        m_painter.setFont(StepLabelFont(m_painter.font()));
 
         DrawPieces();
         DrawInput(m_painter, m_steps.a, INPUT_COLOR_A, m_step.inputVertices);
@@ -230,62 +245,25 @@ private:
         }
     }
 
-    // Marks first, then every number beside its mark where it meets no mark and no
-    // number placed before it; chain labels last, on the middle point of each chain.
+    // Marks first, then the leader lines of the labels pushed away from their marks, then
+    // the labels over them, so no line crosses a label's text.
     void DrawMarksAndNumbers()
     {
-        std::vector<QRectF> taken;
         for (const std::size_t c : m_step.crossings) {
             if (c >= m_result.crossings.size())
                 continue;
-            const bool focus = m_step.focusCrossing == c;
             const Crossing& crossing = m_result.crossings[c];
-            DrawCrossingMark(m_painter, ToPoint(crossing.point), crossing.walkOfA, crossing.kind, focus);
-            taken.push_back(MarkBox(m_result.crossings[c], focus));
+            DrawCrossingMark(m_painter, ToPoint(crossing.point), crossing.walkOfA, crossing.kind,
+                             m_step.focusCrossing == c);
         }
-        const QFontMetricsF metrics(m_painter.font());
-        for (const std::size_t c : m_step.crossings) {
-            if (c >= m_result.crossings.size())
-                continue;
-            const QString text = QString::number(c + 1);
-            const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
-            const bool focus = m_step.focusCrossing == c;
-            const QRectF box = PlaceLabel(ToPoint(m_result.crossings[c].point),
-                                          focus ? FOCUS_RADIUS + 4.5 : MARK_RADIUS + 3.5, size, taken);
-            DrawLabel(m_painter, box, text);
-            taken.push_back(box);
+        const std::vector<StepLabel> labels = PlaceStepLabels(m_steps, m_painter.font());
+        m_painter.setPen(QPen(HALO_COLOR, 1.0));
+        for (const StepLabel& label : labels) {
+            if (label.place.displaced)
+                m_painter.drawLine(LeaderLine(label.anchor, label.markRadius, label.place.box));
         }
-        for (const ChainRef& chain : m_step.chains) {
-            const Walk& walk = WalkOf(m_result, chain.input);
-            if (chain.index >= walk.chains.size() || walk.chains[chain.index].empty())
-                continue;
-            const Ring& points = walk.chains[chain.index];
-            const QString text = QStringLiteral("%1%2")
-                                     .arg(chain.input == Input::A ? QStringLiteral("R") : QStringLiteral("B"))
-                                     .arg(chain.index + 1);
-            const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
-            const QRectF box = PlaceLabel(MiddleOf(points), 3.0, size, taken);
-            DrawLabel(m_painter, box, text);
-            taken.push_back(box);
-        }
-    }
-
-    // Halfway along the chain's length, where its label does not sit on a crossing.
-    static QPointF MiddleOf(const Ring& points)
-    {
-        double total = 0.0;
-        for (std::size_t i = 1; i < points.size(); ++i)
-            total += Distance(points[i - 1], points[i]);
-        double left = total / 2.0;
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const double length = Distance(points[i - 1], points[i]);
-            if (length >= left && length > 0.0) {
-                const Vector_2D at = points[i - 1] + (points[i] - points[i - 1]) * (left / length);
-                return ToPoint(at);
-            }
-            left -= length;
-        }
-        return ToPoint(points.front());
+        for (const StepLabel& label : labels)
+            DrawLabel(m_painter, label.place.box, label.text);
     }
 
     QPainter& m_painter;
@@ -301,6 +279,52 @@ void Widen(QRectF& box, const Ring& ring)
 }
 
 }  // namespace
+
+QFont StepLabelFont(QFont base)
+{
+    base.setPointSizeF(8.5);
+    base.setBold(true);
+    return base;
+}
+
+// Every number beside its mark where it meets no mark and no number placed before it;
+// chain labels last, on the middle point of each chain.
+std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont& font)
+{
+    std::vector<StepLabel> labels;
+    if (steps.steps.empty())
+        return labels;
+    const ClipStep& step = steps.Current();
+    const ClipResult& result = steps.result;
+    std::vector<QRectF> taken;
+    for (const std::size_t c : step.crossings) {
+        if (c < result.crossings.size())
+            taken.push_back(MarkBox(result.crossings[c], step.focusCrossing == c));
+    }
+    const QFontMetricsF metrics(font);
+    const auto place = [&](QString text, QPointF anchor, qreal radius) {
+        const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
+        const LabelPlace where = PlaceLabel(anchor, radius, size, taken);
+        taken.push_back(where.box);
+        labels.push_back({std::move(text), anchor, radius, where});
+    };
+    for (const std::size_t c : step.crossings) {
+        if (c >= result.crossings.size())
+            continue;
+        place(QString::number(c + 1), ToPoint(result.crossings[c].point),
+              step.focusCrossing == c ? FOCUS_RADIUS + 4.5 : MARK_RADIUS + 3.5);
+    }
+    for (const ChainRef& chain : step.chains) {
+        const Walk& walk = WalkOf(result, chain.input);
+        if (chain.index >= walk.chains.size() || walk.chains[chain.index].empty())
+            continue;
+        const QString text = QStringLiteral("%1%2")
+                                 .arg(chain.input == Input::A ? QStringLiteral("R") : QStringLiteral("B"))
+                                 .arg(chain.index + 1);
+        place(text, MiddleOf(walk.chains[chain.index]), 3.0);
+    }
+    return labels;
+}
 
 void DrawClipStep(QPainter& painter, const ClipStepThrough& steps)
 {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QPainter>
 #include <QRect>
+#include <QString>
+
+#include <vector>
 
 #include "control/clip_step_through.h"
+#include "view/label_placement.h"
 
 namespace clipora {
 
@@ -21,6 +26,20 @@ void DrawCrossingMark(QPainter& painter, QPointF at, Transition transition, Cros
 // outside thin and dashed, along the other boundary dash-dotted; the focus one wider,
 // with an arrowhead halfway.
 void DrawStretchLine(QPainter& painter, QPointF from, QPointF to, Location location, Input walk, bool focus);
+
+// A crossing's number or a chain's name, and where it goes beside what it labels.
+struct StepLabel {
+    QString text;
+    QPointF anchor;
+    qreal markRadius = 0.0;
+    LabelPlace place;
+};
+
+// The font of the labels, from the painter's.
+QFont StepLabelFont(QFont base);
+
+// The labels of the step on show, in `font`, in the order they are placed and drawn.
+std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont& font);
 
 // Every pixel DrawClipStep may touch, in logical pixels.
 QRect ClipStepExtent(const ClipStepThrough& steps);

@@ -1,5 +1,6 @@
 #include "view/label_placement.h"
 
+#include <algorithm>
 #include <array>
 
 namespace clipora {
@@ -24,7 +25,7 @@ std::array<QPointF, 8> CornersAround(QPointF anchor, qreal reach, QSizeF size)
 
 }  // namespace
 
-QRectF PlaceLabel(QPointF anchor, qreal markRadius, QSizeF size, const std::vector<QRectF>& taken)
+LabelPlace PlaceLabel(QPointF anchor, qreal markRadius, QSizeF size, const std::vector<QRectF>& taken)
 {
     // A gap of two pixels keeps the label's box off the mark's outline; where all eight
     // places are taken, the next ring farther out is tried.
@@ -37,10 +38,20 @@ QRectF PlaceLabel(QPointF anchor, qreal markRadius, QSizeF size, const std::vect
             for (const QRectF& other : taken)
                 free = free && !place.intersects(other);
             if (free)
-                return place;
+                return {place, ring > 0};
         }
     }
-    return QRectF(CornersAround(anchor, markRadius + 2.0, size)[0], size);
+    return {QRectF(CornersAround(anchor, markRadius + 2.0, size)[0], size), false};
+}
+
+QLineF LeaderLine(QPointF anchor, qreal markRadius, const QRectF& box)
+{
+    const QPointF nearest(std::clamp(anchor.x(), box.left(), box.right()),
+                          std::clamp(anchor.y(), box.top(), box.bottom()));
+    QLineF line(anchor, nearest);
+    if (line.length() > markRadius)
+        line.setP1(line.pointAt(markRadius / line.length()));
+    return line;
 }
 
 }  // namespace clipora

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "../control/two_squares_clip.h"
 #include "control/clip_steps.h"
@@ -36,16 +38,84 @@ const ::testing::Environment* const g_gui = ::testing::AddGlobalTestEnvironment(
 TEST(PlaceLabel, TakesTheFirstFreePlaceAndNeverAPlaceThatMeetsAnother)
 {
     const QSizeF size(20, 12);
-    const QRectF first = PlaceLabel(QPointF(100, 100), 6, size, {});
+    const QRectF first = PlaceLabel(QPointF(100, 100), 6, size, {}).box;
     EXPECT_EQ(first, QRectF(QPointF(108, 80), size));  // above right, two pixels off the mark
 
     // Marks all round the anchor but one side: the label goes where nothing is.
     std::vector<QRectF> taken{QRectF(95, 95, 10, 10), first};
     for (int i = 0; i < 6; ++i) {
-        const QRectF next = PlaceLabel(QPointF(100, 100), 6, size, taken);
+        const QRectF next = PlaceLabel(QPointF(100, 100), 6, size, taken).box;
         for (const QRectF& other : taken)
             EXPECT_FALSE(next.intersects(other)) << i;
         taken.push_back(next);
+    }
+}
+
+TEST(PlaceLabel, OnlyALabelPushedPastTheNearPlacesIsDisplaced)
+{
+    const QSizeF size(20, 12);
+    const QPointF anchor(100, 100);
+    EXPECT_FALSE(PlaceLabel(anchor, 6, size, {}).displaced);
+    // The mark itself and a box over all eight near places.
+    const std::vector<QRectF> near{QRectF(94, 94, 12, 12), QRectF(60, 70, 80, 60)};
+    const LabelPlace far = PlaceLabel(anchor, 6, size, near);
+    EXPECT_TRUE(far.displaced);
+    const QLineF leader = LeaderLine(anchor, 6, far.box);
+    EXPECT_NEAR(QLineF(anchor, leader.p1()).length(), 6.0, 1e-9);  // from the mark's rim
+    EXPECT_TRUE(far.box.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(leader.p2()));
+    EXPECT_FALSE(far.box.adjusted(1e-9, 1e-9, -1e-9, -1e-9).contains(leader.p2())) << "to the box's edge";
+}
+
+// Twelve crossings at one point: eight numbers fill the places next to the marks, the
+// other four are pushed out, and each of those is joined to the marks by its leader line.
+TEST(CrowdedLabels, ThoseDisplacedGetALeaderLineToTheirMark)
+{
+    constexpr std::size_t COUNT = 12;
+    ClipStepThrough steps;
+    auto all = std::make_shared<std::vector<std::size_t>>();
+    for (std::size_t c = 0; c < COUNT; ++c) {
+        Crossing crossing;
+        crossing.point = Vector_2D(200, 200);
+        crossing.walkOfA = c % 2 == 0 ? Transition::Enters : Transition::Leaves;
+        steps.result.crossings.push_back(crossing);
+        all->push_back(c);
+    }
+    ClipStep step;
+    step.phase = StepPhase::Crossings;
+    step.crossings = SharedRun<std::size_t>(all, 0, COUNT);
+    steps.steps.push_back(step);
+
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const std::vector<StepLabel> labels = PlaceStepLabels(steps, StepLabelFont(painter.font()));
+    DrawClipStep(painter, steps);
+    painter.end();
+
+    ASSERT_EQ(labels.size(), COUNT);
+    const QRectF marks(QPointF(190.5, 190.5), QSizeF(19, 19));  // what a mark may cover
+    for (std::size_t i = 0; i < COUNT; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(labels[i].place.displaced, i >= 8);
+        if (!labels[i].place.displaced)
+            continue;
+        // Where the line runs clear of the marks and of every label, only it can have drawn.
+        const QLineF leader = LeaderLine(labels[i].anchor, labels[i].markRadius, labels[i].place.box);
+        int seen = 0;
+        for (qreal t = 0.0; t <= 1.0; t += 0.02) {
+            const QPointF at = leader.pointAt(t);
+            const QRectF pixel(QPointF(std::floor(at.x()), std::floor(at.y())), QSizeF(1, 1));
+            bool clear = !pixel.intersects(marks);
+            for (const StepLabel& label : labels)
+                clear = clear && !pixel.intersects(label.place.box);
+            if (!clear)
+                continue;
+            ++seen;
+            EXPECT_NE(image.pixel(pixel.topLeft().toPoint()), qRgb(255, 255, 255))
+                << at.x() << ", " << at.y();
+        }
+        EXPECT_GT(seen, 0) << "the line shows somewhere";
+        EXPECT_TRUE(ClipStepExtent(steps).contains(labels[i].place.box.toAlignedRect()));
     }
 }
 
@@ -110,6 +180,17 @@ TEST_F(TwoSquaresOverlay, TheLastStepFillsThePieceAndKeepsTheMarks)
     EXPECT_EQ(At(end, 250, 150), ENTRY_MARK_COLOR);
     EXPECT_EQ(At(end, 150, 250), EXIT_MARK_COLOR);
     EXPECT_EQ(At(end, 100, 100), QColor(Qt::white));  // inside a only
+}
+
+TEST_F(TwoSquaresOverlay, NoLabelIsDisplacedWhereNothingCrowds)
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (std::size_t i = 0; i < steps.steps.size(); ++i) {
+        steps.index = i;
+        for (const StepLabel& label : PlaceStepLabels(steps, StepLabelFont(painter.font())))
+            EXPECT_FALSE(label.place.displaced) << "step " << i << " label " << label.text.toStdString();
+    }
 }
 
 TEST_F(TwoSquaresOverlay, EverythingDrawnLiesInTheExtent)
