@@ -18,6 +18,7 @@ enum class CommandId : int {
     StepClipLast = 32787,
     StepClipNextPhase = 32788,
     StepClipPreviousPhase = 32789,
+    PlayClipSteps = 32790,
     FileOpen = 57601,
     FileSave = 57603,
     FileSaveAs = 57604,

@@ -204,6 +204,12 @@ std::span<const Command> CommandTable()
          .helpLine = "Ctrl + V    :Paste a WKT Polygon(if Drawing)",
          .helpLater = true,
          .run = &CMainFrame::OnPaste},
+        // A key of the step-through only, like the phase keys; any key stops the play.
+        {.id = CommandId::PlayClipSteps,
+         .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+         .helpLine = "Ctrl + Shift + -->:Play the Clip Steps",
+         .helpLater = true,
+         .run = &CMainFrame::OnPlayClipSteps},
         {.id = CommandId::NextPane, .keys = {QKeySequence(Qt::Key_F6)}},
         {.id = CommandId::PrevPane, .keys = {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
     };

@@ -1,17 +1,23 @@
 #include "app/explanation_panel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "control/clip_step_through.h"
+#include "control/scene_controller.h"
 #include "geometry/polygon_2d.h"
 #include "view/clip_step_overlay.h"
 #include "view/mix_pixel.h"
@@ -151,6 +157,8 @@ std::vector<LegendRow> StepRows()
         {Line(Location::Shared, Input::A), QStringLiteral("Along the other boundary")},
         {Outline(JOIN_COLOR), QStringLiteral("Yellow: the chains being joined into a piece")},
         {nullptr, QStringLiteral("Ctrl+Right next step, Ctrl+Left previous step, Esc back to the demo")},
+        {nullptr, QStringLiteral("Ctrl+Shift+Right plays the steps at the pace above, any key stops; "
+                                 "Ctrl+PgDn/PgUp next or previous phase, Ctrl+Home/End first or last step")},
     };
 }
 
@@ -191,8 +199,28 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral
     m_figures = new QLabel(stepPage);
     m_figures->setObjectName(QStringLiteral("stepFigures"));
     m_figures->setWordWrap(true);
+    m_slider = new QSlider(Qt::Horizontal, stepPage);
+    m_slider->setObjectName(QStringLiteral("stepSlider"));
+    m_slider->setToolTip(QStringLiteral("Go to any step"));
+    connect(m_slider, &QSlider::valueChanged, this, &ExplanationPanel::stepChosen);
+    auto* paceRow = new QHBoxLayout;
+    auto* paceLabel = new QLabel(QStringLiteral("Play (Ctrl+Shift+Right):"), stepPage);
+    m_pace = new QSpinBox(stepPage);
+    m_pace->setObjectName(QStringLiteral("stepPace"));
+    m_pace->setRange(MIN_CLIP_STEP_PACE, MAX_CLIP_STEP_PACE);
+    m_pace->setValue(DEFAULT_CLIP_STEP_PACE);
+    m_pace->setSuffix(QStringLiteral(" steps a second"));
+    // Clicks only: a key typed here would be a key that stops the play.
+    m_pace->setFocusPolicy(Qt::NoFocus);
+    m_slider->setFocusPolicy(Qt::NoFocus);
+    paceLabel->setBuddy(m_pace);
+    connect(m_pace, &QSpinBox::valueChanged, this, &ExplanationPanel::paceChosen);
+    paceRow->addWidget(paceLabel);
+    paceRow->addWidget(m_pace, 1);
     m_stepLegend = MakeLegend(*this, QStringLiteral("Marks and lines"), StepRows());
     column->addWidget(m_counter);
+    column->addWidget(m_slider);
+    column->addLayout(paceRow);
     column->addWidget(m_explanation);
     column->addWidget(m_figures);
     column->addWidget(m_stepLegend, 1);
@@ -208,6 +236,13 @@ void ExplanationPanel::ShowDemo() { m_pages->setCurrentWidget(m_demoLegend); }
 void ExplanationPanel::ShowStep(const ClipStepThrough& steps, const QString& figures)
 {
     m_counter->setText(QString::fromStdString(StepCounterText(steps.index, steps.steps.size())));
+    {
+        // Following the step on show is no choice of the user's.
+        const QSignalBlocker quiet(m_slider);
+        m_slider->setRange(0, static_cast<int>(steps.steps.size()) - 1);
+        m_slider->setValue(static_cast<int>(steps.index));
+        m_slider->setPageStep(std::max(1, m_slider->maximum() / 10));
+    }
     m_explanation->setText(QString::fromStdString(steps.Current().text));
     m_figures->setText(figures);
     m_figures->setVisible(!figures.isEmpty());

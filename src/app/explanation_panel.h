@@ -4,6 +4,8 @@
 #include <QString>
 
 class QLabel;
+class QSlider;
+class QSpinBox;
 class QStackedWidget;
 
 namespace clipora {
@@ -12,7 +14,7 @@ struct ClipStepThrough;
 
 // The side panel: in the demo, the legend of the colours and the keys; under a
 // step-through, the step's number, its explanation, the figures at the end, and the
-// legend of the marks and lines.
+// legend of the marks and lines, with a slider over the steps and the pace of their play.
 class ExplanationPanel : public QDockWidget {
     Q_OBJECT
 
@@ -30,11 +32,18 @@ public:
     // The legend rows of the page on show, one per line.
     QString LegendText() const;
 
+signals:
+    // The user moved the slider to step `index`, or set the play's pace in steps a second.
+    void stepChosen(int index);
+    void paceChosen(int stepsPerSecond);
+
 private:
     QStackedWidget* m_pages = nullptr;
     QLabel* m_counter = nullptr;
     QLabel* m_explanation = nullptr;
     QLabel* m_figures = nullptr;
+    QSlider* m_slider = nullptr;
+    QSpinBox* m_pace = nullptr;
     QWidget* m_demoLegend = nullptr;
     QWidget* m_stepLegend = nullptr;
 };

@@ -78,6 +78,9 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
         m_messagePane->setText(line.isEmpty() ? QString::fromLatin1(IDLE_TEXT) : line);
     });
     connect(m_view, &CChildView::commandDone, this, &CMainFrame::OnSceneChanged);
+    connect(m_explanation, &ExplanationPanel::stepChosen, m_view,
+            [view = m_view](int index) { view->OnGoToClipStep(static_cast<std::size_t>(index)); });
+    connect(m_explanation, &ExplanationPanel::paceChosen, m_view, &CChildView::SetClipStepPace);
     OnUpdatePlay();
     OnSceneChanged();
     m_stateReport = StateReport::FromEnvironment(*this);
@@ -188,6 +191,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if (auto* menu = qobject_cast<QMenu*>(watched)) {
         FollowMenu(*menu, *event);
     }
+    if (StopsPlayingClipSteps(watched, *event))
+        return true;
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType() ||
         static_cast<QWidget*>(watched)->window() != this ||
         !IsAcceleratorKey(*static_cast<QKeyEvent*>(event))) {
@@ -206,6 +211,21 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     // Any other focus widget (a button takes Space and Enter) is denied the override,
     // so the accelerator has the key.
     event->ignore();
+    return true;
+}
+
+// While the steps play, a key only stops them: the override is taken so no accelerator
+// runs, and the press that follows stops the play. A held key's repeats stop nothing,
+// so the keys that started the play do not end it at once.
+bool CMainFrame::StopsPlayingClipSteps(QObject* watched, QEvent& event)
+{
+    const bool key = event.type() == QEvent::ShortcutOverride || event.type() == QEvent::KeyPress;
+    if (!key || !m_view->PlaysClipSteps() || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    event.accept();
+    if (event.type() == QEvent::KeyPress && !static_cast<QKeyEvent&>(event).isAutoRepeat())
+        m_view->OnStopPlayingClipSteps();
     return true;
 }
 
@@ -345,6 +365,8 @@ void CMainFrame::OnStepClipNextPhase() { m_view->OnStepClipNextPhase(); }
 void CMainFrame::OnStepClipPreviousPhase() { m_view->OnStepClipPreviousPhase(); }
 
 void CMainFrame::OnLeaveClipSteps() { m_view->OnLeaveClipSteps(); }
+
+void CMainFrame::OnPlayClipSteps() { m_view->OnPlayClipSteps(); }
 
 void CMainFrame::OnViewExplanation() { SwitchBar(*m_explanation, CommandId::ViewExplanation); }
 

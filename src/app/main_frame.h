@@ -75,6 +75,7 @@ public:
     void OnStepClipNextPhase();
     void OnStepClipPreviousPhase();
     void OnLeaveClipSteps();
+    void OnPlayClipSteps();
     void OnViewExplanation();
 
 signals:
@@ -104,6 +105,7 @@ private:
     QString StepFiguresText();
     // Watches the menus open and close, to hand the keyboard back when they let go.
     void FollowMenu(const QMenu& menu, const QEvent& event);
+    bool StopsPlayingClipSteps(QObject* watched, QEvent& event);
     void ReclaimKeyboard();
     // Shows a hidden bar or hides a shown one, and sets its View item's check to match.
     void SwitchBar(QWidget& bar, CommandId command);

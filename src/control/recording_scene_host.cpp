@@ -29,6 +29,33 @@ void RecordingSceneHost::PauseMs(int ms, std::function<void()> resume)
     }
 }
 
+void RecordingSceneHost::StartStepTimer(int ms, std::function<void()> tick)
+{
+    m_records.push_back({HostEvent::StepTimerStart, ms});
+    m_stepTick = std::move(tick);
+    m_stepPeriod = ms;
+    m_nextTick = m_clock + ms;
+}
+
+void RecordingSceneHost::StopStepTimer()
+{
+    m_records.push_back({HostEvent::StepTimerStop});
+    m_stepTick = nullptr;
+}
+
+void RecordingSceneHost::AdvanceMs(int ms)
+{
+    const long long until = m_clock + ms;
+    // A tick may stop the timer or start it anew with another period.
+    while (m_stepTick && m_nextTick <= until) {
+        m_clock = m_nextTick;
+        m_nextTick += m_stepPeriod;
+        const std::function<void()> tick = m_stepTick;
+        tick();
+    }
+    m_clock = until;
+}
+
 bool RecordingSceneHost::EndHeldPause()
 {
     if (!m_heldResume)

@@ -8,11 +8,11 @@
 
 namespace clipora {
 
-enum class HostEvent { TimerStart, TimerStop, Repaint, Pause };
+enum class HostEvent { TimerStart, TimerStop, Repaint, Pause, StepTimerStart, StepTimerStop };
 
 struct HostRecord {
     HostEvent event;
-    int ms = 0;  // the length of a pause; 0 for the other events
+    int ms = 0;  // the length of a pause or the step timer's period; 0 for the other events
 
     friend bool operator==(const HostRecord&, const HostRecord&) = default;
 };
@@ -28,6 +28,8 @@ public:
     void RepaintNow() override;
     RECT GetViewRect() const override { return m_viewRect; }
     void PauseMs(int ms, std::function<void()> resume) override;
+    void StartStepTimer(int ms, std::function<void()> tick) override;
+    void StopStepTimer() override;
     void ReportProblem(const std::string& line) override { m_problems.push_back(line); }
 
     void SetViewRect(RECT rect) { m_viewRect = rect; }
@@ -37,6 +39,10 @@ public:
     // Ends the pause being held; false when none is.
     bool EndHeldPause();
     bool TimerRunning() const { return m_timerRunning; }
+    bool StepTimerRunning() const { return static_cast<bool>(m_stepTick); }
+    // The step timer's clock: moves it on by `ms`, ticking as often as the period fits,
+    // so a test plays without waiting.
+    void AdvanceMs(int ms);
 
     const std::vector<HostRecord>& Records() const { return m_records; }
     const std::vector<std::string>& Problems() const { return m_problems; }
@@ -50,6 +56,10 @@ private:
     std::vector<HostRecord> m_records;
     bool m_holdPauses = false;
     std::function<void()> m_heldResume;
+    std::function<void()> m_stepTick;
+    int m_stepPeriod = 0;
+    long long m_clock = 0;
+    long long m_nextTick = 0;
     std::vector<std::string> m_problems;
 };
 

@@ -38,7 +38,7 @@ void AdvanceScene()
 void SceneController::TogglePlay()
 {
     if (m_steps) {
-        m_steps.reset();
+        DropClipSteps();
         StartPlaying();
         m_host.RepaintNow();
     } else if (g_sceneList.empty()) {

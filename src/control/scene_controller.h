@@ -14,6 +14,11 @@
 
 namespace clipora {
 
+// The paces the step-through plays at, in steps a second.
+inline constexpr int MIN_CLIP_STEP_PACE = 1;
+inline constexpr int MAX_CLIP_STEP_PACE = 50;
+inline constexpr int DEFAULT_CLIP_STEP_PACE = 4;
+
 // Carries out every command that changes the scene state, and the animation.
 class SceneController {
 public:
@@ -57,6 +62,15 @@ public:
     void GoToClipStep(std::size_t index);
     void StepClipToNextPhase();
     void StepClipToPreviousPhase();
+    // Play Clip Steps: enters the step-through as StepClipForward does when it is not on,
+    // then shows one step after another at the pace set, stopping at the last; while
+    // playing, it stops. Every other command stops the play before it acts.
+    void PlayClipSteps();
+    void StopPlayingClipSteps();
+    bool PlaysClipSteps() const { return m_playingSteps; }
+    // Steps a second, clamped to the range above; a play under way takes the new pace.
+    void SetClipStepPace(int stepsPerSecond);
+    int ClipStepPace() const { return m_stepPace; }
     // Back to the demo as it was before the step-through, the animation flag included.
     // Reset Scene, Open Scene and Start Clipping leave the same way before they act.
     void LeaveClipSteps();
@@ -80,6 +94,11 @@ private:
     void PauseOnce(int index, std::function<void()> resume);
     void RunWaitingCommands();
     void EnterClipSteps();
+    void ShowClipStep(std::size_t index);
+    void PlayOneStep();
+    void StartStepTimer();
+    // Ends the step-through, and its play with it.
+    void DropClipSteps();
     // Reports, naming `command`, why one of the two inputs cannot be clipped, or what
     // else `problemOf` finds; a polygon being drawn is never played, as it would not turn.
     using InputProblem = std::optional<std::string> (*)(const Polygon_2D& polygon, std::size_t index);
@@ -92,6 +111,8 @@ private:
     std::deque<std::function<void()>> m_waiting;
     std::optional<ClipStepThrough> m_steps;
     int m_animationSteps = 0;
+    bool m_playingSteps = false;
+    int m_stepPace = DEFAULT_CLIP_STEP_PACE;
 };
 
 // Deep-copies a scene polygon into a fresh `copy` and bakes its transform, so the

@@ -23,6 +23,11 @@ public:
     // Calls `resume` once `ms` have passed, without holding the thread meanwhile: the
     // window goes on painting and answering while the controller holds the scene still.
     virtual void PauseMs(int ms, std::function<void()> resume) = 0;
+    // Calls `tick` every `ms` until StopStepTimer, replacing the tick and the period of a
+    // timer already running: the pace of the step-through's play.
+    virtual void StartStepTimer(int ms, std::function<void()> tick) = 0;
+    // Stopping a stopped timer does nothing.
+    virtual void StopStepTimer() = 0;
     // Tells the user, in one line, why a command did not act (the status bar's message).
     virtual void ReportProblem(const std::string& line) = 0;
 

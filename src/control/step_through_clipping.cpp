@@ -17,6 +17,7 @@ bool HoldsTwoPolygons() { return g_sceneList.size() == 2 || g_sceneList.size() =
 
 void SceneController::StepClipForward()
 {
+    StopPlayingClipSteps();
     if (!m_steps) {
         EnterClipSteps();
         return;
@@ -29,6 +30,7 @@ void SceneController::StepClipForward()
 
 void SceneController::StepClipBack()
 {
+    StopPlayingClipSteps();
     if (!m_steps || m_steps->index == 0)
         return;
     --m_steps->index;
@@ -36,6 +38,12 @@ void SceneController::StepClipBack()
 }
 
 void SceneController::GoToClipStep(std::size_t index)
+{
+    StopPlayingClipSteps();
+    ShowClipStep(index);
+}
+
+void SceneController::ShowClipStep(std::size_t index)
 {
     if (!m_steps || m_steps->steps.empty())
         return;
@@ -48,6 +56,7 @@ void SceneController::GoToClipStep(std::size_t index)
 
 void SceneController::StepClipToNextPhase()
 {
+    StopPlayingClipSteps();
     if (!m_steps)
         return;
     const std::vector<ClipStep>& steps = m_steps->steps;
@@ -63,6 +72,7 @@ void SceneController::StepClipToNextPhase()
 // step of the phase before that.
 void SceneController::StepClipToPreviousPhase()
 {
+    StopPlayingClipSteps();
     if (!m_steps)
         return;
     const std::vector<ClipStep>& steps = m_steps->steps;
@@ -109,12 +119,63 @@ void SceneController::EnterClipSteps()
     m_host.RepaintNow();
 }
 
+void SceneController::PlayClipSteps()
+{
+    if (m_playingSteps) {
+        StopPlayingClipSteps();
+        return;
+    }
+    if (!m_steps)
+        EnterClipSteps();
+    if (!m_steps || m_steps->AtLast())
+        return;
+    m_playingSteps = true;
+    StartStepTimer();
+}
+
+void SceneController::StopPlayingClipSteps()
+{
+    if (!m_playingSteps)
+        return;
+    m_playingSteps = false;
+    m_host.StopStepTimer();
+}
+
+void SceneController::SetClipStepPace(int stepsPerSecond)
+{
+    m_stepPace = std::clamp(stepsPerSecond, MIN_CLIP_STEP_PACE, MAX_CLIP_STEP_PACE);
+    if (m_playingSteps)
+        StartStepTimer();
+}
+
+void SceneController::StartStepTimer()
+{
+    m_host.StartStepTimer(1000 / m_stepPace, [this] { PlayOneStep(); });
+}
+
+void SceneController::PlayOneStep()
+{
+    if (!m_steps || m_steps->AtLast()) {
+        StopPlayingClipSteps();
+        return;
+    }
+    ShowClipStep(m_steps->index + 1);
+    if (m_steps->AtLast())
+        StopPlayingClipSteps();
+}
+
+void SceneController::DropClipSteps()
+{
+    StopPlayingClipSteps();
+    m_steps.reset();
+}
+
 void SceneController::LeaveClipSteps()
 {
     if (!m_steps)
         return;
     m_host.m_bPlaying = m_steps->playingBefore;
-    m_steps.reset();
+    DropClipSteps();
     if (m_host.m_bPlaying != 0)
         m_host.StartAnimationTimer();
     m_host.RepaintNow();
@@ -125,7 +186,7 @@ void SceneController::LeaveClipStepsToEdit()
     if (!m_steps)
         return;
     // Entering stopped the animation, and it stays so for the edit.
-    m_steps.reset();
+    DropClipSteps();
     m_host.RepaintNow();
 }
 

@@ -42,6 +42,8 @@ struct CChildView::Impl {
     FaultGuard guard;
     BackBuffer backBuffer;
     QBasicTimer animationTimer;
+    QTimer stepTimer;
+    std::function<void()> stepTick;
     // Where the last frame drew polygons; the rest of the back buffer holds the background.
     QRect drawnExtent;
     // Held by QPointer so a dialog that a parent widget destroyed first is not deleted twice.
@@ -68,12 +70,20 @@ CChildView::CChildView(std::optional<std::uint32_t> seed, QWidget* parent)
         m_impl->backBuffer.Allocate(DevicePixelsOf(s->size(), s->devicePixelRatio()), s->devicePixelRatio());
     }
     StartAnimationTimer();
+    m_impl->stepTimer.setTimerType(Qt::PreciseTimer);
+    // A step shown by the play is a command's outcome for what follows the step beside the view.
+    connect(&m_impl->stepTimer, &QTimer::timeout, this, [this] {
+        const std::function<void()> tick = m_impl->stepTick;  // a tick may start the timer anew
+        m_impl->guard.RunTick(tick);
+        emit commandDone();
+    });
 }
 
 // The scene goes first, then the buffer, then the dialog that could still command it.
 CChildView::~CChildView()
 {
     m_impl->animationTimer.stop();
+    m_impl->stepTimer.stop();
     ClearScene();
     m_impl->backBuffer.Release();
     delete m_impl->helpDialog.data();
@@ -234,6 +244,25 @@ void CChildView::OnLeaveClipSteps()
     RunCommand([this] { m_impl->controller.LeaveClipSteps(); });
 }
 
+void CChildView::OnPlayClipSteps()
+{
+    RunCommand([this] { m_impl->controller.PlayClipSteps(); });
+}
+
+void CChildView::OnStopPlayingClipSteps()
+{
+    RunCommand([this] { m_impl->controller.StopPlayingClipSteps(); });
+}
+
+void CChildView::OnGoToClipStep(std::size_t index)
+{
+    RunCommand([this, index] { m_impl->controller.GoToClipStep(index); });
+}
+
+void CChildView::SetClipStepPace(int stepsPerSecond) { m_impl->controller.SetClipStepPace(stepsPerSecond); }
+
+bool CChildView::PlaysClipSteps() const { return m_impl->controller.PlaysClipSteps(); }
+
 const ClipStepThrough* CChildView::ClipSteps() const { return m_impl->controller.ClipSteps(); }
 
 std::uint32_t CChildView::Seed() const { return m_impl->seed; }
@@ -295,6 +324,14 @@ void CChildView::PauseMs(int ms, std::function<void()> resume)
     QTimer::singleShot(ms, Qt::PreciseTimer, this,
                        [this, resume = std::move(resume)] { m_impl->guard.RunTick(resume); });
 }
+
+void CChildView::StartStepTimer(int ms, std::function<void()> tick)
+{
+    m_impl->stepTick = std::move(tick);
+    m_impl->stepTimer.start(ms);
+}
+
+void CChildView::StopStepTimer() { m_impl->stepTimer.stop(); }
 
 void CChildView::ReportProblem(const std::string& line)
 {

@@ -41,6 +41,13 @@ public:
     void OnStepClipNextPhase();
     void OnStepClipPreviousPhase();
     void OnLeaveClipSteps();
+    // Plays the steps (entering the step-through first when it is not on), or stops the
+    // play; step `index`; the pace of the play, in steps a second.
+    void OnPlayClipSteps();
+    void OnStopPlayingClipSteps();
+    void OnGoToClipStep(std::size_t index);
+    void SetClipStepPace(int stepsPerSecond);
+    bool PlaysClipSteps() const;
 
     bool IsPlaying() const { return m_bPlaying != 0; }
     // Whether a reunion pause holds the scene still; commands given meanwhile wait.
@@ -96,6 +103,8 @@ public:
     void RepaintNow() override;
     RECT GetViewRect() const override;
     void PauseMs(int ms, std::function<void()> resume) override;
+    void StartStepTimer(int ms, std::function<void()> tick) override;
+    void StopStepTimer() override;
     void ReportProblem(const std::string& line) override;
 
     // For tests and tools: whether ticks arrive, and the image the last frame was rendered into.

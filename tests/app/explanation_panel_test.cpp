@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include "../control/two_squares_clip.h"
@@ -130,6 +132,50 @@ private slots:
         f.Action(CommandId::ViewExplanation)->trigger();
         QVERIFY(f.Explanation()->isHidden());
         QVERIFY(!f.Action(CommandId::ViewExplanation)->isChecked());
+    }
+
+    // The slider goes to any step and follows the step on show; Ctrl+Shift+Right plays
+    // at the pace set beside it, until a key stops it or the last step does.
+    void theSliderAndThePlayMoveTheSteps()
+    {
+        auto frame = ShowFrame();
+        CMainFrame& f = *frame;
+        PressKey(f, Qt::Key_Space);
+        PressKey(f, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        const ClipStepThrough* steps = f.View()->ClipSteps();
+        QVERIFY(steps != nullptr);
+        QVERIFY(f.View()->PlaysClipSteps());
+        const int count = static_cast<int>(steps->steps.size());
+        auto* slider = f.Explanation()->findChild<QSlider*>(QStringLiteral("stepSlider"));
+        auto* pace = f.Explanation()->findChild<QSpinBox*>(QStringLiteral("stepPace"));
+        QVERIFY(slider != nullptr && pace != nullptr);
+        QCOMPARE(slider->maximum(), count - 1);
+        pace->setValue(pace->maximum());
+        QTRY_VERIFY(steps->index >= 2 && slider->value() == static_cast<int>(steps->index));
+
+        // A key only stops the play: Esc, an accelerator, does not leave the steps as well.
+        PressKey(f, Qt::Key_Escape);
+        QVERIFY(!f.View()->PlaysClipSteps());
+        QCOMPARE(f.View()->ClipSteps(), steps);
+        const std::size_t stopped = steps->index;
+        PressKey(f, Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(steps->index, stopped + 1);
+        QCOMPARE(slider->value(), static_cast<int>(stopped + 1));
+
+        slider->setValue(count - 4);
+        QCOMPARE(steps->index, static_cast<std::size_t>(count - 4));
+        QCOMPARE(f.Explanation()->CounterText(), QStringLiteral("Step %1 of %2").arg(count - 3).arg(count));
+        PressKey(f, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(slider->value(), count - 1);
+        PressKey(f, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(slider->value(), 0);
+
+        slider->setValue(count - 4);
+        PressKey(f, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(steps->AtLast());
+        QVERIFY(!f.View()->PlaysClipSteps());
+        QCOMPARE(slider->value(), count - 1);
+        QVERIFY(f.FiguresPane()->text().contains(QStringLiteral("matches the reference")));
     }
 };
 

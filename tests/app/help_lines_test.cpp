@@ -35,6 +35,7 @@ TEST(HelpLines, CommandTableGivesTheSixFirstRowsThenTheAddedOnes)
         {"Ctrl + Z", "Undo(if Stopped)"},
         {"Ctrl + Y", "Redo(if Stopped)"},
         {"Ctrl + V", "Paste a WKT Polygon(if Drawing)"},
+        {"Ctrl + Shift + -->", "Play the Clip Steps"},
     };
     std::vector<HelpRow> rows;
     for (const Command* command : HelpListCommands()) {
