@@ -12,9 +12,17 @@
 
 namespace clipora {
 
+// Rings whose area overflows have a band of agreement as far beyond reason: it took in
+// any difference. Nothing compares equal to NaN.
+bool ClipFigures::Comparable() const
+{
+    return referenceArea && std::isfinite(*referenceArea) && std::isfinite(intersectionArea) &&
+           std::isfinite(areaA) && std::isfinite(areaB) && std::isfinite(allowedDifference);
+}
+
 bool ClipFigures::MatchesReference() const
 {
-    return referenceArea && std::fabs(intersectionArea - *referenceArea) <= allowedDifference;
+    return Comparable() && std::fabs(intersectionArea - *referenceArea) <= allowedDifference;
 }
 
 ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, std::size_t pieces)
@@ -56,19 +64,22 @@ ClipFigures MeasureClipSteps(const ClipStepThrough& steps)
 
 std::string FiguresText(const ClipFigures& figures)
 {
-    std::string text = FormatText("Red %.1f, blue %.1f, intersection %.1f", figures.areaA, figures.areaB,
-                                  figures.intersectionArea);
+    const std::string text = "Red " + FigureText(figures.areaA) + ", blue " + FigureText(figures.areaB) +
+                             ", intersection " + FigureText(figures.intersectionArea);
     if (!figures.referenceArea)
         return text + ": the reference gave up";
+    if (!figures.Comparable())
+        return text + ": too large to compare with the reference";
     if (figures.MatchesReference())
         return text + ": matches the reference";
-    return text + FormatText(": %+.3g from the reference %.1f",
-                             figures.intersectionArea - *figures.referenceArea, *figures.referenceArea);
+    return text +
+           FormatText(": %+.3g from the reference ", figures.intersectionArea - *figures.referenceArea) +
+           FigureText(*figures.referenceArea);
 }
 
 std::string DisagreementReport(const ClipFigures& figures, std::uint32_t seed, int scene, int steps)
 {
-    if (!figures.referenceArea || figures.MatchesReference())
+    if (!figures.Comparable() || figures.MatchesReference())
         return {};
     std::string text =
         FormatText("clipora: the intersection's area %.17g differs from the reference %.17g by "

@@ -19,6 +19,10 @@ struct ClipFigures {
     // The area by which boundaries within the tolerance of the exact ones can differ.
     double allowedDifference = 0.0;
 
+    // Whether every figure, the reference and the band are finite, so that the
+    // intersection can be compared with the reference at all.
+    bool Comparable() const;
+    // Comparable, and the intersection within the band of the reference.
     bool MatchesReference() const;
 };
 
@@ -32,11 +36,12 @@ struct ClipStepThrough;
 ClipFigures MeasureClipSteps(const ClipStepThrough& steps);
 
 // "Red 1234.5, blue 2345.6, intersection 345.6: matches the reference", or the
-// difference from it.
+// difference from it; a figure that is not finite shows as "out of range" and is not
+// compared.
 std::string FiguresText(const ClipFigures& figures);
 
 // The line written once to standard error when a clip disagrees with the reference,
-// with what reproduces the scene; empty when it agrees.
+// with what reproduces the scene; empty when it agrees or cannot be compared.
 std::string DisagreementReport(const ClipFigures& figures, std::uint32_t seed, int scene, int steps);
 
 // The scene's state in a word or two: "No scene", "Spinning", "Stopped", or after a

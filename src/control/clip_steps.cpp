@@ -14,7 +14,7 @@ const char* NameOf(Input input) { return input == Input::A ? "red" : "blue"; }
 const char* CapitalNameOf(Input input) { return input == Input::A ? "Red" : "Blue"; }
 Input OtherOf(Input input) { return input == Input::A ? Input::B : Input::A; }
 
-std::string PointText(const Vector_2D& p) { return FormatText("(%.1f, %.1f)", p.m_x, p.m_y); }
+std::string PointText(const Vector_2D& p) { return "(" + FigureText(p.m_x) + ", " + FigureText(p.m_y) + ")"; }
 
 std::string ChainName(const ChainRef& chain)
 {
@@ -313,8 +313,9 @@ private:
             step.text = "The intersection is empty: no piece.";
             return;
         }
-        step.text = FormatText("The intersection: %zu piece%s, area %.1f (red %.1f, blue %.1f).", count,
-                               count == 1 ? "" : "s", PiecesArea(m_result), RingArea(m_a), RingArea(m_b));
+        step.text = FormatText("The intersection: %zu piece%s, area ", count, count == 1 ? "" : "s") +
+                    FigureText(PiecesArea(m_result)) + " (red " + FigureText(RingArea(m_a)) + ", blue " +
+                    FigureText(RingArea(m_b)) + ").";
     }
 
     const Ring& m_a;

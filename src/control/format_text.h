@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,13 @@ std::string FormatText(const char* format, Args... args)
     char text[320];
     std::snprintf(text, sizeof text, format, args...);
     return text;
+}
+
+// A figure as the texts show it, to one decimal; one that is not finite is shown as
+// "out of range", never as inf or nan.
+inline std::string FigureText(double value)
+{
+    return std::isfinite(value) ? FormatText("%.1f", value) : std::string("out of range");
 }
 
 }  // namespace clipora

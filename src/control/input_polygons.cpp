@@ -1,5 +1,6 @@
 #include "control/input_polygons.h"
 
+#include "control/scene_controller.h"
 #include "control/scene_edits.h"
 #include "geometry/distinct_points.h"
 #include "geometry/ring_problem.h"
@@ -62,7 +63,11 @@ std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size
 {
     if (auto problem = OpenInputProblem(polygon, index))
         return problem;
-    if (auto problem = RingProblem(RingPoints(polygon)))
+    // Asked of the ring as the clip is given it, turned and moved into the view: a ring
+    // within the coordinate limit in its own frame can be placed beyond it.
+    Polygon_2D placed;
+    CopyBaked(polygon, placed);
+    if (auto problem = RingProblem(RingPoints(placed)))
         return std::string(PolygonName(index)) + ": " + *problem;
     return std::nullopt;
 }

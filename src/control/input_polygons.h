@@ -29,7 +29,7 @@ std::optional<SceneDescription> DescribeScene();
 std::optional<std::string> OpenInputProblem(const Polygon_2D& polygon, std::size_t index);
 
 // Why the scene input cannot be clipped, in one line naming the polygon: not closed
-// yet while it is being drawn, or RingProblem of its ring.
+// yet while it is being drawn, or RingProblem of its ring as placed in the view.
 std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index);
 
 }  // namespace clipora

@@ -159,13 +159,15 @@ std::string SceneEditor::PasteRing(const std::vector<Vector_2D>& viewRing)
         return {};
     const EditState& current = m_history.Current();
     const std::size_t polygon = current.closed;
+    // Asked of the ring as pasted, so that a refusal quotes the numbers as written; the
+    // commit asks again in the polygon's own frame.
+    if (auto problem = RingProblem(viewRing))
+        return std::string("Pasted polygon refused: ") + *problem + ". " + StatusOf(current);
     const OwnFrame frame = FrameOf(polygon);
     std::vector<Vector_2D> own;
     own.reserve(viewRing.size());
     for (const Vector_2D& p : viewRing)
         own.push_back(ToOwn(frame, p));
-    if (auto problem = RingProblem(own))
-        return std::string("Pasted polygon refused: ") + *problem + ". " + StatusOf(current);
     return Commit(ReplaceDrawnRing(current, std::move(own), frame.angle), "Pasted polygon refused");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "geometry/coordinate_problem.h"
 #include "geometry/edge_pairs.h"
 #include "geometry/ring_measures.h"
 #include "geometry/segment_distance.h"
@@ -36,11 +37,11 @@ bool FoldsBack(const Vector_2D& p, const Vector_2D& q, const Vector_2D& s)
 
 std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
 {
+    // Every later test measures against TOLERANCE_2D, which only coordinates within
+    // the limit resolve.
     for (std::size_t i = 0; i < ring.size(); ++i) {
-        if (std::isnan(ring[i].m_x) || std::isnan(ring[i].m_y))
-            return Numbered("vertex ", i) + ": not a number";
-        if (!std::isfinite(ring[i].m_x) || !std::isfinite(ring[i].m_y))
-            return Numbered("vertex ", i) + ": not a finite number";
+        if (auto problem = PointProblem(ring[i]))
+            return Numbered("vertex ", i) + ": " + *problem;
     }
 
     // The distinct vertices, with their numbers in the ring as given; the ring itself

@@ -10,6 +10,8 @@ namespace clipora {
 
 // What keeps a closed ring of points from being a simple polygon, in one line for the
 // user ("vertex 5: not a number", "edges 2 and 7 cross"), or nothing when it is simple.
+// A vertex must first be a coordinate (see PointProblem): finite and within
+// LARGEST_COORDINATE, where the tolerance can be resolved.
 // Consecutive points closer than TOLERANCE_2D count as one; vertices and edges are
 // numbered from 1 as the user sees them. Edges that only come within TOLERANCE_2D of
 // each other count as touching, which a simple ring never does.

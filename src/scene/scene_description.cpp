@@ -1,31 +1,21 @@
 #include "scene/scene_description.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "geometry/coordinate_problem.h"
 #include "geometry/ring_problem.h"
 
 namespace clipora {
 
 namespace {
 
-std::optional<std::string> NumberProblem(double value)
-{
-    if (std::isnan(value))
-        return std::string("not a number");
-    if (!std::isfinite(value))
-        return std::string("not a finite number");
-    return std::nullopt;
-}
-
 std::optional<std::string> PolygonProblem(const PolygonDescription& polygon)
 {
     if (auto problem = RingProblem(polygon.ring))
         return problem;
-    for (const double value : {polygon.position.m_x, polygon.position.m_y}) {
-        if (auto problem = NumberProblem(value))
-            return "position: " + *problem;
-    }
+    // The frame's origin is a coordinate of the view as much as the ring's are.
+    if (auto problem = PointProblem(polygon.position))
+        return "position: " + *problem;
     if (auto problem = NumberProblem(polygon.angle))
         return "angle: " + *problem;
     if (auto problem = NumberProblem(polygon.spin))

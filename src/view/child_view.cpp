@@ -362,6 +362,7 @@ QImage& CChildView::RenderCurrentFrame()
     if (m_impl->backBuffer.Cover(size(), devicePixelRatioF()))
         m_impl->drawnExtent = QRect();
     QImage& buffer = m_impl->backBuffer.Image();
+    const QRect buffered = QRectF(QPointF(0.0, 0.0), buffer.deviceIndependentSize()).toAlignedRect();
     const ClipStepThrough* steps = ClipSteps();
     // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
     RenderFrame(buffer, m_impl->drawnExtent, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE);
@@ -370,6 +371,9 @@ QImage& CChildView::RenderCurrentFrame()
         DrawClipStep(overlay, *steps);
         m_impl->drawnExtent |= ClipStepExtent(*steps);
     }
+    // Nothing lands outside the buffer; a far polygon's extent, kept whole, would have
+    // the next frame clear millions of pixels that are not there.
+    m_impl->drawnExtent &= buffered;
     return buffer;
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "view/draw.h"
 #include "view/label_placement.h"
 #include "view/step_colors.h"
 
@@ -342,7 +343,13 @@ QRect ClipStepExtent(const ClipStepThrough& steps)
     Widen(box, steps.b);
     for (const Crossing& crossing : steps.result.crossings)
         box |= QRectF(ToPoint(crossing.point), QSizeF(1.0, 1.0));
-    return box.toAlignedRect().adjusted(-LABEL_REACH, -LABEL_REACH, LABEL_REACH, LABEL_REACH);
+    box.adjust(-LABEL_REACH, -LABEL_REACH, LABEL_REACH, LABEL_REACH);
+    // Held to what a surface can address while still in doubles: a far ring's box would
+    // overflow int, and an extent wrapped round no longer covers what the step drew,
+    // which would then outlive the step.
+    const auto low = [](double v) { return ToScreenCoordinate(std::floor(v)); };
+    const auto high = [](double v) { return ToScreenCoordinate(std::ceil(v)) - 1; };
+    return QRect(QPoint(low(box.left()), low(box.top())), QPoint(high(box.right()), high(box.bottom())));
 }
 
 }  // namespace clipora

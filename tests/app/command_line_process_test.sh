@@ -97,5 +97,10 @@ sed 's/\[50, 50\]/[50, "x"]/' "$work/square.json" >"$work/bad.json"
 check "a bad scene file" 1 1 'bad\.json: polygon 1, vertex 3: not a number$' "${without_display[@]}" \
   "$app" "$work/bad.json" --export "$work/f.png"
 [ ! -e "$work/f.png" ] || { echo "FAIL a bad scene file: a picture was written"; failures=$((failures + 1)); }
+sed 's/\[50, 50\]/[1e308, 50]/' "$work/square.json" >"$work/far.json"
+check "a vertex beyond the limit" 1 1 \
+  'far\.json: polygon 1, vertex 3: coordinate 1e\+308 is beyond ±1e\+08, where the tolerance of 1e-05 cannot be resolved$' \
+  "${without_display[@]}" "$app" "$work/far.json" --clip --export "$work/i.png"
+[ ! -e "$work/i.png" ] || { echo "FAIL a vertex beyond the limit: a picture was written"; failures=$((failures + 1)); }
 
 [ "$failures" -eq 0 ]

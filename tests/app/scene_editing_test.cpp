@@ -210,6 +210,32 @@ private slots:
         QVERIFY(!m_frame->View()->IsDrawing());
     }
 
+    // The pair: red is taken, and blue, whose corners lie where the tolerance
+    // cannot be resolved, is refused in words while blue is still being drawn.
+    void aPastedPolygonBeyondTheLimitIsRefusedInWords()
+    {
+        m_frame = ShowFrame();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        clipboard->setText(QStringLiteral("POLYGON((100 100, 300 100, 300 250, 100 250, 100 100))"));
+        PressKey(*m_frame, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(g_sceneList[0]->m_vertices.size(), std::size_t{4});
+        clipboard->setText(QStringLiteral(
+            "POLYGON((-1e155 -1e155, 1e155 -1e155, 1e155 1e155, -1e155 1e155, -1e155 -1e155))"));
+        PressKey(*m_frame, Qt::Key_V, Qt::ControlModifier);
+        const QString refusal = m_frame->MessagePane()->text();
+        QVERIFY2(refusal.startsWith(
+                     QStringLiteral("Pasted polygon refused: vertex 1: coordinate -1e+155 is beyond "
+                                    "±1e+08, where the tolerance of 1e-05 cannot be resolved.")),
+                 qPrintable(refusal));
+        QVERIFY(m_frame->View()->IsDrawing());
+        QVERIFY(g_sceneList[1]->m_vertices.empty());
+        PressKey(*m_frame, Qt::Key_Return);
+        QCOMPARE(
+            m_frame->MessagePane()->text(),
+            QStringLiteral("Start Clipping refused, blue polygon: not closed yet (double-click closes it)"));
+    }
+
     void playTurnsEditedPolygons()
     {
         m_frame = ShowFrame();
@@ -310,6 +336,11 @@ private slots:
         QTest::newRow("not a number") << scene("{\"ring\": [[0, 0], [9, 0], [9, 9], [0, 9], [\"five\", 4]], "
                                                "\"position\": [5, 5], \"angle\": 0, \"spin\": 0}")
                                       << "polygon 2, vertex 5: not a number";
+        QTest::newRow("beyond the limit")
+            << scene("{\"ring\": [[0, 0], [1e308, 0], [0, 9]], \"position\": [5, 5], \"angle\": 0, "
+                     "\"spin\": 0}")
+            << "polygon 2, vertex 2: coordinate 1e+308 is beyond ±1e+08, where the tolerance of 1e-05 cannot "
+               "be resolved";
     }
 
     void badFilesAreRefusedAndTheSceneStays()

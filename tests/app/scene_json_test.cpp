@@ -103,6 +103,9 @@ TEST(SceneJson, BadFilesAreRefusedWithTheirMessages)
          "line 4, column 22: not a finite number"},
         {"infinite vertex", WithFirstRing("[[0, 0], [-1e400, 0], [9, 9]]"),
          "line 1, column 48: not a finite number"},
+        {"vertex at 1e308", WithFirstRing("[[0, 0], [90, 0], [1e308, 90], [0, 90]]"),
+         "polygon 1, vertex 3: coordinate 1e+308 is beyond ±1e+08, where the tolerance of 1e-05 cannot be "
+         "resolved"},
         {"crossing ring", WithFirstRing("[[0, 0], [10, 10], [10, 0], [0, 10]]"),
          "polygon 1, edges 1 and 3 cross or touch"},
         {"two vertices", WithFirstRing("[[0, 0], [1, 1]]"), "polygon 1, fewer than three distinct vertices"},

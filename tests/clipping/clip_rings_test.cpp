@@ -267,16 +267,21 @@ constexpr double INFINITE = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ClipRingsBadInputTest,
-    ::testing::Values(
-        BadCase{"Empty", {}, "fewer than three distinct vertices"},
-        BadCase{"TwoPoints", {{0, 0}, {1, 0}, {1, 1e-7}}, "fewer than three distinct vertices"},
-        BadCase{"ZeroArea", {{0, 0}, {1, 0}, {2, 0}}, "edges 1 and 3 fold back onto each other"},
-        BadCase{"ThinnerThanTheTolerance",
-                {{0, 0}, {100, 0}, {50, 5e-6}},
-                "edges 1 and 2 fold back onto each other"},
-        BadCase{"BowTie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, "edges 1 and 3 cross or touch"},
-        BadCase{"NotANumber", {{0, 0}, {10, 0}, {NOT_A_NUMBER, 10}}, "vertex 3: not a number"},
-        BadCase{"Infinite", {{0, 0}, {INFINITE, 0}, {10, 10}}, "vertex 2: not a finite number"}),
+    ::testing::Values(BadCase{"Empty", {}, "fewer than three distinct vertices"},
+                      BadCase{"TwoPoints", {{0, 0}, {1, 0}, {1, 1e-7}}, "fewer than three distinct vertices"},
+                      BadCase{
+                          "ZeroArea", {{0, 0}, {1, 0}, {2, 0}}, "edges 1 and 3 fold back onto each other"},
+                      BadCase{"ThinnerThanTheTolerance",
+                              {{0, 0}, {100, 0}, {50, 5e-6}},
+                              "edges 1 and 2 fold back onto each other"},
+                      BadCase{"BowTie", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, "edges 1 and 3 cross or touch"},
+                      BadCase{"NotANumber", {{0, 0}, {10, 0}, {NOT_A_NUMBER, 10}}, "vertex 3: not a number"},
+                      BadCase{"Infinite", {{0, 0}, {INFINITE, 0}, {10, 10}}, "vertex 2: not a finite number"},
+                      // The square around the whole plane, where the tolerance means nothing.
+                      BadCase{"BeyondTheLimit",
+                              {{-1e155, -1e155}, {1e155, -1e155}, {1e155, 1e155}, {-1e155, 1e155}},
+                              "vertex 1: coordinate -1e+155 is beyond ±1e+08, where the tolerance of 1e-05 "
+                              "cannot be resolved"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "control/clip_figures.h"
 #include "scene_controller_fixture.h"
 #include "two_squares_clip.h"
@@ -46,6 +49,36 @@ TEST(ClipFigures, ApartRingsHaveAnEmptyIntersection)
     const ClipFigures figures = MeasureClip(TwoSquaresA(), far, 0.0, 0);
     EXPECT_TRUE(figures.MatchesReference());
     EXPECT_EQ(figures.pieces, 0u);
+}
+
+// The issue's pair as the clip once measured it, blue's area overflowing, and figures
+// that are not numbers: none is shown as inf or nan, none is said to match, and none
+// is reported as a disagreement of the clip.
+TEST(ClipFigures, AFigureThatIsNotFiniteIsShownInWordsAndNeverMatches)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Ring red{{100, 100}, {300, 100}, {300, 250}, {100, 250}};
+    const Ring blue{{-1e155, -1e155}, {1e155, -1e155}, {1e155, 1e155}, {-1e155, 1e155}};
+    const ClipFigures issue = MeasureClip(red, blue, 0.0, 0);
+    EXPECT_EQ(FiguresText(issue).rfind("Red 30000.0, blue out of range, intersection 0.0: ", 0), 0u);
+    ClipFigures notANumber = MeasureClip(TwoSquaresA(), TwoSquaresB(), nan, 1);
+    ClipFigures infiniteReference = MeasureClip(TwoSquaresA(), TwoSquaresB(), 25.0, 1);
+    infiniteReference.referenceArea = inf;
+    ClipFigures infiniteBand = infiniteReference;
+    infiniteBand.referenceArea = 25.0;
+    infiniteBand.allowedDifference = inf;
+    for (const ClipFigures& figures : {issue, notANumber, infiniteReference, infiniteBand}) {
+        const std::string text = FiguresText(figures);
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(figures.MatchesReference());
+        EXPECT_EQ(text.find("inf"), std::string::npos);
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+        EXPECT_EQ(text.find("matches"), std::string::npos);
+        EXPECT_EQ(DisagreementReport(figures, 7, 1, 30), "");
+    }
+    EXPECT_EQ(FiguresText(notANumber),
+              "Red 100.0, blue 100.0, intersection out of range: too large to compare with the reference");
 }
 
 TEST(SceneStateText, NamesEachStateOfTheScene)

@@ -127,6 +127,19 @@ TEST(ClipSteps, AChainNoStretchNamesAndAWholeBoundaryPieceGetStepsOfTheirOwn)
     EXPECT_EQ(steps[3].closedPieces.size(), 1u);
 }
 
+// Red inside the blue square, whose area overflows: the explanation says so in
+// words and shows no inf.
+TEST(ClipSteps, AnAreaThatIsNotFiniteIsShownInWords)
+{
+    const Ring red{{100, 100}, {300, 100}, {300, 250}, {100, 250}};
+    const Ring blue{{-1e155, -1e155}, {1e155, -1e155}, {1e155, 1e155}, {-1e155, 1e155}};
+    ClipResult result;
+    result.walkOfA.chains = {red};
+    result.pieces = {{red, {}, {}}};
+    const std::vector<ClipStep> steps = BuildClipSteps(red, blue, result);
+    EXPECT_EQ(steps.back().text, "The intersection: 1 piece, area 30000.0 (red 30000.0, blue out of range).");
+}
+
 TEST(ClipSteps, TheCounterCountsFromOne) { EXPECT_EQ(StepCounterText(0, 18), "Step 1 of 18"); }
 
 }  // namespace

@@ -196,6 +196,23 @@ TEST_F(SceneEditorTest, APastedRingClosesThePolygonBeingDrawn)
     EXPECT_EQ(editor.PasteRing(RED_SQUARE), "");  // nothing is being drawn
 }
 
+// The ring is asked as pasted: the refusal quotes the number written, which in the
+// frame of the view's centre would have been just within the limit.
+TEST_F(SceneEditorTest, APastedRingBeyondTheCoordinateLimitIsRefusedAsWritten)
+{
+    editor.StartDrawing(VIEW);
+    const std::vector<Vector_2D> far{{100, 100}, {100000300, 100}, {100, 200}};
+    EXPECT_EQ(
+        editor.PasteRing(far).rfind("Pasted polygon refused: vertex 2: coordinate 100000300 is beyond "
+                                    "±1e+08, where the tolerance of 1e-05 cannot be resolved. Drawing the "
+                                    "red polygon",
+                                    0),
+        0u);
+    EXPECT_TRUE(editor.Drawing());
+    EXPECT_TRUE(g_sceneList[0]->m_vertices.empty());
+    EXPECT_FALSE(editor.CanUndo());
+}
+
 TEST_F(SceneEditorTest, StartClippingRefusesWhileDrawingAndClipsTheDrawnSquares)
 {
     editor.StartDrawing(VIEW);

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -145,6 +146,27 @@ TEST_F(StartClipping, DisjointPolygonsStillGiveTheSixEntryScene)
     EXPECT_TRUE(g_sceneList[2]->m_children.empty());
     EXPECT_TRUE(g_pDriftMagenta->m_children.empty());
     EXPECT_TRUE(g_pDriftCyan->m_children.empty());
+}
+
+// Within the coordinate limit in its own frame but placed beyond it: refused in words
+// before the clip, which would throw, is given the ring; the scene stays as it was.
+TEST_F(StartClipping, ARingPlacedBeyondTheCoordinateLimitIsRefusedInWords)
+{
+    const std::shared_ptr<Polygon_2D> far = PlacedSquare("RED_INIT", Vector_2D(7e7, 0));
+    for (const VertexPtr& v : far->m_vertices)
+        *v = *v * 9e6;  // ±4.5e7 in its own frame
+    g_sceneList.push_back(far);
+    g_sceneList.push_back(PlacedSquare("BLUE_INIT", Vector_2D(100, 0)));
+
+    controller.StartClipping();
+    controller.StepClipForward();
+
+    EXPECT_EQ(g_sceneList.size(), 2u);
+    EXPECT_EQ(controller.ClipSteps(), nullptr);
+    const std::string problem = "red polygon: vertex 2: coordinate 1.15e+08 is beyond ±1e+08, where the "
+                                "tolerance of 1e-05 cannot be resolved";
+    EXPECT_EQ(host.Problems(), (std::vector<std::string>{"Start Clipping refused, " + problem,
+                                                         "Step Through Clipping refused, " + problem}));
 }
 
 TEST_F(StartClipping, SecondTimeDoesNothingUntilReset)

@@ -61,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{0, 0}, {10, 0}, {10, 10}, {6, 10}, {6, -2}, {4, -2}, {4, 10}, {0, 10}},
                     "edges 1 and 4 cross or touch"},
         ProblemCase{"NotANumber", {{0, 0}, {10, 0}, {NOT_A_NUMBER, 10}}, "vertex 3: not a number"},
-        ProblemCase{"Infinite", {{0, 0}, {10, 0}, {10, -INFINITE}}, "vertex 3: not a finite number"}),
+        ProblemCase{"Infinite", {{0, 0}, {10, 0}, {10, -INFINITE}}, "vertex 3: not a finite number"},
+        // The first coordinate beyond the limit is named, before any edge is measured.
+        ProblemCase{"BeyondTheLimit",
+                    {{0, 0}, {10, 10}, {10, 1e9}, {-2e8, 10}},
+                    "vertex 3: coordinate 1e+09 is beyond ±1e+08, where the tolerance of 1e-05 cannot be "
+                    "resolved"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The answer of a scan of every pair of edges, as RingProblem was first written, for a

@@ -36,6 +36,12 @@ TEST(SceneProblem, NamesThePolygonAndWhatIsWrong)
          "polygon 1, vertex 1: not a finite number"},
         {[](SceneDescription& s, double, double i) { s.polygons[0].position.m_y = i; },
          "polygon 1, position: not a finite number"},
+        {[](SceneDescription& s, double, double) { s.polygons[1].ring[1].m_x = 1e308; },
+         "polygon 2, vertex 2: coordinate 1e+308 is beyond ±1e+08, where the tolerance of 1e-05 cannot be "
+         "resolved"},
+        {[](SceneDescription& s, double, double) { s.polygons[0].position.m_x = -1e155; },
+         "polygon 1, position: coordinate -1e+155 is beyond ±1e+08, where the tolerance of 1e-05 cannot be "
+         "resolved"},
         {[](SceneDescription& s, double n, double) { s.polygons[1].angle = n; },
          "polygon 2, angle: not a number"},
         {[](SceneDescription& s, double, double i) { s.polygons[1].spin = i; },

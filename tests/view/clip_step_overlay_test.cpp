@@ -208,5 +208,24 @@ TEST_F(TwoSquaresOverlay, EverythingDrawnLiesInTheExtent)
     }
 }
 
+// Rings far beyond int, as no input the program accepts can be: the extent still covers
+// the view they cross, and never wraps round to a rectangle elsewhere.
+TEST(ClipStepExtent, CoversTheViewForRingsBeyondInt)
+{
+    const QRect view(0, 0, 400, 300);
+    for (const double far : {3e9, 1e155, 1e308}) {
+        SCOPED_TRACE(far);
+        ClipStepThrough steps;
+        steps.a = {{100, 100}, {300, 100}, {300, 250}, {100, 250}};
+        steps.b = {{-far, -far}, {far, -far}, {far, far}, {-far, far}};
+        EXPECT_TRUE(ClipStepExtent(steps).contains(view));
+        // Both rings off to the right, reaching into the view: its right part, widened to
+        // the left by the labels' reach of 90 pixels and the outline's half pixel.
+        steps.b = {{350, -far}, {far, -far}, {far, far}, {350, far}};
+        steps.a = steps.b;
+        EXPECT_EQ(ClipStepExtent(steps) & view, QRect(QPoint(259, 0), view.bottomRight()));
+    }
+}
+
 }  // namespace
 }  // namespace clipora::testing
