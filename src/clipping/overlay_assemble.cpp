@@ -1,6 +1,7 @@
 #include "clipping/overlay_assemble.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -32,9 +33,10 @@ bool SamePoint(const Vector_2D& p, const Vector_2D& q) { return p.m_x == q.m_x &
 
 // Makes every place where the rings come within the tolerance of each other, or of
 // themselves, one point, so that the cut and the cancelling below see it: a vertex near
-// another vertex takes the first one's coordinates, and a vertex near an edge is put into
-// the edge. Neighbouring edges of a ring meet anyway; a fold between them is the folds'
-// business. Whether anything changed.
+// an edge where the tolerance cannot tell the place from an end of the edge is that end
+// (all the vertices made one take the coordinates of the first of them), and a vertex
+// near an edge elsewhere is put into the edge. Neighbouring edges of a ring meet anyway;
+// a fold between them is the folds' business. Whether anything changed.
 bool NodeRings(std::vector<Ring>& rings)
 {
     // Vertices and edges numbered through all the rings: edge k runs from vertex k.
@@ -52,7 +54,19 @@ bool NodeRings(std::vector<Ring>& rings)
     const auto end = [&](std::size_t edge) {
         return edge + 1 < starts[ringOf[edge] + 1] ? edge + 1 : starts[ringOf[edge]];
     };
-    bool moved = false;
+    // Vertices that are one point, as classes led by their first vertex; copies of one
+    // point start in one class.
+    std::vector<std::size_t> leader(points.size());
+    {
+        std::map<std::pair<double, double>, std::size_t> first;
+        for (std::size_t k = 0; k < points.size(); ++k)
+            leader[k] = first.try_emplace({points[k].m_x, points[k].m_y}, k).first->second;
+    }
+    const auto lead = [&leader](std::size_t k) {
+        while (leader[k] != k)
+            k = leader[k] = leader[leader[k]];
+        return k;
+    };
     std::vector<Insertion> insertions;
     const auto touch = [&](std::size_t vertex, std::size_t edge) {
         const Vector_2D& p = given[vertex];
@@ -60,12 +74,14 @@ bool NodeRings(std::vector<Ring>& rings)
         const Vector_2D& b = given[end(edge)];
         if (!NearSegment(p, a, b))
             return;
-        if (Coincide(p, a) || Coincide(p, b)) {
-            const std::size_t other = Coincide(p, a) ? edge : end(edge);
-            const std::size_t first = std::min(vertex, other);
-            const std::size_t last = std::max(vertex, other);
-            moved = moved || !SamePoint(points[last], points[first]);
-            points[last] = points[first];
+        // They meet where p is nearest the edge; an end within the tolerance of that
+        // place is the same point.
+        const Vector_2D meeting = NearestPointOnSegment(p, a, b);
+        if (Coincide(meeting, a) || Coincide(meeting, b)) {
+            const std::size_t other = Distance(meeting, a) <= Distance(meeting, b) ? edge : end(edge);
+            const std::size_t l = lead(vertex);
+            const std::size_t r = lead(other);
+            leader[std::max(l, r)] = std::min(l, r);
             return;
         }
         insertions.push_back({edge, ParameterAlong(p, a, b), p});
@@ -77,6 +93,11 @@ bool NodeRings(std::vector<Ring>& rings)
         touch(end(i), j);
         touch(j, i);
         touch(end(j), i);
+    }
+    bool moved = false;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        moved = moved || !SamePoint(points[k], given[lead(k)]);
+        points[k] = given[lead(k)];
     }
     if (insertions.empty() && !moved)
         return false;
@@ -100,6 +121,24 @@ bool NodeRings(std::vector<Ring>& rings)
 // ways. Two parts along each other, once their nodes are shared, become one.
 std::optional<std::vector<Ring>> WithoutOppositeEdges(const std::vector<Ring>& rings)
 {
+    // Nearly every result has no such edge: a sorted list of the edges tells, before any
+    // numbering of the nodes.
+    {
+        using Key = std::array<double, 4>;
+        std::vector<Key> keys;
+        for (const Ring& ring : rings)
+            for (std::size_t k = 0; k < ring.size(); ++k) {
+                const Vector_2D& p = ring[k];
+                const Vector_2D& q = ring[k + 1 < ring.size() ? k + 1 : 0];
+                keys.push_back({p.m_x, p.m_y, q.m_x, q.m_y});
+            }
+        std::sort(keys.begin(), keys.end());
+        const bool any = std::any_of(keys.begin(), keys.end(), [&keys](const Key& key) {
+            return std::binary_search(keys.begin(), keys.end(), Key{key[2], key[3], key[0], key[1]});
+        });
+        if (!any)
+            return std::nullopt;
+    }
     std::map<std::pair<double, double>, std::uint32_t> numbers;
     std::vector<Vector_2D> nodes;
     const auto number = [&](const Vector_2D& p) {
@@ -229,8 +268,11 @@ PolygonSet AssemblePolygons(const std::vector<Piece>& pieces)
     for (const Piece& piece : pieces)
         walks.push_back(piece.ring);
     std::vector<Ring> rings = SimpleRings(walks);
-    for (int round = 0; round < NODING_ROUNDS && NodeRings(rings); ++round) {
+    for (int round = 0; round < NODING_ROUNDS; ++round) {
+        const bool noded = NodeRings(rings);
         std::optional<std::vector<Ring>> rewalked = WithoutOppositeEdges(rings);
+        if (!noded && !rewalked)
+            break;
         rings = SimpleRings(rewalked ? *rewalked : rings);
     }
     PolygonSet polygons;
