@@ -9,8 +9,10 @@ namespace clipora {
 
 namespace {
 
-// How far round from the way back the direction d lies, sweeping against the piece's
-// turning sense, in (0, 2 pi]: the smallest is the sharpest turn towards the interior.
+bool SameChain(const ChainRef& l, const ChainRef& r) { return l.input == r.input && l.index == r.index; }
+
+}  // namespace
+
 double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterClockwise)
 {
     double angle = counterClockwise ? std::atan2(Cross(d, back), Dot(d, back))
@@ -19,18 +21,6 @@ double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterCloc
         angle += 2.0 * std::numbers::pi;
     return angle;
 }
-
-// Whether the piece is a sliver the tolerance cannot tell from its boundary: its mean
-// width, four times its area over its perimeter (the height of a thin triangle, the
-// diameter of a disc), below TOLERANCE_2D.
-bool ThinnerThanTolerance(const Ring& ring)
-{
-    return 4.0 * RingArea(ring) < TOLERANCE_2D * RingPerimeter(ring);
-}
-
-bool SameChain(const ChainRef& l, const ChainRef& r) { return l.input == r.input && l.index == r.index; }
-
-}  // namespace
 
 std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
                               bool counterClockwise)

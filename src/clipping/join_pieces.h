@@ -16,6 +16,11 @@ struct KeptStretch {
     ChainRef chain;
 };
 
+// How far round from the way back the direction d lies, sweeping against the turning
+// sense, in (0, 2 pi]: the smallest is the sharpest turn towards the interior. Where
+// several ways leave a node, the one it picks keeps touching rings apart.
+double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterClockwise);
+
 // Links the kept stretches at their nodes, by identity, into closed pieces, each stretch
 // once, starting from the stretches in the order given. Where several stretches leave a
 // node (pieces touching there) the one turning farthest towards the interior goes on,

@@ -23,4 +23,9 @@ double RingPerimeter(const std::vector<Vector_2D>& ring)
     return length;
 }
 
+bool ThinnerThanTolerance(const std::vector<Vector_2D>& ring)
+{
+    return 4.0 * RingArea(ring) < TOLERANCE_2D * RingPerimeter(ring);
+}
+
 }  // namespace clipora

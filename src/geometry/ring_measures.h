@@ -17,4 +17,9 @@ double RingArea(const std::vector<Vector_2D>& ring);
 // The length of a ring's boundary, its closing edge included.
 double RingPerimeter(const std::vector<Vector_2D>& ring);
 
+// Whether a ring is a sliver the tolerance cannot tell from its boundary: its mean width,
+// four times its area over its perimeter (the height of a thin triangle, the diameter of
+// a disc), below TOLERANCE_2D. The clip leaves such pieces out.
+bool ThinnerThanTolerance(const std::vector<Vector_2D>& ring);
+
 }  // namespace clipora

@@ -13,6 +13,9 @@ namespace {
 Ring Box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 Ring Clockwise(Ring ring) { return {ring.rbegin(), ring.rend()}; }
 
+// A fraction of the tolerance that sums exactly with small whole numbers.
+constexpr double NEAR = 0x1p-17;
+
 // The keep table against the sets themselves: a stretch of the walked input, its interior
 // on the left, has on each side a membership in a and in b; it bounds the result where the
 // operation says yes on one side only, with the result's interior on the side that says
@@ -106,7 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
             "PinchedAtACorner", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {1, 2}, {2, 1}}}, {{16, -1.5}}},
         // A figure of eight: two outer rings touching at a point.
         AssemblyCase{
-            "FigureOfEight", {{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}}, {{1}, {1}}}),
+            "FigureOfEight", {{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}}, {{1}, {1}}},
+        // A vertex a fraction of the tolerance above the piece's own bottom edge: cut there
+        // into two rings that touch at that vertex.
+        AssemblyCase{"TouchingItselfWithinTheTolerance",
+                     {{{0, 0}, {4, 0}, {4, 4}, {2, 4}, {2, NEAR}, {0, 4}}},
+                     {{8 - NEAR}, {4}}},
+        // A piece whose left edge runs a fraction of the tolerance off the other's right
+        // edge: along each other, they are one polygon.
+        AssemblyCase{"PartsAlongEachOtherWithinTheTolerance",
+                     {Box(0, 0, 2, 2), {{2 + NEAR, 0.5}, {4, 0.5}, {4, 1.5}, {2 + NEAR, 1.5}}},
+                     {{6 + NEAR / 2}}},
+        // A triangle thinner than the tolerance, cut off where the piece touches itself,
+        // bounds nothing.
+        AssemblyCase{
+            "ThinLoopCutOff", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {2, -NEAR}, {3, 0}}}, {{16}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every ring of both inputs in one table: a square with a hole against a bar across both.
