@@ -14,7 +14,12 @@ const char* NameOf(Input input) { return input == Input::A ? "red" : "blue"; }
 const char* CapitalNameOf(Input input) { return input == Input::A ? "Red" : "Blue"; }
 Input OtherOf(Input input) { return input == Input::A ? Input::B : Input::A; }
 
-std::string PointText(const Vector_2D& p) { return "(" + FigureText(p.m_x) + ", " + FigureText(p.m_y) + ")"; }
+// Formatted whole: GCC 12 at -O3 takes "(" + a temporary string for an overlapping copy
+// and fails the build with -Werror=restrict.
+std::string PointText(const Vector_2D& p)
+{
+    return FormatText("(%s, %s)", FigureText(p.m_x).c_str(), FigureText(p.m_y).c_str());
+}
 
 std::string ChainName(const ChainRef& chain)
 {
