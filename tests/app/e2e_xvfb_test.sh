@@ -100,8 +100,6 @@ same_view() { same_in "$view" "$1" "$2"; }
 # keys do their jobs: Ctrl+P stops, Space makes a new scene, Enter clips it, Right steps
 # it, F1 shows the help. Ends as it began, with the help hidden: a clipped scene would
 # reach a reunion pause, which holds keys back until it ends.
-help_shown() { xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null; }
-help_hidden() { ! help_shown; }
 
 keys_work() {
   local route=$1 frames scenes

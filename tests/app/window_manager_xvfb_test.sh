@@ -83,7 +83,6 @@ help_window() {
   wait_until "the manager to frame the help" framed "$help"
   echo "$help"
 }
-help_hidden() { ! xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null; }
 hide_help() {
   xdotool key Escape
   wait_until "Esc to hide the help" help_hidden

@@ -88,6 +88,7 @@ start_clipora() {
 visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 menu_open() { [ "$(visible_windows)" -ge 2 ]; }
 menu_closed() { [ "$(visible_windows)" -le 1 ]; }
+help_hidden() { ! xdotool search --onlyvisible --name '^Help Dialog$' >/dev/null; }
 
 shot() {
   import -window root "$shots/$1.png"
