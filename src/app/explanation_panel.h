@@ -38,6 +38,8 @@ signals:
     void paceChosen(int stepsPerSecond);
 
 private:
+    void ShowPage(QWidget& page);
+
     QStackedWidget* m_pages = nullptr;
     QLabel* m_counter = nullptr;
     QLabel* m_explanation = nullptr;
