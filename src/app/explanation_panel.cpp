@@ -231,11 +231,24 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral
     // Scrolled when taller than the window, so the panel never makes the window taller
     // than the screen; its width follows the panel's, and the texts wrap to it. Only what
     // cannot wrap, at the panel's least width, scrolls sideways.
+    auto* content = new QWidget(this);
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_notice = new QLabel(content);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setFrameShape(QFrame::StyledPanel);
+    m_notice->setMargin(6);
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notice->hide();
+    stack->addWidget(m_notice);
+    stack->addWidget(m_pages, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("explanationScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setWidget(m_pages);
+    scroll->setWidget(content);
     setWidget(scroll);
     setMinimumWidth(200);
     ShowDemo();
@@ -271,6 +284,14 @@ void ExplanationPanel::ShowPage(QWidget& page)
     m_pages->setCurrentWidget(&page);
     m_pages->updateGeometry();
 }
+
+void ExplanationPanel::ShowNotice(const QString& line)
+{
+    m_notice->setText(line);
+    m_notice->setVisible(!line.isEmpty());
+}
+
+QString ExplanationPanel::NoticeText() const { return m_notice->isHidden() ? QString() : m_notice->text(); }
 
 bool ExplanationPanel::ShowsStep() const { return m_pages->currentWidget() != m_demoLegend; }
 

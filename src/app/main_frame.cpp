@@ -88,11 +88,16 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     });
 
     connect(m_view, &CChildView::playingChanged, this, &CMainFrame::OnUpdatePlay);
-    m_files = std::make_unique<SceneFileCommands>(
-        *this, *m_view, [this](const QString& line) { m_messagePane->setText(line); });
+    // The message pane's lines show in the panel too, where a refusal is still read with
+    // the status bar hidden.
+    m_files = std::make_unique<SceneFileCommands>(*this, *m_view, [this](const QString& line) {
+        m_messagePane->setText(line);
+        m_explanation->ShowNotice(line);
+    });
     // Editing's state and refusals take the message pane; with nothing to say it shows the idle text.
     connect(m_view, &CChildView::statusLine, this, [this](const QString& line) {
         m_messagePane->setText(line.isEmpty() ? QString::fromLatin1(IDLE_TEXT) : line);
+        m_explanation->ShowNotice(line);
     });
     connect(m_view, &CChildView::commandDone, this, &CMainFrame::OnSceneChanged);
     connect(m_explanation, &ExplanationPanel::stepChosen, m_view,
