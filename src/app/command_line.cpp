@@ -45,9 +45,9 @@ CommandLine Malformed(const QString& program, const QString& error)
     result.outcome = CommandLine::Outcome::Malformed;
     result.text =
         (program + QStringLiteral(": ") + error + QLatin1Char('\n') + QStringLiteral("Usage: ") + program +
-         QStringLiteral(
-             " [--seed N] [FILE.json] [--export out.png|out.svg [--steps K] [--clip|--step S] [--size WxH]]"
-             " [--help] [--version]\n"))
+         QStringLiteral(" [--seed N] [FILE.json] [--export FILE.png|.svg|.jpg|... [--steps K] [--clip|--step "
+                        "S] [--size WxH]]"
+                        " [--help] [--version]\n"))
             .toStdString();
     return result;
 }
@@ -72,8 +72,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                            QStringLiteral("Show the version and exit."));
     const QCommandLineOption exportOption(
         QStringLiteral("export"),
-        QStringLiteral("Write a picture of the scene to FILE (.png or .svg) "
-                       "without opening a window, then exit."),
+        QStringLiteral("Write a picture of the scene to FILE, in the format its extension names "
+                       "(.svg, or one Qt writes: .png, .jpg, .bmp, ...), without opening a window, "
+                       "then exit."),
         QStringLiteral("FILE"));
     const QCommandLineOption stepsOption(
         QStringLiteral("steps"), QStringLiteral("With --export: turn the scene K animation steps first."),
@@ -145,13 +146,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         }
         return result;
     }
+    // Its extension is judged by the export itself, once Qt's image writers can be asked.
     result.exportPath = parser.value(exportOption);
-    if (!result.exportPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
-        !result.exportPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        return Malformed(program,
-                         QStringLiteral("Invalid file '%1' for --export: the name must end in .png or .svg.")
-                             .arg(result.exportPath));
-    }
     if (parser.isSet(stepOption)) {
         // The step-through shows the clip as it is made; a finished clip is its last step.
         if (parser.isSet(clipOption)) {

@@ -16,7 +16,7 @@ struct CommandLine {
     std::string text;                   // help or version text, or the error line and usage
 
     QString sceneFile;   // FILE.json: the scene opened at start instead of a random one
-    QString exportPath;  // --export out.png|out.svg: a picture written without a window
+    QString exportPath;  // --export FILE: a picture written without a window, in its extension's format
     int steps = 0;       // --steps K: animation steps before the picture (or the clip)
     bool clip = false;   // --clip: Start Clipping after the steps
     int step = 0;        // --step S: step S (from 1) of the step-through after the steps; 0 for none

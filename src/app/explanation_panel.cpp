@@ -1,10 +1,10 @@
 #include "app/explanation_panel.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -176,7 +176,8 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral
 {
     setObjectName(QStringLiteral("explanationPanel"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
 
     m_pages = new QStackedWidget(this);
     m_demoLegend = MakeLegend(*this, QStringLiteral("What the colours mean"), DemoRows());
@@ -203,7 +204,8 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral
     m_slider->setObjectName(QStringLiteral("stepSlider"));
     m_slider->setToolTip(QStringLiteral("Go to any step"));
     connect(m_slider, &QSlider::valueChanged, this, &ExplanationPanel::stepChosen);
-    auto* paceRow = new QHBoxLayout;
+    // The pace under its label, so a narrow panel has room for both.
+    auto* paceRow = new QVBoxLayout;
     auto* paceLabel = new QLabel(QStringLiteral("Play (Ctrl+Shift+Right):"), stepPage);
     m_pace = new QSpinBox(stepPage);
     m_pace->setObjectName(QStringLiteral("stepPace"));
@@ -216,7 +218,7 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral
     paceLabel->setBuddy(m_pace);
     connect(m_pace, &QSpinBox::valueChanged, this, &ExplanationPanel::paceChosen);
     paceRow->addWidget(paceLabel);
-    paceRow->addWidget(m_pace, 1);
+    paceRow->addWidget(m_pace);
     m_stepLegend = MakeLegend(*this, QStringLiteral("Marks and lines"), StepRows());
     column->addWidget(m_counter);
     column->addWidget(m_slider);
@@ -226,12 +228,33 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral
     column->addWidget(m_stepLegend, 1);
     m_pages->addWidget(stepPage);
 
-    setWidget(m_pages);
-    setMinimumWidth(260);
+    // Scrolled when taller than the window, so the panel never makes the window taller
+    // than the screen; its width follows the panel's, and the texts wrap to it. Only what
+    // cannot wrap, at the panel's least width, scrolls sideways.
+    auto* content = new QWidget(this);
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+    m_notice = new QLabel(content);
+    m_notice->setObjectName(QStringLiteral("notice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setFrameShape(QFrame::StyledPanel);
+    m_notice->setMargin(6);
+    m_notice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_notice->hide();
+    stack->addWidget(m_notice);
+    stack->addWidget(m_pages, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("explanationScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    setWidget(scroll);
+    setMinimumWidth(200);
     ShowDemo();
 }
 
-void ExplanationPanel::ShowDemo() { m_pages->setCurrentWidget(m_demoLegend); }
+void ExplanationPanel::ShowDemo() { ShowPage(*m_demoLegend); }
 
 void ExplanationPanel::ShowStep(const ClipStepThrough& steps, const QString& figures)
 {
@@ -246,8 +269,29 @@ void ExplanationPanel::ShowStep(const ClipStepThrough& steps, const QString& fig
     m_explanation->setText(QString::fromStdString(steps.Current().text));
     m_figures->setText(figures);
     m_figures->setVisible(!figures.isEmpty());
-    m_pages->setCurrentWidget(m_counter->parentWidget());
+    ShowPage(*m_counter->parentWidget());
 }
+
+// The pages stacked behind the one on show take no room, so the panel scrolls only as far
+// as the page on show reaches.
+void ExplanationPanel::ShowPage(QWidget& page)
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget* each = m_pages->widget(i);
+        const QSizePolicy::Policy policy = each == &page ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+        each->setSizePolicy(policy, policy);
+    }
+    m_pages->setCurrentWidget(&page);
+    m_pages->updateGeometry();
+}
+
+void ExplanationPanel::ShowNotice(const QString& line)
+{
+    m_notice->setText(line);
+    m_notice->setVisible(!line.isEmpty());
+}
+
+QString ExplanationPanel::NoticeText() const { return m_notice->isHidden() ? QString() : m_notice->text(); }
 
 bool ExplanationPanel::ShowsStep() const { return m_pages->currentWidget() != m_demoLegend; }
 

@@ -25,6 +25,11 @@ public:
     // `figures` goes under the explanation; empty before the last step.
     void ShowStep(const ClipStepThrough& steps, const QString& figures);
 
+    // The window's message, over either page: what the status bar says, so that a
+    // refusal still says why with the status bar hidden. Hidden when empty.
+    void ShowNotice(const QString& line);
+    QString NoticeText() const;
+
     bool ShowsStep() const;
     QString CounterText() const;
     QString ExplanationText() const;
@@ -38,7 +43,10 @@ signals:
     void paceChosen(int stepsPerSecond);
 
 private:
+    void ShowPage(QWidget& page);
+
     QStackedWidget* m_pages = nullptr;
+    QLabel* m_notice = nullptr;
     QLabel* m_counter = nullptr;
     QLabel* m_explanation = nullptr;
     QLabel* m_figures = nullptr;

@@ -33,13 +33,20 @@ QString PictureFormat(const QString& path)
     return {};
 }
 
+std::string PictureFormatProblem(const QString& path)
+{
+    if (!PictureFormat(path).isEmpty())
+        return {};
+    return "cannot export " + path.toStdString() + ": the name must end in .svg or in one of ." +
+           RasterPictureFormats().join(QStringLiteral(", .")).toStdString();
+}
+
 bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::string& error,
                    const ClipStepThrough* steps)
 {
     const QString format = PictureFormat(path);
     if (format.isEmpty()) {
-        error = "cannot export " + path.toStdString() + ": the name must end in .svg or in one of ." +
-                RasterPictureFormats().join(QStringLiteral(", .")).toStdString();
+        error = PictureFormatProblem(path);
         return false;
     }
     if (format == SVG)

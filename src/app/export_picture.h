@@ -15,6 +15,10 @@ namespace clipora {
 // "jpg", "bmp", …); empty when the extension is none of them.
 QString PictureFormat(const QString& path);
 
+// Why a picture cannot be written to `path` by its extension, naming the extensions
+// that can; empty when PictureFormat knows it.
+std::string PictureFormatProblem(const QString& path);
+
 // The raster extensions Qt writes, "bmp", "jpg", "png", …, in its order.
 QStringList RasterPictureFormats();
 

@@ -31,6 +31,9 @@ struct SceneOfRun {
 
 int RunHeadlessExport(const CommandLine& options)
 {
+    // Refused before any work, so nothing is built for a picture that cannot be written.
+    if (const std::string problem = PictureFormatProblem(options.exportPath); !problem.empty())
+        return Fail(problem);
     RecordingSceneHost host;
     host.SetViewRect(RECT{0, 0, options.width, options.height});
     host.m_bPlaying = 0;

@@ -23,6 +23,7 @@
 #include "app/dlg_help.h"
 #include "app/explanation_panel.h"
 #include "app/key_lock_panes.h"
+#include "app/panel_place.h"
 #include "app/recent_scenes.h"
 #include "app/state_report.h"
 #include "app/window_manager.h"
@@ -40,6 +41,10 @@ namespace {
 // The message pane's idle text, shown whenever there is nothing else to say.
 const char* const IDLE_TEXT = "For Help Press F1";
 
+// The drawing area never shrinks below this, whatever the window's size: the panel
+// beside it gives way, and the window's least size is the sum of theirs.
+constexpr QSize LEAST_VIEW_SIZE(320, 200);
+
 }  // namespace
 
 CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMainWindow(parent)
@@ -48,6 +53,7 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     setWindowIcon(AppIcon());
 
     m_view = new CChildView(seed);
+    m_view->setMinimumSize(LEAST_VIEW_SIZE);
     setCentralWidget(m_view);
     m_view->SetHelpDialog(std::make_unique<CDlgHelp>(this, [this](CommandId id) { OnHelpRow(id); }));
     setFocusProxy(m_view);
@@ -61,21 +67,37 @@ CMainFrame::CMainFrame(std::optional<std::uint32_t> seed, QWidget* parent) : QMa
     // Hidden until asked for or until a step-through begins: the demo's window keeps
     // its picture.
     m_explanation = new ExplanationPanel(this);
-    addDockWidget(Qt::RightDockWidgetArea, m_explanation);
+    addDockWidget(KeptPanelArea(*m_explanation), m_explanation);
     m_explanation->hide();
+    // Where the user leaves the panel, it comes back on the next run.
+    connect(m_explanation, &QDockWidget::dockLocationChanged, this,
+            [this] { KeepPanelPlace(*this, *m_explanation); });
+    connect(m_explanation, &QDockWidget::topLevelChanged, this,
+            [this] { KeepPanelPlace(*this, *m_explanation); });
     QAction* explanation = Action(CommandId::ViewExplanation);
     explanation->setChecked(false);
     // The panel's own close button and the step-through also show and hide it. The panel is
     // hidden once more while the window is torn down, when it is no longer a CMainFrame.
     connect(m_explanation, &QDockWidget::visibilityChanged, explanation,
             [panel = m_explanation, explanation] { explanation->setChecked(!panel->isHidden()); });
+    connect(m_explanation, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && !m_panelPlaced) {
+            m_panelPlaced = true;
+            RestorePanelPlace(*this, *m_explanation);
+        }
+    });
 
     connect(m_view, &CChildView::playingChanged, this, &CMainFrame::OnUpdatePlay);
-    m_files = std::make_unique<SceneFileCommands>(
-        *this, *m_view, [this](const QString& line) { m_messagePane->setText(line); });
+    // The message pane's lines show in the panel too, where a refusal is still read with
+    // the status bar hidden.
+    m_files = std::make_unique<SceneFileCommands>(*this, *m_view, [this](const QString& line) {
+        m_messagePane->setText(line);
+        m_explanation->ShowNotice(line);
+    });
     // Editing's state and refusals take the message pane; with nothing to say it shows the idle text.
     connect(m_view, &CChildView::statusLine, this, [this](const QString& line) {
         m_messagePane->setText(line.isEmpty() ? QString::fromLatin1(IDLE_TEXT) : line);
+        m_explanation->ShowNotice(line);
     });
     connect(m_view, &CChildView::commandDone, this, &CMainFrame::OnSceneChanged);
     connect(m_explanation, &ExplanationPanel::stepChosen, m_view,
@@ -156,6 +178,8 @@ void CMainFrame::createStatusBar()
     // by itself when they clear.
     m_messagePane = new QLabel(QString::fromLatin1(IDLE_TEXT), m_statusBar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    // A long message is cut rather than widening the window past the screen.
+    m_messagePane->setMinimumWidth(1);
     m_statusBar->addWidget(m_messagePane, 1);
     // Permanent widgets, before the lock panes: status tips never cover them.
     for (QLabel** pane : {&m_figuresPane, &m_statePane}) {
@@ -323,6 +347,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // A panel never shown has its place still as it was kept.
+    if (m_panelPlaced)
+        KeepPanelPlace(*this, *m_explanation);
     QMainWindow::closeEvent(event);
 }
 

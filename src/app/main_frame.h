@@ -124,6 +124,7 @@ private:
     QString m_sceneFigures;
     std::optional<QString> m_stepFigures;  // for the step-through on show
     bool m_inSteps = false;
+    bool m_panelPlaced = false;  // the panel's kept place is applied when it first shows
     std::map<CommandId, QAction*> m_actions;
     bool m_menuOpenedByMouse = false;
     std::unique_ptr<SceneFileCommands> m_files;

@@ -5,13 +5,13 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "app/user_settings.h"
+
 namespace clipora {
 
 namespace {
 
 const QString RECENT_KEY = QStringLiteral("recentScenes");
-
-QSettings UserSettings() { return QSettings(QStringLiteral("Clipora"), QStringLiteral("Clipora")); }
 
 }  // namespace
 

@@ -4,16 +4,35 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "app/main_frame.h"
 #include "view/child_view.h"
 
 namespace clipora {
+
+namespace {
+
+// Where a widget lies on the screen in the screen's own pixels, as the X server counts
+// them at any scale factor: WxH+X+Y, or "hidden".
+std::string ScreenPlace(const QWidget& widget)
+{
+    if (!widget.isVisible())
+        return "hidden";
+    const qreal ratio = widget.devicePixelRatioF();
+    const QRectF logical(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    const QRect place(QPointF(logical.topLeft() * ratio).toPoint(), QSizeF(logical.size() * ratio).toSize());
+    return std::to_string(place.width()) + 'x' + std::to_string(place.height()) + '+' +
+           std::to_string(place.x()) + '+' + std::to_string(place.y());
+}
+
+}  // namespace
 
 std::unique_ptr<StateReport> StateReport::FromEnvironment(CMainFrame& frame)
 {
@@ -84,6 +103,8 @@ void StateReport::Write()
             << "state=" << m_frame.StatePane()->text().toStdString() << '\n'
             << "message=" << m_frame.MessagePane()->text().toStdString() << '\n'
             << "view=" << view.width() << 'x' << view.height() << '\n'
+            << "viewplace=" << ScreenPlace(view) << '\n'
+            << "statusplace=" << ScreenPlace(*m_frame.statusBar()) << '\n'
             << "probes=" << m_probes << '\n';
     }
     std::rename(next.toLocal8Bit().constData(), m_path.toLocal8Bit().constData());

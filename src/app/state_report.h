@@ -20,6 +20,9 @@ class CMainFrame;
 //   scenes    scenes made since the random sequence was seeded
 //   state     the status bar's state pane; message, its message pane
 //   view      the view's size, WxH
+//   viewplace, statusplace
+//             where the view and the status bar lie on the screen, WxH+X+Y in the screen's
+//             own pixels at any scale factor, or "hidden"
 //   probes    Tools keys (XF86Tools) the program has received: a test presses one after input
 //             and waits for the count, to know the program has handled all of that input.
 //             (A key the keyboard map has: one xdotool must map first can arrive unread.)

@@ -43,6 +43,12 @@ void DropClippingOutput()
     g_pDriftCyan = nullptr;
 }
 
+std::string DrawingHint(std::size_t polygon)
+{
+    return std::string("Drawing the ") + PolygonName(polygon) +
+           ": click to place a vertex, double-click to close it, Ctrl+V pastes a WKT polygon";
+}
+
 }  // namespace
 
 void SceneEditor::Bind()
@@ -51,10 +57,12 @@ void SceneEditor::Bind()
         m_bound = {};
         m_grabbed.reset();
         m_dragged.reset();
+        m_refused.clear();
         return;
     }
     if (m_bound[0].lock() == g_sceneList[0] && m_bound[1].lock() == g_sceneList[1])
         return;
+    m_refused.clear();
     m_bound = {g_sceneList[0], g_sceneList[1]};
     m_spins = {g_sceneList[0]->m_angularVelocity, g_sceneList[1]->m_angularVelocity};
     m_history.Reset(StateOfScene());
@@ -147,9 +155,12 @@ std::string SceneEditor::CloseDrawn()
         return {};
     const EditState& current = m_history.Current();
     const std::size_t polygon = current.closed;
-    if (auto problem = RingProblem(current.rings[polygon]))
-        return std::string("Cannot close the ") + PolygonName(polygon) + ": " + *problem + ". " +
-               StatusOf(current);
+    // The polygon's own status would name the same fault again: what to do next follows.
+    if (const std::optional<RingFault> fault = RingFaultOf(current.rings[polygon])) {
+        Refuse(current.rings[polygon], *fault, polygon);
+        return std::string("Cannot close the ") + PolygonName(polygon) + ": " + fault->text + ". " +
+               DrawingHint(polygon);
+    }
     return Commit(CloseDrawnPolygon(current, g_sceneList[polygon]->m_angle), "Cannot close");
 }
 
@@ -161,8 +172,10 @@ std::string SceneEditor::PasteRing(const std::vector<Vector_2D>& viewRing)
     const std::size_t polygon = current.closed;
     // Asked of the ring as pasted, so that a refusal quotes the numbers as written; the
     // commit asks again in the polygon's own frame.
-    if (auto problem = RingProblem(viewRing))
-        return std::string("Pasted polygon refused: ") + *problem + ". " + StatusOf(current);
+    if (const std::optional<RingFault> fault = RingFaultOf(viewRing)) {
+        Refuse(viewRing, *fault, std::nullopt);
+        return std::string("Pasted polygon refused: ") + fault->text + ". " + StatusOf(current);
+    }
     const OwnFrame frame = FrameOf(polygon);
     std::vector<Vector_2D> own;
     own.reserve(viewRing.size());
@@ -187,6 +200,7 @@ std::string SceneEditor::DragTo(Vector_2D viewPoint)
 {
     if (!Dragging())
         return {};
+    m_refused.clear();
     m_dragged = MoveVertex(m_history.Current(), m_grabbed->polygon, m_grabbed->index,
                            ToOwn(FrameOf(m_grabbed->polygon), viewPoint));
     Show(*m_dragged);
@@ -240,6 +254,7 @@ std::string SceneEditor::Step(bool (EditHistory::*move)(), std::vector<KeptScene
                               std::vector<KeptScene>& to)
 {
     const bool editable = CanEdit();
+    m_refused.clear();
     if (editable && (m_history.*move)()) {
         Show(m_history.Current());
         return StatusOf(m_history.Current());
@@ -299,6 +314,7 @@ std::string SceneEditor::File() { return CanEdit() ? m_file : std::string(); }
 
 void SceneEditor::Push(EditState next)
 {
+    m_refused.clear();
     m_history.Push(std::move(next));
     // A new edit forgets the scenes that could be redone, as it forgets the edits.
     m_after.clear();
@@ -306,9 +322,11 @@ void SceneEditor::Push(EditState next)
 
 std::string SceneEditor::Commit(EditState next, const char* refused)
 {
-    if (auto problem = ClosedRingProblem(next)) {
+    if (const std::optional<ClosedRingFault> found = FirstClosedRingFault(next)) {
         Show(m_history.Current());
-        return std::string(refused) + ", " + *problem + ": the last good shape is kept";
+        Refuse(next.rings[found->polygon], found->fault, found->polygon);
+        return std::string(refused) + ", " + PolygonName(found->polygon) + ": " + found->fault.text +
+               ": the last good shape is kept";
     }
     Push(WithoutRepeatedVertices(std::move(next)));
     Show(m_history.Current());
@@ -334,8 +352,25 @@ std::string SceneEditor::StatusOf(const EditState& state) const
         if (auto problem = RingProblem(ring))
             return std::string(PolygonName(polygon)) + ": " + *problem;
     }
-    return std::string("Drawing the ") + PolygonName(polygon) +
-           ": click to place a vertex, double-click to close it, Ctrl+V pastes a WKT polygon";
+    return DrawingHint(polygon);
+}
+
+const std::vector<RefusedEdge>& SceneEditor::RefusedEdges()
+{
+    Bind();
+    return m_refused;
+}
+
+void SceneEditor::Refuse(const std::vector<Vector_2D>& ring, const RingFault& fault,
+                         std::optional<std::size_t> polygon)
+{
+    m_refused.clear();
+    const std::optional<OwnFrame> frame = polygon ? std::optional(FrameOf(*polygon)) : std::nullopt;
+    const auto inScene = [&frame](Vector_2D p) { return frame ? ToView(*frame, p) : p; };
+    for (const std::size_t edge : fault.edges) {
+        if (edge < ring.size())
+            m_refused.push_back({inScene(ring[edge]), inScene(ring[(edge + 1) % ring.size()]), edge + 1});
+    }
 }
 
 void SceneEditor::Show(const EditState& state)

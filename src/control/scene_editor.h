@@ -10,8 +10,17 @@
 #include "control/edit_history.h"
 #include "geometry/polygon_2d.h"
 #include "geometry/rect.h"
+#include "geometry/ring_problem.h"
 
 namespace clipora {
+
+// An edge of a refused ring where it lies in the scene, with the number the refusal
+// gives it (from 1), for the view to mark.
+struct RefusedEdge {
+    Vector_2D from;
+    Vector_2D to;
+    std::size_t number = 0;
+};
 
 // What a click at a view point would act on.
 struct EditTarget {
@@ -81,6 +90,13 @@ public:
     // The status line for the scene as it stands, "" for a scene not being edited.
     std::string StatusLine();
 
+    // The edges at fault of the ring refused last (a ring that would not close, a pasted
+    // ring, a shape a move, an insert or a delete would have made), until the next edit
+    // or a new scene; none when the refusal names no edge.
+    const std::vector<RefusedEdge>& RefusedEdges();
+    // A command other than an edit changes what the marks were about.
+    void ForgetRefusal() { m_refused.clear(); }
+
     const EditState& Current() const { return m_history.Current(); }
     // The spin polygon `polygon` turns by when played, noted before any clipping stopped it.
     double Spin(std::size_t polygon) const { return m_spins.at(polygon); }
@@ -104,6 +120,10 @@ private:
     // Undo or Redo: an edit of the scene on show, else the scene kept last on that side.
     std::string Step(bool (EditHistory::*move)(), std::vector<KeptScene>& from, std::vector<KeptScene>& to);
     std::string StatusOf(const EditState& state) const;
+    // Marks the fault's edges of `ring`, given in polygon `polygon`'s own frame, or in the
+    // scene's when `polygon` is none.
+    void Refuse(const std::vector<Vector_2D>& ring, const RingFault& fault,
+                std::optional<std::size_t> polygon);
     void Show(const EditState& state);
 
     EditHistory m_history;
@@ -115,6 +135,7 @@ private:
     std::string m_file;
     std::vector<KeptScene> m_before;  // scenes replaced, the last one last
     std::vector<KeptScene> m_after;   // scenes undone, the next one last
+    std::vector<RefusedEdge> m_refused;
 };
 
 // Spins given to drawn polygons, in opposite senses, like two random ones often turn.

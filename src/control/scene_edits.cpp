@@ -89,9 +89,16 @@ EditState WithoutRepeatedVertices(EditState state)
 
 std::optional<std::string> ClosedRingProblem(const EditState& state)
 {
+    if (const std::optional<ClosedRingFault> found = FirstClosedRingFault(state))
+        return std::string(PolygonName(found->polygon)) + ": " + found->fault.text;
+    return std::nullopt;
+}
+
+std::optional<ClosedRingFault> FirstClosedRingFault(const EditState& state)
+{
     for (std::size_t i = 0; i < std::min(state.closed, state.rings.size()); ++i) {
-        if (auto problem = RingProblem(state.rings[i]))
-            return std::string(PolygonName(i)) + ": " + *problem;
+        if (std::optional<RingFault> fault = RingFaultOf(state.rings[i]))
+            return ClosedRingFault{i, std::move(*fault)};
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control/own_frame.h"
+#include "geometry/ring_problem.h"
 #include "geometry/vector_2d.h"
 #include "scene/scene_description.h"
 
@@ -53,5 +54,12 @@ EditState WithoutRepeatedVertices(EditState state);
 // Why a polygon of the state is not simple, "blue polygon: edges 2 and 5 cross or touch";
 // only closed polygons are asked, so a polygon being drawn is not a problem yet.
 std::optional<std::string> ClosedRingProblem(const EditState& state);
+
+// The first closed polygon of the state that is not simple, and its fault.
+struct ClosedRingFault {
+    std::size_t polygon = 0;
+    RingFault fault;
+};
+std::optional<ClosedRingFault> FirstClosedRingFault(const EditState& state);
 
 }  // namespace clipora

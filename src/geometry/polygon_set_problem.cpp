@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "geometry/edge_pairs.h"
@@ -46,7 +47,7 @@ bool BoxesNear(const Box& l, const Box& r)
 // How two rings of one set meet: the first fault of the pair, or where each lies against
 // the other.
 struct Meeting {
-    std::optional<std::string> fault;
+    std::optional<PolygonSetFault> fault;
     bool firstInside = false;   // the first ring lies inside the second
     bool secondInside = false;  // the second inside the first
 };
@@ -123,8 +124,9 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
         }
         if (what != nullptr && (!first || EdgePair(i, j) < *first)) {
             first = EdgePair(i, j);
-            meeting.fault = Named(nameX) + ": edge " + std::to_string(i + 1) + what + Named(nameY) +
-                            ", edge " + std::to_string(j + 1);
+            meeting.fault = PolygonSetFault{Named(nameX) + ": edge " + std::to_string(i + 1) + what +
+                                                Named(nameY) + ", edge " + std::to_string(j + 1),
+                                            {{nameX.polygon, nameX.hole, i}, {nameY.polygon, nameY.hole, j}}};
         }
     }
     if (meeting.fault)
@@ -132,7 +134,7 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
     const std::optional<bool> xInY = InsideOf(x, y, xNearY);
     const std::optional<bool> yInX = InsideOf(y, x, yNearX);
     if (!xInY || !yInX) {
-        meeting.fault = Named(nameX) + ": crosses " + Named(nameY) + " where they touch";
+        meeting.fault = PolygonSetFault{Named(nameX) + ": crosses " + Named(nameY) + " where they touch", {}};
         return meeting;
     }
     meeting.firstInside = *xInY;
@@ -150,6 +152,14 @@ std::string NameOfRing(std::size_t polygon, int hole)
 
 std::optional<std::string> PolygonSetProblem(const PolygonSet& set)
 {
+    std::optional<PolygonSetFault> fault = PolygonSetFaultOf(set);
+    if (!fault)
+        return std::nullopt;
+    return std::move(fault->text);
+}
+
+std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
+{
     std::vector<const Ring*> rings;
     std::vector<RingName> names;
     for (std::size_t p = 0; p < set.size(); ++p) {
@@ -161,8 +171,12 @@ std::optional<std::string> PolygonSetProblem(const PolygonSet& set)
         }
     }
     for (std::size_t k = 0; k < rings.size(); ++k)
-        if (const auto problem = RingProblem(*rings[k]))
-            return Named(names[k]) + ": " + *problem;
+        if (const auto fault = RingFaultOf(*rings[k])) {
+            PolygonSetFault named{Named(names[k]) + ": " + fault->text, {}};
+            for (const std::size_t edge : fault->edges)
+                named.edges.push_back({names[k].polygon, names[k].hole, edge});
+            return named;
+        }
 
     std::vector<Box> boxes;
     boxes.reserve(rings.size());
@@ -190,12 +204,13 @@ std::optional<std::string> PolygonSetProblem(const PolygonSet& set)
         const RingName& name = names[k];
         if (name.hole >= 0) {
             if (!inside[k][outerOf(name.polygon)])
-                return Named(name) + ": not inside its outer ring";
+                return PolygonSetFault{Named(name) + ": not inside its outer ring", {}};
             for (std::size_t l = k + 1; l < rings.size() && names[l].polygon == name.polygon; ++l)
                 if (inside[k][l] || inside[l][k])
-                    return "polygon " + std::to_string(name.polygon + 1) + ": holes " +
-                           std::to_string(name.hole + 1) + " and " + std::to_string(names[l].hole + 1) +
-                           " overlap";
+                    return PolygonSetFault{"polygon " + std::to_string(name.polygon + 1) + ": holes " +
+                                               std::to_string(name.hole + 1) + " and " +
+                                               std::to_string(names[l].hole + 1) + " overlap",
+                                           {}};
             continue;
         }
         // A polygon inside another's outer ring is fine only inside one of its holes.
@@ -206,8 +221,10 @@ std::optional<std::string> PolygonSetProblem(const PolygonSet& set)
             for (std::size_t h = l + 1; h < rings.size() && names[h].polygon == names[l].polygon; ++h)
                 inHole = inHole || inside[k][h];
             if (!inHole)
-                return "polygons " + std::to_string(std::min(name.polygon, names[l].polygon) + 1) + " and " +
-                       std::to_string(std::max(name.polygon, names[l].polygon) + 1) + " overlap";
+                return PolygonSetFault{
+                    "polygons " + std::to_string(std::min(name.polygon, names[l].polygon) + 1) + " and " +
+                        std::to_string(std::max(name.polygon, names[l].polygon) + 1) + " overlap",
+                    {}};
         }
     }
     return std::nullopt;

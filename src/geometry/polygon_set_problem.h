@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "geometry/polygon_set.h"
 
@@ -13,6 +15,24 @@ namespace clipora {
 // inside its outer ring, no two holes of a polygon and no two polygons overlapping, and
 // rings meeting one another at isolated points only, all decided at TOLERANCE_2D.
 std::optional<std::string> PolygonSetProblem(const PolygonSet& set);
+
+// An edge of a polygon set: its polygon, its ring (hole -1 for the outer ring) and its
+// index in that ring, all from 0; edge i runs from vertex i to the next.
+struct SetEdge {
+    std::size_t polygon = 0;
+    int hole = -1;
+    std::size_t edge = 0;
+
+    friend bool operator==(const SetEdge&, const SetEdge&) = default;
+};
+
+// PolygonSetProblem's line with the edges it names, for a drawing to mark them; a fault of
+// whole rings (a hole outside its outer ring, overlapping parts) names none.
+struct PolygonSetFault {
+    std::string text;
+    std::vector<SetEdge> edges;
+};
+std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set);
 
 // A ring as the messages name it: "polygon 2, outer ring", "polygon 2, hole 1" (hole -1 is
 // the outer ring; both numbered from 0 here).

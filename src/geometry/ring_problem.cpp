@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "geometry/coordinate_problem.h"
 #include "geometry/edge_pairs.h"
@@ -37,11 +38,20 @@ bool FoldsBack(const Vector_2D& p, const Vector_2D& q, const Vector_2D& s)
 
 std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
 {
+    std::optional<RingFault> fault = RingFaultOf(ring);
+    if (!fault)
+        return std::nullopt;
+    return std::move(fault->text);
+}
+
+std::optional<RingFault> RingFaultOf(const std::vector<Vector_2D>& ring)
+{
     // Every later test measures against TOLERANCE_2D, which only coordinates within
     // the limit resolve.
     for (std::size_t i = 0; i < ring.size(); ++i) {
         if (auto problem = PointProblem(ring[i]))
-            return Numbered("vertex ", i) + ": " + *problem;
+            return RingFault{Numbered("vertex ", i) + ": " + *problem,
+                             {(i + ring.size() - 1) % ring.size(), i}};
     }
 
     // The distinct vertices, with their numbers in the ring as given; the ring itself
@@ -68,7 +78,7 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
             numbers.pop_back();
         }
         if (kept.size() < 3)
-            return std::string("fewer than three distinct vertices");
+            return RingFault{"fewer than three distinct vertices", {}};
     }
     const std::vector<Vector_2D>& points = distinct ? ring : kept;
     const auto numberOf = [&](std::size_t i) { return distinct ? i : numbers[i]; };
@@ -103,9 +113,9 @@ std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring)
         }
     }
     if (first)
-        return problem;
+        return RingFault{problem, {numberOf(first->first), numberOf(first->second)}};
     if (std::fabs(TwiceSignedArea(points)) * 0.5 <= TOLERANCE_2D * TOLERANCE_2D)
-        return std::string("zero area");
+        return RingFault{"zero area", {}};
     return std::nullopt;
 }
 

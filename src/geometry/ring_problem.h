@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,16 @@ namespace clipora {
 // numbered from 1 as the user sees them. Edges that only come within TOLERANCE_2D of
 // each other count as touching, which a simple ring never does.
 std::optional<std::string> RingProblem(const std::vector<Vector_2D>& ring);
+
+// RingProblem's line with what it names: the edges at fault, by their index from 0 in the
+// ring as given (edge i runs from vertex i to the next), for a drawing to mark them. A
+// vertex that is no coordinate names its two edges; fewer than three distinct vertices and
+// zero area name none.
+struct RingFault {
+    std::string text;
+    std::vector<std::size_t> edges;
+};
+std::optional<RingFault> RingFaultOf(const std::vector<Vector_2D>& ring);
 
 // Whether the edges p-q and q-s, neighbours at q, fold back onto each other: the far end
 // of one lies within TOLERANCE_2D of the other.

@@ -24,6 +24,7 @@
 #include "view/back_buffer.h"
 #include "view/clip_step_overlay.h"
 #include "view/fault_report.h"
+#include "view/refused_edges_overlay.h"
 #include "view/render_scene.h"
 
 namespace clipora {
@@ -311,7 +312,8 @@ void CChildView::RepaintNow()
     } else if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
         repaint();
     } else {
-        repaint(m_impl->drawnExtent.united(SceneExtent()));
+        repaint(m_impl->drawnExtent.united(SceneExtent())
+                    .united(RefusedEdgesExtent(m_impl->editor.RefusedEdges())));
     }
 }
 
@@ -371,6 +373,11 @@ QImage& CChildView::RenderCurrentFrame()
         DrawClipStep(overlay, *steps);
         m_impl->drawnExtent |= ClipStepExtent(*steps);
     }
+    if (const std::vector<RefusedEdge>& refused = m_impl->editor.RefusedEdges(); !refused.empty()) {
+        QPainter overlay(&buffer);
+        DrawRefusedEdges(overlay, refused);
+        m_impl->drawnExtent |= RefusedEdgesExtent(refused);
+    }
     // Nothing lands outside the buffer; a far polygon's extent, kept whole, would have
     // the next frame clear millions of pixels that are not there.
     m_impl->drawnExtent &= buffered;
@@ -397,7 +404,16 @@ void CChildView::RunCommand(std::function<void()> command)
         if (m_impl->editor.Dragging() && !m_impl->editor.DragProblem())
             m_impl->editor.EndDrag();
         m_impl->problemReported = false;
+        const std::optional<SceneDescription> before = DescribeScene();
+        const std::size_t entries = g_sceneList.size();
         m_impl->guard.RunCommand(command);
+        // The marks of a refused ring go once the scene moves or changes.
+        if (!m_impl->editor.RefusedEdges().empty() &&
+            (IsPlaying() || ClipSteps() != nullptr || g_sceneList.size() != entries ||
+             DescribeScene() != before)) {
+            m_impl->editor.ForgetRefusal();
+            RepaintNow();
+        }
         // A refusal stays on show; otherwise the line tells the state of the scene now.
         if (!m_impl->problemReported)
             emit statusLine(QString::fromStdString(m_impl->editor.StatusLine()));

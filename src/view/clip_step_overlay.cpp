@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "view/draw.h"
+#include "view/drawn_line.h"
 #include "view/label_placement.h"
 #include "view/step_colors.h"
 
@@ -26,15 +28,15 @@ QPointF ToPoint(const Vector_2D& v) { return QPointF(v.m_x, v.m_y); }
 
 QPainterPath PathOf(const Ring& points, bool closed)
 {
-    QPainterPath path;
+    DrawnLine line;
     if (points.empty())
-        return path;
-    path.moveTo(ToPoint(points.front()));
+        return {};
+    line.MoveTo(ToPoint(points.front()));
     for (std::size_t i = 1; i < points.size(); ++i)
-        path.lineTo(ToPoint(points[i]));
+        line.LineTo(ToPoint(points[i]));
     if (closed)
-        path.closeSubpath();
-    return path;
+        line.Close();
+    return line.Path();
 }
 
 // A line in its colour over a darker, wider one, so it reads on every fill beneath.
@@ -50,6 +52,30 @@ void StrokeWithHalo(QPainter& painter, const QPainterPath& path, const QColor& c
     painter.drawPath(path);
 }
 
+// The part of the painter's logical plane that reaches its device, grown by the widest
+// line and mark drawn, so what lies outside it can be left out whole; null when the device
+// gives no size to judge by.
+QRectF VisibleArea(const QPainter& painter)
+{
+    const QPaintDevice* device = painter.device();
+    if (device == nullptr || device->width() <= 0 || device->height() <= 0)
+        return {};
+    const qreal ratio = device->devicePixelRatioF();
+    QRectF area = painter.worldTransform().inverted().mapRect(
+        QRectF(0.0, 0.0, device->width() / ratio, device->height() / ratio));
+    if (painter.hasClipping())
+        area &= painter.clipBoundingRect();
+    return area.adjusted(-FOCUS_RADIUS - 5.0, -FOCUS_RADIUS - 5.0, FOCUS_RADIUS + 5.0, FOCUS_RADIUS + 5.0);
+}
+
+bool MayShow(const QRectF& visible, QPointF from, QPointF to)
+{
+    if (visible.isNull())
+        return true;
+    return std::max(from.x(), to.x()) >= visible.left() && std::min(from.x(), to.x()) <= visible.right() &&
+           std::max(from.y(), to.y()) >= visible.top() && std::min(from.y(), to.y()) <= visible.bottom();
+}
+
 void DrawInput(QPainter& painter, const Ring& ring, const QColor& color, bool vertices)
 {
     StrokeWithHalo(painter, PathOf(ring, true), color, 1.5);
@@ -57,8 +83,19 @@ void DrawInput(QPainter& painter, const Ring& ring, const QColor& color, bool ve
         return;
     painter.setPen(QPen(HALO_COLOR, 1.0));
     painter.setBrush(color);
-    for (const Vector_2D& v : ring)
-        painter.drawEllipse(ToPoint(v), VERTEX_RADIUS, VERTEX_RADIUS);
+    // A dot on the one drawn last would cover the same pixels again.
+    const QRectF visible = VisibleArea(painter);
+    std::optional<QPointF> last;
+    for (const Vector_2D& v : ring) {
+        const QPointF at = ToPoint(v);
+        if (last &&
+            QPointF::dotProduct(at - *last, at - *last) < DrawnLine::DRAWN_STEP * DrawnLine::DRAWN_STEP)
+            continue;
+        if (MayShow(visible, at, at)) {
+            painter.drawEllipse(at, VERTEX_RADIUS, VERTEX_RADIUS);
+            last = at;
+        }
+    }
 }
 
 const Walk& WalkOf(const ClipResult& result, Input input)
@@ -70,10 +107,11 @@ const QColor& ChainColor(Input input) { return input == Input::A ? CHAIN_COLOR_A
 
 }  // namespace
 
-void DrawStretchLine(QPainter& painter, QPointF from, QPointF to, Location location, Input walk, bool focus)
+namespace {
+
+// Stretches drawn by their location: `path` may hold many of them, one subpath each.
+void StrokeStretches(QPainter& painter, const QPainterPath& path, Location location, Input walk, bool focus)
 {
-    QPainterPath path(from);
-    path.lineTo(to);
     const qreal extra = focus ? 2.0 : 0.0;
     switch (location) {
     case Location::Inside:
@@ -86,6 +124,15 @@ void DrawStretchLine(QPainter& painter, QPointF from, QPointF to, Location locat
         StrokeWithHalo(painter, path, SHARED_STRETCH_COLOR, 3.0 + extra, Qt::DashDotLine);
         break;
     }
+}
+
+}  // namespace
+
+void DrawStretchLine(QPainter& painter, QPointF from, QPointF to, Location location, Input walk, bool focus)
+{
+    QPainterPath path(from);
+    path.lineTo(to);
+    StrokeStretches(painter, path, location, walk, focus);
     if (!focus)
         return;
     // An arrowhead halfway shows which way the walk goes.
@@ -215,16 +262,44 @@ private:
         }
     }
 
+    // A run of stretches of one look in drawing order is stroked as one path, a polyline
+    // where each begins at the end of the one before: a step of many thousand stretches
+    // costs a few strokes, not two for each. Stretches wholly outside the device are left out.
     void DrawStretches()
     {
+        const QRectF visible = VisibleArea(m_painter);
+        DrawnLine run;
+        Location runLocation = Location::Outside;
+        Input runWalk = Input::A;
+        const auto flush = [&] {
+            if (!run.IsEmpty())
+                StrokeStretches(m_painter, run.Path(), runLocation, runWalk, false);
+            run.Clear();
+        };
         for (const StretchRef& ref : m_step.stretches) {
             const Walk& walk = WalkOf(m_result, ref.walk);
             if (ref.index >= walk.stretches.size())
                 continue;
             const WalkStretch& stretch = walk.stretches[ref.index];
-            DrawStretchLine(m_painter, ToPoint(stretch.from), ToPoint(stretch.to), stretch.location, ref.walk,
-                            m_step.focusStretch == ref);
+            const QPointF from = ToPoint(stretch.from);
+            const QPointF to = ToPoint(stretch.to);
+            if (m_step.focusStretch == ref) {
+                flush();
+                DrawStretchLine(m_painter, from, to, stretch.location, ref.walk, true);
+                continue;
+            }
+            if (!MayShow(visible, from, to))
+                continue;
+            if (stretch.location != runLocation || ref.walk != runWalk) {
+                flush();
+                runLocation = stretch.location;
+                runWalk = ref.walk;
+            }
+            if (run.IsEmpty() || run.LastGiven() != from)
+                run.MoveTo(from);
+            run.LineTo(to);
         }
+        flush();
     }
 
     void DrawChains()

@@ -103,4 +103,17 @@ check "a vertex beyond the limit" 1 1 \
   "${without_display[@]}" "$app" "$work/far.json" --clip --export "$work/i.png"
 [ ! -e "$work/i.png" ] || { echo "FAIL a vertex beyond the limit: a picture was written"; failures=$((failures + 1)); }
 
+# Any extension Qt writes is written in its format; any other is refused before any work.
+check "export as JPEG" 0 0 '^$' "${without_display[@]}" "$app" --seed 7 --clip --export "$work/j.JPG" --size 320x200
+[ "$(od -An -tx1 -N3 "$work/j.JPG" | tr -d ' ')" = ffd8ff ] && echo "ok   export as JPEG picture" ||
+  { echo "FAIL export as JPEG: $work/j.JPG is not JPEG"; failures=$((failures + 1)); }
+check "export as BMP" 0 0 '^$' "${without_display[@]}" "$app" --seed 7 --export "$work/k.bmp" --size 320x200
+[ "$(head -c2 "$work/k.bmp")" = BM ] && echo "ok   export as BMP picture" ||
+  { echo "FAIL export as BMP: $work/k.bmp is not BMP"; failures=$((failures + 1)); }
+check "export of another kind" 1 1 '^clipora: cannot export .*/l\.txt: the name must end in \.svg or in one of \..*png' \
+  "${stepping[@]}" "$app" --seed 7 --step 2 --export "$work/l.txt"
+[ ! -e "$work/l.txt" ] || { echo "FAIL export of another kind: a file was written"; failures=$((failures + 1)); }
+check "export with no extension" 1 1 '^clipora: cannot export .*/m: the name must end' \
+  "${without_display[@]}" "$app" --seed 7 --export "$work/m"
+
 [ "$failures" -eq 0 ]

@@ -95,7 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"TwoSceneFiles", {"a.json", "b.json"}, "b.json"},
         MalformedCase{"ClipWithoutExport", {"--clip"}, "--clip"},
         MalformedCase{"SizeWithoutExport", {"--size", "10x10"}, "--size"},
-        MalformedCase{"ExportOfAnotherKind", {"--export", "a.jpg"}, "a.jpg"},
         MalformedCase{"StepWithClip", {"--export", "a.png", "--step", "3", "--clip"}, "contradict"},
         MalformedCase{"StepZero", {"--export", "a.png", "--step", "0"}, "'0' for --step"},
         MalformedCase{"StepNotANumber", {"--export", "a.png", "--step", "two"}, "'two' for --step"},

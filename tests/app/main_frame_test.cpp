@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -19,6 +21,7 @@
 #include "app/app_icons.h"
 #include "app/command_table.h"
 #include "app/dlg_help.h"
+#include "app/explanation_panel.h"
 #include "app/help_lines.h"
 #include "app/key_lock_panes.h"
 #include "app/scene_json.h"
@@ -544,6 +547,66 @@ private slots:
         QVERIFY(area.contains(m_frame->frameGeometry()));
         m_frame->showMaximized();
         QTRY_COMPARE(m_frame->frameGeometry(), area);
+    }
+
+    // A narrow window keeps the drawing area's least size: the panel beside it gives way,
+    // and the window is no narrower than the two together.
+    void aNarrowWindowKeepsTheViewAndThePanelGivesWay()
+    {
+        m_frame = ShowFrame();
+        m_frame->Action(CommandId::ViewExplanation)->trigger();
+        Settle();
+        ExplanationPanel& panel = *m_frame->Explanation();
+        QVERIFY(!panel.isHidden());
+        const int wide = panel.width();
+        m_frame->resize(300, 300);
+        Settle();
+        CChildView& view = *m_frame->View();
+        QTRY_VERIFY(view.width() >= view.minimumWidth());
+        QVERIFY(view.minimumWidth() >= 300 && view.minimumHeight() >= 200);
+        QVERIFY(view.height() >= view.minimumHeight());
+        QVERIFY(panel.width() <= wide);
+        QVERIFY(m_frame->width() > 300);
+        QCOMPARE(m_frame->width(), m_frame->minimumSizeHint().width());
+    }
+
+    // Taller than the window, the panel scrolls; the window keeps its height.
+    void theExplanationScrollsInALowWindow()
+    {
+        m_frame = ShowFrame();
+        m_frame->resize(900, 320);
+        m_frame->Action(CommandId::ViewExplanation)->trigger();
+        Settle();
+        auto* scroll = m_frame->Explanation()->findChild<QScrollArea*>(QStringLiteral("explanationScroll"));
+        QVERIFY(scroll != nullptr);
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(m_frame->height(), 320);
+    }
+
+    // The panel's side and width as the user left them come back in the next window.
+    void thePanelsPlaceIsKeptBetweenRuns()
+    {
+        m_frame = ShowFrame();
+        ExplanationPanel* panel = m_frame->Explanation();
+        QCOMPARE(m_frame->dockWidgetArea(panel), Qt::RightDockWidgetArea);
+        m_frame->Action(CommandId::ViewExplanation)->trigger();
+        m_frame->addDockWidget(Qt::LeftDockWidgetArea, panel);
+        m_frame->resizeDocks({panel}, {340}, Qt::Horizontal);
+        Settle();
+        QTRY_COMPARE(panel->width(), 340);
+        QVERIFY(m_frame->close());
+        m_frame.reset();
+
+        m_frame = ShowFrame();
+        panel = m_frame->Explanation();
+        QCOMPARE(m_frame->dockWidgetArea(panel), Qt::LeftDockWidgetArea);
+        m_frame->Action(CommandId::ViewExplanation)->trigger();
+        Settle();
+        QTRY_COMPARE(panel->width(), 340);
+        QVERIFY(!panel->isFloating());
+        // The next tests begin from no kept place.
+        QSettings(QStringLiteral("Clipora"), QStringLiteral("Clipora")).remove(panel->objectName());
     }
 
 private:

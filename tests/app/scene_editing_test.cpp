@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 
 #include <sys/stat.h>
 
+#include "app/explanation_panel.h"
 #include "app/export_picture.h"
 #include "app/headless_export.h"
 #include "app/save_atomically.h"
@@ -168,6 +170,49 @@ private slots:
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
         QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
         QCOMPARE(ShownRing(0), RED);
+    }
+
+    // A bow-tie does not close: the reason is given once, in the status bar and in the
+    // panel, which still says it with the status bar hidden, and its two crossing edges are
+    // marked on the canvas until the ring is edited.
+    void aRefusedRingsEdgesAreMarkedOnTheCanvasAndTheReasonGivenOnce()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        m_frame->Action(CommandId::ViewStatusBar)->trigger();
+        m_frame->Action(CommandId::ViewExplanation)->trigger();
+        QVERIFY(m_frame->statusBar()->isHidden());
+        const auto marked = [&view] {
+            const QImage frame = ShownFrame(view);
+            int orange = 0;
+            for (int y = 0; y < frame.height(); ++y)
+                for (int x = 0; x < frame.width(); ++x)
+                    orange += frame.pixel(x, y) == qRgb(255, 140, 0) ? 1 : 0;
+            return orange;
+        };
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        for (const QPoint at : {QPoint(100, 100), QPoint(200, 200), QPoint(200, 100), QPoint(100, 200)})
+            QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(101, 200));
+        QCOMPARE(marked(), 0);
+        QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(101, 200));
+
+        const QString reason = QStringLiteral("Cannot close the red polygon: edges 1 and 3 cross or touch. ");
+        QVERIFY2(m_frame->MessagePane()->text().startsWith(reason),
+                 qPrintable(m_frame->MessagePane()->text()));
+        QCOMPARE(m_frame->MessagePane()->text().count(QStringLiteral("cross or touch")), 1);
+        QCOMPARE(m_frame->Explanation()->NoticeText(), m_frame->MessagePane()->text());
+        // Both edges, over 100 pixels long, in a line some pixels wide.
+        QVERIFY2(marked() > 400, qPrintable(QString::number(marked())));
+        // Edge 1 and edge 3 are marked three quarters along, clear of their labels.
+        const QImage frame = ShownFrame(view);
+        const qreal ratio = view.devicePixelRatioF();
+        for (const QPoint along : {QPoint(175, 175), QPoint(125, 175)})
+            QCOMPARE(QColor(frame.pixel(along * ratio)), QColor(255, 140, 0));
+
+        PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(marked(), 0);
+        QVERIFY(!m_frame->Explanation()->NoticeText().contains(QStringLiteral("cross")));
     }
 
     void startClippingRefusesAPolygonStillBeingDrawn()

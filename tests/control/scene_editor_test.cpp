@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/input_polygons.h"
@@ -50,6 +51,19 @@ protected:
 
     SceneEditor editor;
 };
+
+void ExpectMarked(const std::vector<RefusedEdge>& marked, const std::vector<RefusedEdge>& expected)
+{
+    ASSERT_EQ(marked.size(), expected.size());
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        EXPECT_EQ(marked[i].number, expected[i].number);
+        for (const auto& [got, want] :
+             {std::pair(marked[i].from, expected[i].from), std::pair(marked[i].to, expected[i].to)}) {
+            EXPECT_NEAR(got.m_x, want.m_x, 1e-9) << "edge " << marked[i].number;
+            EXPECT_NEAR(got.m_y, want.m_y, 1e-9) << "edge " << marked[i].number;
+        }
+    }
+}
 
 const std::vector<Vector_2D> RED_SQUARE{{100, 100}, {200, 100}, {200, 200}, {100, 200}};
 const std::vector<Vector_2D> BLUE_SQUARE{{150, 150}, {250, 150}, {250, 250}, {150, 250}};
@@ -176,13 +190,48 @@ TEST_F(SceneEditorTest, ACrossingDrawnRingDoesNotClose)
     for (const Vector_2D p :
          {Vector_2D(100, 100), Vector_2D(200, 200), Vector_2D(200, 100), Vector_2D(100, 200)})
         editor.Place(p);
-    EXPECT_EQ(editor.CloseDrawn().rfind("Cannot close the red polygon: edges 1 and 3 cross or touch. ", 0),
-              0u);
+    // The reason once, then what to do; the two crossing edges are marked where they lie.
+    EXPECT_EQ(editor.CloseDrawn(),
+              "Cannot close the red polygon: edges 1 and 3 cross or touch. Drawing the red "
+              "polygon: click to place a vertex, double-click to close it, Ctrl+V pastes a "
+              "WKT polygon");
+    ExpectMarked(editor.RefusedEdges(), {{{100, 100}, {200, 200}, 1}, {{200, 100}, {100, 200}, 3}});
     EXPECT_TRUE(editor.Drawing());
     EXPECT_EQ(editor.Current().closed, 0u);
-    // Undoing the last click and closing gives the triangle.
+    // Undoing the last click edits the ring: the marks go, and closing gives the triangle.
     editor.Undo();
+    EXPECT_TRUE(editor.RefusedEdges().empty());
     EXPECT_EQ(editor.CloseDrawn().rfind("Drawing the blue polygon", 0), 0u);
+}
+
+// Each refusal marks the edges its line names, in the scene, until the next edit or a new
+// scene; a refusal that names no edge marks none.
+TEST_F(SceneEditorTest, ARefusedRingsEdgesAreMarkedUntilTheNextEditOrANewScene)
+{
+    DrawTwoSquares();
+    editor.Grab(editor.TargetAt({200, 100}, 6.0));
+    editor.DragTo({50, 150});
+    EXPECT_TRUE(editor.RefusedEdges().empty());  // a shape on its way is not refused yet
+    editor.EndDrag();
+    ExpectMarked(editor.RefusedEdges(), {{{50, 150}, {200, 200}, 2}, {{100, 200}, {100, 100}, 4}});
+    // The next drag edits the ring.
+    editor.Grab(editor.TargetAt({200, 200}, 6.0));
+    editor.DragTo({210, 210});
+    EXPECT_TRUE(editor.RefusedEdges().empty());
+    editor.EndDrag();
+
+    editor.Delete(editor.TargetAt({100, 100}, 6.0));
+    EXPECT_EQ(editor.Delete(editor.TargetAt({210, 210}, 6.0)),
+              "Delete refused, red polygon: fewer than three distinct vertices: the last good shape is kept");
+    EXPECT_TRUE(editor.RefusedEdges().empty());
+
+    editor.StartDrawing(VIEW);
+    EXPECT_EQ(editor.PasteRing({{0, 0}, {10, 10}, {10, 0}, {0, 10}})
+                  .rfind("Pasted polygon refused: edges 1 and 3", 0),
+              0u);
+    ExpectMarked(editor.RefusedEdges(), {{{0, 0}, {10, 10}, 1}, {{10, 0}, {0, 10}, 3}});
+    ClearScene();
+    EXPECT_TRUE(editor.RefusedEdges().empty());
 }
 
 TEST_F(SceneEditorTest, APastedRingClosesThePolygonBeingDrawn)

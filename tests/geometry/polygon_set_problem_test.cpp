@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace clipora {
 namespace {
@@ -26,6 +29,44 @@ TEST_P(PolygonSetProblemTest, NamesThePolygonTheRingAndTheEdges)
         EXPECT_FALSE(problem.has_value()) << *problem;
     else
         EXPECT_EQ(problem.value_or("valid"), GetParam().problem);
+}
+
+// The fault names the edges its line names, with their rings, from 0; a fault of whole
+// rings names none.
+TEST_P(PolygonSetProblemTest, TheFaultNamesTheEdgesOfItsLine)
+{
+    const auto fault = PolygonSetFaultOf(GetParam().set);
+    ASSERT_EQ(fault.has_value(), GetParam().problem != nullptr);
+    if (!fault)
+        return;
+    EXPECT_EQ(fault->text, GetParam().problem);
+    const auto ringOf = [](const char* text) {
+        unsigned polygon = 0;
+        unsigned hole = 0;
+        if (std::sscanf(text, "polygon %u, hole %u", &polygon, &hole) == 2)
+            return SetEdge{polygon - 1, static_cast<int>(hole) - 1, 0};
+        std::sscanf(text, "polygon %u", &polygon);
+        return SetEdge{polygon - 1, -1, 0};
+    };
+    std::vector<SetEdge> expected;
+    const std::string text = fault->text;
+    unsigned first = 0;
+    unsigned second = 0;
+    if (const auto at = text.find(": edges ");
+        at != std::string::npos &&
+        std::sscanf(text.c_str() + at, ": edges %u and %u", &first, &second) == 2) {
+        const SetEdge ring = ringOf(text.c_str());
+        expected = {{ring.polygon, ring.hole, first - 1}, {ring.polygon, ring.hole, second - 1}};
+    } else if (const auto edge = text.find(": edge "); edge != std::string::npos) {
+        const auto other = text.find(", edge ", edge + 1);
+        std::sscanf(text.c_str() + edge, ": edge %u", &first);
+        std::sscanf(text.c_str() + other, ", edge %u", &second);
+        const auto otherRing = text.find("polygon", edge);
+        const SetEdge one = ringOf(text.c_str());
+        const SetEdge two = ringOf(text.c_str() + otherRing);
+        expected = {{one.polygon, one.hole, first - 1}, {two.polygon, two.hole, second - 1}};
+    }
+    EXPECT_EQ(fault->edges, expected);
 }
 
 const Ring TRIANGLE_HOLE_ON_THE_LEFT_EDGE{{0, 5}, {4, 3}, {4, 7}};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 #include <random>
@@ -29,6 +30,26 @@ TEST_P(RingProblemTest, NamesWhatIsWrong)
         EXPECT_FALSE(problem.has_value()) << *problem;
     else
         EXPECT_EQ(problem.value_or("simple"), GetParam().problem);
+}
+
+// The fault names the edges its line names, from 0: "edges 2 and 4" are edges 1 and 3, a
+// vertex's two edges are those that meet at it, and a line naming no edge names none.
+TEST_P(RingProblemTest, TheFaultNamesTheEdgesOfItsLine)
+{
+    const Points& ring = GetParam().ring;
+    const auto fault = RingFaultOf(ring);
+    ASSERT_EQ(fault.has_value(), GetParam().problem != nullptr);
+    if (!fault)
+        return;
+    EXPECT_EQ(fault->text, GetParam().problem);
+    std::vector<std::size_t> expected;
+    unsigned first = 0;
+    unsigned second = 0;
+    if (std::sscanf(GetParam().problem, "edges %u and %u", &first, &second) == 2)
+        expected = {first - 1, second - 1};
+    else if (std::sscanf(GetParam().problem, "vertex %u", &first) == 1)
+        expected = {(first + ring.size() - 2) % ring.size(), first - 1};
+    EXPECT_EQ(fault->edges, expected);
 }
 
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
