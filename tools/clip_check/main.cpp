@@ -5,6 +5,7 @@
 // run over the ring-pair families too.
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -190,12 +191,13 @@ struct FamilyCounts {
 std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
                                const std::vector<ArgumentOrder>& orders, Operation operation)
 {
-    const ReferenceIntersection reference =
+    ReferenceIntersection reference =
         IntersectExactly(pair.a, pair.b, family.exact, reference::ClipperScaleFor(pair.a, pair.b));
+    reference.allowed = std::ldexp(reference.allowed, family.exponent);
     std::vector<Verdict> verdicts;
     for (const ArgumentOrder order : orders) {
         const bool swapped = order == ArgumentOrder::Swapped;
-        if (operation != Operation::Intersection) {
+        if (operation != Operation::Intersection || family.exponent != 0) {
             // b - a is a's area less the same intersection: the reference of the swapped
             // pair is the same.
             verdicts.push_back(swapped ? JudgeOverlay(pair.b, pair.a, operation, reference)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clipping/overlay.h"
+#include "geometry/tolerance_frame.h"
 #include "peer_verdict.h"
 
 namespace clipora::clip_check {
@@ -52,7 +53,7 @@ void RunOne(const std::string& file, const PeerCase& peerCase, const PeerReferen
     bool refused = false;
     try {
         const PolygonSet result = Overlay(first, second, operation.operation).polygons;
-        failure = PeerMismatch(peerCase, reference, result, 0);
+        failure = PeerMismatch(peerCase, reference, result, ToleranceFrameExponent(first, second));
     } catch (const std::exception& error) {
         refused = true;
         failure = std::string("refused: ") + error.what();

@@ -13,6 +13,11 @@ namespace clipora::clip_check {
 
 namespace {
 
+// How far a result's boundary may lie from the exact one, relative to the inputs' extent,
+// wherever the tolerance is finer than that: a double's rounding over a long run of
+// computed crossings.
+constexpr double RELATIVE_POSITION = 1e-9;
+
 // Calls visit(ring) for every ring of the set.
 template <typename Visit>
 void ForEachRing(const PolygonSet& set, Visit visit)
@@ -97,14 +102,15 @@ std::optional<std::string> PeerMismatch(const PeerCase& peerCase, const PeerRefe
 {
     if (const auto problem = PolygonSetProblem(ScaledPolygonSet(result, frameExponent)))
         return "the result is not valid: " + *problem;
-    const double d = std::max(1e-9 * PeerExtent(peerCase), ToleranceInFrame(frameExponent));
+    const double d = std::max(RELATIVE_POSITION * PeerExtent(peerCase), ToleranceInFrame(frameExponent));
     const double allowed = d * (Perimeter(peerCase.a) + Perimeter(peerCase.b));
     const double area = Area(result);
     if (!(std::fabs(area - reference.area) <= allowed))
         return Format("area %.17g, reference %.17g, allowed difference %.3g, off by %.2g of it", area,
                       reference.area, allowed,
                       std::fabs(area - reference.area) / std::max(std::fabs(reference.area), 1e-300));
-    const double threshold = std::max(1e-5, d);
+    // Parts thinner than the screen's tolerance are not counted at any scale.
+    const double threshold = std::max(TOLERANCE_2D, d);
     const Counts counts = CountParts(result, threshold);
     const Counts expected = CountParts(reference.result, threshold);
     if (counts.polygons != expected.polygons || counts.holes != expected.holes)

@@ -12,7 +12,7 @@ namespace clipora::clip_check {
 // for a frame exponent k, see ToleranceFrameExponent), its area lie within d times the two
 // inputs' perimeters of the reference's, with d the larger of 1e-9 times the inputs'
 // extent and that tolerance, and its polygons and holes be as many once parts whose area
-// over perimeter is below max(1e-5, d) are left out of both.
+// over perimeter is below max(TOLERANCE_2D, d) are left out of both.
 std::optional<std::string> PeerMismatch(const PeerCase& peerCase, const PeerReference& reference,
                                         const PolygonSet& result, int frameExponent);
 
