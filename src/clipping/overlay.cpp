@@ -1,5 +1,6 @@
 #include "clipping/overlay.h"
 
+#include <cmath>
 #include <utility>
 
 #include "clipping/crossing_table.h"
@@ -9,6 +10,7 @@
 #include "clipping/overlay_clean.h"
 #include "clipping/stretch_locations.h"
 #include "clipping/walks.h"
+#include "geometry/tolerance_frame.h"
 
 namespace clipora {
 
@@ -17,9 +19,7 @@ namespace {
 // Both inputs come out of the cleaning with the interior on the left of every ring.
 constexpr double INTERIOR_ON_LEFT = 1.0;
 
-}  // namespace
-
-OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation)
+OverlayResult OverlayInFrame(const PolygonSet& a, const PolygonSet& b, Operation operation)
 {
     // Clean.
     CleanInput inputA = CleanPolygonSet(a, "a");
@@ -54,6 +54,55 @@ OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operat
     result.ringsB = std::move(inputB.rings);
     result.originsA = std::move(inputA.origins);
     result.originsB = std::move(inputB.origins);
+    return result;
+}
+
+Vector_2D ScaledPoint(const Vector_2D& p, int exponent)
+{
+    return {std::ldexp(p.m_x, exponent), std::ldexp(p.m_y, exponent)};
+}
+
+void ScaleRings(std::vector<Ring>& rings, int exponent)
+{
+    for (Ring& ring : rings)
+        ring = ScaledRing(std::move(ring), exponent);
+}
+
+void ScaleWalk(Walk& walk, int exponent)
+{
+    for (WalkStretch& stretch : walk.stretches) {
+        stretch.from = ScaledPoint(stretch.from, exponent);
+        stretch.to = ScaledPoint(stretch.to, exponent);
+    }
+    ScaleRings(walk.chains, exponent);
+}
+
+// Everything the run made, every point multiplied by 2^exponent; the parameters along
+// edges stay as they are.
+void ScaleResult(OverlayResult& result, int exponent)
+{
+    result.polygons = ScaledPolygonSet(std::move(result.polygons), exponent);
+    ScaleRings(result.ringsA, exponent);
+    ScaleRings(result.ringsB, exponent);
+    for (Crossing& crossing : result.crossings)
+        crossing.point = ScaledPoint(crossing.point, exponent);
+    ScaleWalk(result.walkOfA, exponent);
+    ScaleWalk(result.walkOfB, exponent);
+    for (Piece& piece : result.pieces)
+        piece.ring = ScaledRing(std::move(piece.ring), exponent);
+}
+
+}  // namespace
+
+OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation)
+{
+    // The tolerance questions are decided in the frame of ToleranceFrameExponent.
+    const int exponent = ToleranceFrameExponent(a, b);
+    if (exponent == 0)
+        return OverlayInFrame(a, b, operation);
+    OverlayResult result =
+        OverlayInFrame(ScaledPolygonSet(a, exponent), ScaledPolygonSet(b, exponent), operation);
+    ScaleResult(result, -exponent);
     return result;
 }
 

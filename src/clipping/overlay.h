@@ -25,8 +25,10 @@ struct OverlayResult {
 // The intersection, union, difference (a - b) or exclusive or of two valid polygon sets
 // in one frame, each polygon given in either orientation, holes allowed. Points closer
 // than TOLERANCE_2D are one point, and pieces thinner than it are left out, as in
-// ClipRings. The result's rings turn with the interior on their left. Touches no global
-// state.
+// ClipRings, in the frame of ToleranceFrameExponent: inputs smaller than a unit are
+// resolved in proportion to their size, and the result, the rings and every point of the
+// run come back in the inputs' own units. The result's rings turn with the interior on
+// their left. Touches no global state.
 // Throws std::invalid_argument naming the input ("a" or "b"), the polygon, the ring and
 // what is wrong with it, for a set that is not valid (see CheckPolygonSet).
 OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation);

@@ -5,6 +5,7 @@
 // run over the ring-pair families too.
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "overlay_verdict.h"
 #include "pair_dump.h"
 #include "pair_families.h"
+#include "peer_run.h"
 #include "reference/reference_clippers.h"
 #include "scene/scene_state.h"
 #include "scene_dump.h"
@@ -43,6 +45,7 @@ struct Options {
     std::optional<int> steps;
     bool dump = false;
     std::vector<Operation> operations{Operation::Intersection};
+    std::optional<std::string> peerCases;  // the folder of other libraries' cases
 };
 
 struct OperationName {
@@ -92,10 +95,14 @@ void PrintUsage()
                "                  [--tolerate NAME]... [--known FAMILY:SEED]...\n"
                "                  [--operation intersection|union|difference|xor|all]\n"
                "       clip-check --seed S [--steps N] [--family NAME] [--order ab|ba|both] [--dump]\n"
+               "       clip-check --peer-cases DIR\n"
                "--seeds counts the random family's seeds, --family-seeds every other family's, and\n"
                "--pair-seeds, if given, the ring-pair families'; named cases run all of theirs. Orders: ab "
                "clips the first input (red, a) first, ba the other. --operation runs the overlay's "
                "operations over the ring-pair families (the scenes are clipped only for the intersection).\n"
+               "--peer-cases runs other libraries' cases, DIR/ops/*.cases (every operation) and "
+               "DIR/single-ring/*.cases (the intersection of two rings), through the overlay in both "
+               "argument orders against their exact references; an absent DIR is skipped.\n"
                "Scene families:\n",
                stderr);
     for (const SceneFamily& family : SceneFamilies())
@@ -157,6 +164,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.known.insert(value);
         } else if (arg == "--order" && ParseOrders(value, options.orders)) {
         } else if (arg == "--operation" && value != nullptr && ParseOperations(value, options.operations)) {
+        } else if (arg == "--peer-cases") {
+            options.peerCases = value;
         } else if (arg == "--seed" && ParseUnsigned(value, number)) {
             options.seed = number;
         } else if (arg == "--steps" && ParseUnsigned(value, number)) {
@@ -182,12 +191,13 @@ struct FamilyCounts {
 std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
                                const std::vector<ArgumentOrder>& orders, Operation operation)
 {
-    const ReferenceIntersection reference =
+    ReferenceIntersection reference =
         IntersectExactly(pair.a, pair.b, family.exact, reference::ClipperScaleFor(pair.a, pair.b));
+    reference.allowed = std::ldexp(reference.allowed, family.exponent);
     std::vector<Verdict> verdicts;
     for (const ArgumentOrder order : orders) {
         const bool swapped = order == ArgumentOrder::Swapped;
-        if (operation != Operation::Intersection) {
+        if (operation != Operation::Intersection || family.exponent != 0) {
             // b - a is a's area less the same intersection: the reference of the swapped
             // pair is the same.
             verdicts.push_back(swapped ? JudgeOverlay(pair.b, pair.a, operation, reference)
@@ -393,6 +403,8 @@ int main(int argc, char** argv)
         PrintUsage();
         return 2;
     }
+    if (options.peerCases)
+        return RunPeerCases(*options.peerCases);
     RecordingSceneHost host;
     host.SetViewRect(RECT{0, 0, 1280, 1024});
     SceneController controller(host);
