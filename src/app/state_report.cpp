@@ -84,6 +84,7 @@ void StateReport::Write()
             << "state=" << m_frame.StatePane()->text().toStdString() << '\n'
             << "message=" << m_frame.MessagePane()->text().toStdString() << '\n'
             << "view=" << view.width() << 'x' << view.height() << '\n'
+            << "scale=" << view.Transform().scale << '\n'
             << "probes=" << m_probes << '\n';
     }
     std::rename(next.toLocal8Bit().constData(), m_path.toLocal8Bit().constData());

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "control/view_transform.h"
+
+namespace clipora {
+
+// The box of the scene's two inputs as they are drawn (turned and placed), in scene
+// coordinates; nothing while neither has a vertex.
+std::optional<SceneBox> InputsBox();
+
+}  // namespace clipora
