@@ -23,4 +23,14 @@ std::optional<SceneBox> InputsBox()
     return box;
 }
 
+bool InputsHaveVertices()
+{
+    const std::size_t inputs = std::min<std::size_t>(2, g_sceneList.size());
+    for (std::size_t i = 0; i < inputs; ++i) {
+        if (!g_sceneList[i]->m_vertices.empty())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace clipora

@@ -236,7 +236,7 @@ void CChildView::OnZoomIn() { ZoomAbout(ZoomCentre(), ZOOM_STEP); }
 
 void CChildView::OnZoomOut() { ZoomAbout(ZoomCentre(), 1.0 / ZOOM_STEP); }
 
-bool CChildView::CanFitView() const { return InputsBox().has_value(); }
+bool CChildView::CanFitView() const { return InputsHaveVertices(); }
 
 bool CChildView::CanZoomIn() const { return CanFitView() && CanZoom(m_impl->transform, ZOOM_STEP); }
 

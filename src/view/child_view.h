@@ -96,8 +96,9 @@ public:
 
     // How the scene shows in the view. A new scene (Reset Scene, the first Play, Draw
     // Polygons) shows at the default transform, as it is made for the view's pixels; an
-    // opened scene too, fitted when it would not show whole; a resize keeps the scene
-    // point at the view's centre there. The View items answer at once, even in a pause.
+    // opened scene too, fitted when it would not show whole; a resize that would cut the
+    // polygons off keeps the scene point at the view's centre there. The View items answer
+    // at once, even in a pause.
     const ViewTransform& Transform() const;
     // Fit shows both polygons whole; Zoom In and Zoom Out scale by a step about the
     // pointer when it is over the view, else about the view's centre.

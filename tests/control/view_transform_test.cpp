@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <numbers>
+
+#include "control/input_polygons.h"
+#include "control/inputs_box.h"
 #include "control/view_transform.h"
+#include "scene/scene_state.h"
 
 namespace clipora {
 namespace {
@@ -102,6 +108,28 @@ TEST(ViewTransform, ShowsWholeAsksForABoxInsideTheViewAndAFewPixelsAcross)
     EXPECT_FALSE(ShowsWhole(identity, {{-5000.0, 100.0}, {-4000.0, 250.0}}, view));  // far out
     EXPECT_FALSE(ShowsWhole(identity, {{100.0, 100.0}, {100.5, 101.0}}, view));      // too small
     EXPECT_TRUE(ShowsWhole({100.0, {}}, {{1.0, 1.0}, {1.5, 2.0}}, view));            // magnified
+}
+
+// What Fit shows: both inputs as drawn, turned and placed; nothing while neither has a vertex.
+TEST(InputsBox, IsTheBoxOfBothInputsAsTheyAreDrawn)
+{
+    ClearScene();
+    EXPECT_FALSE(InputsBox().has_value());
+    for (int i = 0; i < 2; ++i)
+        g_sceneList.push_back(std::make_shared<Polygon_2D>());
+    EXPECT_FALSE(InputsHaveVertices());
+    EXPECT_FALSE(InputsBox().has_value());
+    SetRingPoints(*g_sceneList[0], {{-10.0, -5.0}, {10.0, -5.0}, {10.0, 5.0}, {-10.0, 5.0}});
+    g_sceneList[0]->m_position = Vector_2D(100.0, 200.0);
+    g_sceneList[0]->m_angle = std::numbers::pi / 2.0;  // a quarter turn: 10 wide, 20 high
+    SetRingPoints(*g_sceneList[1], {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
+    g_sceneList[1]->m_position = Vector_2D(300.0, 210.0);
+    EXPECT_TRUE(InputsHaveVertices());
+    const std::optional<SceneBox> box = InputsBox();
+    ASSERT_TRUE(box.has_value());
+    ExpectNear(box->min, Vector_2D(95.0, 190.0));
+    ExpectNear(box->max, Vector_2D(301.0, 211.0));
+    ClearScene();
 }
 
 }  // namespace

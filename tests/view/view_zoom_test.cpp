@@ -97,6 +97,17 @@ void DrawSquare(CChildView& view, QPoint topLeft, int side)
     QTest::mouseDClick(&view, Qt::LeftButton, {}, topLeft + QPoint(1, side));
 }
 
+// A scene file's two triangles, the red one's frame at `red` and the blue one's at `blue`.
+SceneDescription TwoTriangles(Vector_2D red, Vector_2D blue)
+{
+    SceneDescription scene;
+    scene.polygons[0].ring = {{0.0, 0.0}, {100.0, 0.0}, {100.0, 80.0}};
+    scene.polygons[1].ring = {{0.0, 0.0}, {60.0, 0.0}, {0.0, 90.0}};
+    scene.polygons[0].position = red;
+    scene.polygons[1].position = blue;
+    return scene;
+}
+
 void ZoomInTwiceAboutTheCentre(CChildView& view)
 {
     LeaveView(view);
@@ -346,15 +357,9 @@ private slots:
         QVERIFY(view.Transform().scale > 100.0);
         QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), RECT{0, 0, 800, 600}));
 
-        SceneDescription scene;
-        scene.polygons[0].ring = {{0.0, 0.0}, {100.0, 0.0}, {100.0, 80.0}};
-        scene.polygons[1].ring = {{0.0, 0.0}, {60.0, 0.0}, {0.0, 90.0}};
-        scene.polygons[0].position = {300.0, 200.0};
-        scene.polygons[1].position = {350.0, 260.0};
-        view.OnOpenScene(scene, QString());
+        view.OnOpenScene(TwoTriangles({300.0, 200.0}, {350.0, 260.0}), QString());
         QVERIFY(view.Transform() == ViewTransform());
-        scene.polygons[1].position = {-5e6, 260.0};
-        view.OnOpenScene(scene, QString());
+        view.OnOpenScene(TwoTriangles({300.0, 200.0}, {-5e6, 260.0}), QString());
         QVERIFY(view.Transform().scale < 1e-3);
         QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), RECT{0, 0, 800, 600}));
     }
@@ -365,12 +370,7 @@ private slots:
     {
         CChildView view(SEED);
         view.resize(QSize(700, 500));
-        SceneDescription scene;
-        scene.polygons[0].ring = {{0.0, 0.0}, {100.0, 0.0}, {100.0, 80.0}};
-        scene.polygons[1].ring = {{0.0, 0.0}, {60.0, 0.0}, {0.0, 90.0}};
-        scene.polygons[0].position = {3000.0, 200.0};
-        scene.polygons[1].position = {3050.0, 260.0};
-        view.OnOpenScene(scene, QString());
+        view.OnOpenScene(TwoTriangles({3000.0, 200.0}, {3050.0, 260.0}), QString());
         QVERIFY(view.Transform() == ViewTransform());
         ShowAt(view, QSize(700, 500));
         QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), RECT{0, 0, 700, 500}));
