@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "control/clip_step_through.h"
+#include "control/view_transform.h"
 #include "geometry/color.h"
 #include "geometry/rect.h"
 
@@ -20,8 +21,9 @@ inline constexpr std::size_t WHOLE_SCENE = std::numeric_limits<std::size_t>::max
 inline constexpr std::size_t STEP_THROUGH_INPUTS = 2;
 
 // One frame into the back buffer: the area filled with the background, then every
-// scene polygon (up to `polygons` of them) drawn at its position, in list order.
-void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons = WHOLE_SCENE);
+// scene polygon (up to `polygons` of them) drawn at its position through `view`, in list order.
+void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons = WHOLE_SCENE,
+                 const ViewTransform& view = {});
 
 // A picture of the scene on its own image of `size` logical pixels, drawn as RenderScene
 // draws into the back buffer, for a run without a window; with `steps`, their current
@@ -29,12 +31,13 @@ void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons = WH
 QImage RenderPicture(QSize size, const ClipStepThrough* steps = nullptr);
 
 // The part of the back buffer that RenderScene paints polygons into, in logical pixels.
-QRect SceneExtent(std::size_t polygons = WHOLE_SCENE);
+QRect SceneExtent(std::size_t polygons = WHOLE_SCENE, const ViewTransform& view = {});
 
 // One frame as the view renders it, into a back buffer that holds the background
 // everywhere outside `drawnExtent`: the background goes back only where the last frame
 // drew, the whole scene is drawn, and `drawnExtent` becomes this frame's. Returns the
 // rectangle in which the picture may have changed.
-QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent, std::size_t polygons = WHOLE_SCENE);
+QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent, std::size_t polygons = WHOLE_SCENE,
+                  const ViewTransform& view = {});
 
 }  // namespace clipora
