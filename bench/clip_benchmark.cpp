@@ -10,14 +10,11 @@
 // --peak runs each chosen benchmark once and reports the process's peak resident memory
 // (ru_maxrss) beside what it held before the run: choose one row with --benchmark_filter
 // in a fresh process for a figure that is that clip's alone.
-#include <sys/resource.h>
-
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,6 +27,7 @@
 #include "control/clip_steps.h"
 #include "demo_scenes.h"
 #include "overlay_references.h"
+#include "process_memory.h"
 #include "scene/scene_state.h"
 
 namespace clipora::bench {
@@ -81,23 +79,6 @@ private:
 
 bool g_peak = false;
 
-long ResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
-
-long MaxRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // Per pair per iteration, with the mean area as a check that the clips agree; in the
 // peak mode also the memory held before the run and the peak.
 void Finish(benchmark::State& state, std::size_t pairs, double area, long residentBefore)
@@ -118,7 +99,7 @@ void TimeConverted(benchmark::State& state, const Pairs& pairs, Convert convert,
     std::vector<std::pair<Input, Input>> inputs;
     for (const Pair& pair : pairs)
         inputs.emplace_back(convert(pair.a), convert(pair.b));
-    const long before = g_peak ? ResidentKb() : 0;
+    const long before = g_peak ? StatusKb("VmRSS") : 0;
     double area = 0.0;
     for (auto _ : state)
         for (const auto& [a, b] : inputs)
@@ -170,7 +151,7 @@ double TimedClip(const ClipInputs& inputs, double& area)
 
 void TimeClipPolygons(benchmark::State& state, const Pairs& pairs, Operation)
 {
-    const long before = g_peak ? ResidentKb() : 0;
+    const long before = g_peak ? StatusKb("VmRSS") : 0;
     double area = 0.0;
     for (auto _ : state) {
         double seconds = 0.0;
