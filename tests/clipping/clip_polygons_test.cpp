@@ -136,6 +136,30 @@ TEST_F(ClipPolygonsTest, OverlappingSquaresGiveTheListedRings)
     EXPECT_DOUBLE_EQ(g_vecTurnPoint.m_y, 100.0);
 }
 
+// Each chain of both outlines is an open polyline of width 3 in its outline's colour.
+TEST_F(ClipPolygonsTest, ChainsAreOpenPolylinesOfWidthThreeInTheirOutlinesColour)
+{
+    Clip({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
+    for (const std::size_t outline : {1u, 2u})
+        for (const auto& chain : g_sceneList[outline]->m_children) {
+            EXPECT_EQ(chain->m_lineWidth, 3);
+            EXPECT_EQ(chain->m_fillStyle, FILL_OUTLINE_ONLY);
+            EXPECT_EQ(chain->m_lineColor, g_sceneList[outline]->m_lineColor);
+        }
+}
+
+// A ring smaller than the tolerance, which the cleaning leaves a point or a segment,
+// encloses nothing: no pieces and no chains.
+TEST_F(ClipPolygonsTest, RingSmallerThanTheToleranceGivesNothing)
+{
+    const auto result = Clip({{2, 2}, {2 + 4e-6, 2}, {2, 2 + 4e-6}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    ASSERT_EQ(g_sceneList.size(), 3u);
+    for (const auto& polygon : g_sceneList) {
+        EXPECT_TRUE(polygon->m_vertices.empty());
+        EXPECT_TRUE(polygon->m_children.empty());
+    }
+}
+
 TEST_F(ClipPolygonsTest, DisjointInputsGiveThreeEmptyPolygons)
 {
     const auto result = Clip({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {30, 10}, {20, 10}});
