@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench_pairs.h"
-#include "clipping/clip_polygons.h"
+#include "control/clip_polygons.h"
 #include "demo_scenes.h"
 #include "reference/reference_clippers.h"
 #include "scene/scene_state.h"

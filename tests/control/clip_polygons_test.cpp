@@ -1,4 +1,4 @@
-#include "clipping/clip_polygons.h"
+#include "control/clip_polygons.h"
 
 #include <gtest/gtest.h>
 
