@@ -299,6 +299,18 @@ TEST_P(WalkTest, CutsTheBoundaryIntoChains)
     ASSERT_EQ(clip.walkOfA.chains.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k)
         EXPECT_TRUE(SamePoints(clip.walkOfA.chains[k], expected[k])) << "chain " << k;
+    // Each kept stretch names the chain that runs along it.
+    for (std::size_t s = 0; s < clip.walkOfA.stretches.size(); ++s) {
+        const WalkStretch& stretch = clip.walkOfA.stretches[s];
+        if (stretch.chain < 0)
+            continue;
+        const Ring& chain = clip.walkOfA.chains[static_cast<std::size_t>(stretch.chain)];
+        bool along = false;
+        for (std::size_t i = 0; i < chain.size(); ++i)
+            along = along || (Distance(chain[i], stretch.from) < TOLERANCE_2D &&
+                              Distance(chain[(i + 1) % chain.size()], stretch.to) < TOLERANCE_2D);
+        EXPECT_TRUE(along) << "stretch " << s << " is not along chain " << stretch.chain;
+    }
 }
 
 const Ring LOWER_RIGHT = Box(5, -5, 15, 5);
@@ -312,20 +324,22 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"Disjoint", Box(0, 0, 10, 10), Box(20, 0, 30, 10), {}},
         WalkCase{"BInsideA", Box(0, 0, 10, 10), Box(2, 2, 8, 8), {}},
         WalkCase{"FirstPointOutside", Box(0, 0, 10, 10), LOWER_RIGHT, {{{5, 0}, {10, 0}, {10, 5}}}},
+        // A run across a's first point is one chain, from where it starts before that point.
         WalkCase{"FirstPointInside",
                  {{10, 0}, {10, 10}, {0, 10}, {0, 0}},
                  LOWER_RIGHT,
-                 {{{10, 0}, {10, 5}}, {{5, 0}, {10, 0}}}},
+                 {{{5, 0}, {10, 0}, {10, 5}}}},
         WalkCase{"EdgeDipsOutAndBack",
                  {{5, 8}, {25, 8}, {25, 2}, {5, 2}},
                  U_SHAPE,
-                 {{{5, 8}, {10, 8}}, {{20, 8}, {25, 8}, {25, 2}, {5, 2}, {5, 8}}}},
+                 {{{20, 8}, {25, 8}, {25, 2}, {5, 2}, {5, 8}, {10, 8}}}},
         // The crossing at the first point is the point itself; the closing edge runs along
-        // b's boundary, with both interiors on the same side.
+        // b's boundary, with both interiors on the same side, and goes on into the chain
+        // inside b.
         WalkCase{"CrossingAtTheFirstPoint",
                  {{5, 0}, {10, 0}, {10, 10}, {5, 10}},
                  LOWER_RIGHT,
-                 {{{5, 0}, {10, 0}, {10, 5}}, {{5, 5}, {5, 0}}}},
+                 {{{5, 5}, {5, 0}, {10, 0}, {10, 5}}}},
         WalkCase{"EdgeShorterThanTheTolerance",
                  {{2, 2}, {8, 2}, {8, 2.000001}, {8, 8}, {2, 8}},
                  Box(0, 0, 10, 10),

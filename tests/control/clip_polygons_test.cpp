@@ -124,9 +124,9 @@ TEST_F(ClipPolygonsTest, OverlappingSquaresGiveTheListedRings)
 
     const Polygon_2D& cyan = *g_sceneList[2];
     EXPECT_EQ(g_pDriftCyan, &cyan);
-    ASSERT_EQ(cyan.m_children.size(), 2u);
-    EXPECT_TRUE(SameRing(cyan.m_children[0]->m_vertices, {{5, 5}, {10, 5}}));
-    EXPECT_TRUE(SameRing(cyan.m_children[1]->m_vertices, {{5, 10}, {5, 5}}));
+    // b's chain runs across b's first point: one chain.
+    ASSERT_EQ(cyan.m_children.size(), 1u);
+    EXPECT_TRUE(SameRing(cyan.m_children[0]->m_vertices, {{5, 10}, {5, 5}, {10, 5}}));
     EXPECT_EQ(cyan.m_lineColor, COLOR_CYAN);
     EXPECT_EQ(cyan.m_children[0]->m_lineColor, COLOR_CYAN);
     EXPECT_EQ(cyan.m_fillStyle, FILL_OUTLINE_ONLY);
@@ -225,7 +225,7 @@ TEST_F(ClipPolygonsTest, OutputOutlivesTheInputs)
     m_a.reset();
     m_b.reset();
     EXPECT_TRUE(SameRing(result->m_vertices, {{10, 5}, {10, 10}, {5, 10}, {5, 5}}));
-    EXPECT_TRUE(SameRing(g_sceneList[2]->m_children[0]->m_vertices, {{5, 5}, {10, 5}}));
+    EXPECT_TRUE(SameRing(g_sceneList[2]->m_children[0]->m_vertices, {{5, 10}, {5, 5}, {10, 5}}));
 }
 
 }  // namespace
