@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "bench_pairs.h"
-#include "clipping/clip_polygons.h"
 #include "clipping/overlay.h"
+#include "control/clip_polygons.h"
 #include "control/clip_steps.h"
 #include "demo_scenes.h"
 #include "overlay_references.h"

@@ -14,6 +14,31 @@
 
 namespace clipora {
 
+OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, double turningA,
+                              double turningB, Operation operation)
+{
+    // Node: one crossing table over every ring of both.
+    const CrossingTable table = BuildCrossingTable(a, b);
+
+    // Locate.
+    const std::vector<StretchPlace> placesA = LocateStretches(table, Input::A, b, turningA, turningB);
+    const std::vector<StretchPlace> placesB = LocateStretches(table, Input::B, a, turningB, turningA);
+
+    // Keep.
+    OverlayWalks walks;
+    walks.crossings = CrossingsOf(table, placesA);
+    walks.walkOfA = MakeWalk(table, Input::A, placesA, KeepsOf(operation, Input::A, placesA));
+    walks.walkOfB = MakeWalk(table, Input::B, placesB, KeepsOf(operation, Input::B, placesB));
+
+    // Join.
+    std::vector<KeptStretch> kept;
+    kept.reserve(table.boundaryA.size() + table.boundaryB.size());
+    AddKept(table, Input::A, walks.walkOfA, false, kept);
+    AddKept(table, Input::B, walks.walkOfB, (turningA > 0.0) != (turningB > 0.0), kept);
+    walks.pieces = JoinPieces(kept, table.nodes, turningA > 0.0);
+    return walks;
+}
+
 namespace {
 
 // Both inputs come out of the cleaning with the interior on the left of every ring.
@@ -25,31 +50,16 @@ OverlayResult OverlayInFrame(const PolygonSet& a, const PolygonSet& b, Operation
     CleanInput inputA = CleanPolygonSet(a, "a");
     CleanInput inputB = CleanPolygonSet(b, "b");
 
-    // Node: one crossing table over every ring of both.
-    const CrossingTable table = BuildCrossingTable(inputA.rings, inputB.rings);
-
-    // Locate.
-    const std::vector<StretchPlace> placesA =
-        LocateStretches(table, Input::A, inputB.rings, INTERIOR_ON_LEFT, INTERIOR_ON_LEFT);
-    const std::vector<StretchPlace> placesB =
-        LocateStretches(table, Input::B, inputA.rings, INTERIOR_ON_LEFT, INTERIOR_ON_LEFT);
-
-    // Keep.
-    OverlayResult result;
-    result.crossings = CrossingsOf(table, placesA);
-    result.walkOfA = MakeWalk(table, Input::A, placesA, KeepsOf(operation, Input::A, placesA));
-    result.walkOfB = MakeWalk(table, Input::B, placesB, KeepsOf(operation, Input::B, placesB));
-
-    // Join.
-    std::vector<KeptStretch> kept;
-    kept.reserve(table.boundaryA.size() + table.boundaryB.size());
-    AddKept(table, Input::A, result.walkOfA, false, kept);
-    AddKept(table, Input::B, result.walkOfB, false, kept);
-    result.pieces = JoinPieces(kept, table.nodes, true);
+    OverlayWalks walks =
+        RunOverlayPhases(inputA.rings, inputB.rings, INTERIOR_ON_LEFT, INTERIOR_ON_LEFT, operation);
 
     // Assemble.
-    result.polygons = AssemblePolygons(result.pieces);
-
+    OverlayResult result;
+    result.polygons = AssemblePolygons(walks.pieces);
+    result.crossings = std::move(walks.crossings);
+    result.walkOfA = std::move(walks.walkOfA);
+    result.walkOfB = std::move(walks.walkOfB);
+    result.pieces = std::move(walks.pieces);
     result.ringsA = std::move(inputA.rings);
     result.ringsB = std::move(inputB.rings);
     result.originsA = std::move(inputA.origins);

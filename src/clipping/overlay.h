@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "clipping/clip_core.h"
@@ -21,6 +22,22 @@ struct OverlayResult {
     Walk walkOfB;               // b's boundary against a
     std::vector<Piece> pieces;  // in joining order, before assembly
 };
+
+// What the phases between the cleaning and the assembly give: the crossings, both walks
+// and the joined pieces.
+struct OverlayWalks {
+    std::vector<Crossing> crossings;
+    Walk walkOfA;
+    Walk walkOfB;
+    std::vector<Piece> pieces;
+};
+
+// The node, locate, keep and join phases over cleaned rings. Each input's interior lies on
+// the left of its rings where its turning is positive, on the right where negative (the
+// overlay turns every ring to the left first; ClipRings keeps a's own sense). The pieces
+// run the way a's rings do: b's kept stretches are turned where b turns the other way.
+OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, double turningA,
+                              double turningB, Operation operation);
 
 // The intersection, union, difference (a - b) or exclusive or of two valid polygon sets
 // in one frame, each polygon given in either orientation, holes allowed. Points closer

@@ -1,4 +1,4 @@
-#include "clipping/clip_polygons.h"
+#include "control/clip_polygons.h"
 #include "control/input_polygons.h"
 #include "control/scene_controller.h"
 #include "scene/bake_transform.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "clipping/clip_polygons.h"
 #include "control/clip_figures.h"
+#include "control/clip_polygons.h"
 #include "control/input_polygons.h"
 #include "scene_controller_fixture.h"
 #include "two_squares_clip.h"
