@@ -76,4 +76,6 @@ Verdict JudgeClippedScene()
     return verdict;
 }
 
+RingPair ClippedSceneRings() { return {Baked(*g_sceneList[0]), Baked(*g_sceneList[1])}; }
+
 }  // namespace clipora::clip_check

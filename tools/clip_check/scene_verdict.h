@@ -9,4 +9,7 @@ namespace clipora::clip_check {
 // outlines against the result's boundary.
 Verdict JudgeClippedScene();
 
+// The two rings Start Clipping was given, in view coordinates, first input first.
+RingPair ClippedSceneRings();
+
 }  // namespace clipora::clip_check
