@@ -68,6 +68,17 @@ inline QImage ShownFrame(const CChildView& view)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The pixels of a frame in the orange that marks a refused ring's edges.
+inline int RefusalMarkPixels(const QImage& frame)
+{
+    const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
+    int orange = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            orange += pixels.pixel(x, y) == qRgb(255, 140, 0) ? 1 : 0;
+    return orange;
+}
+
 // An SVG file drawn by Qt's renderer onto black, at `size`.
 inline QImage RenderedSvg(const QString& path, QSize size)
 {
