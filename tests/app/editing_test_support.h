@@ -59,6 +59,17 @@ inline void Drag(QWidget& view, QPoint from, QPoint to)
     QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
 }
 
+// The two squares drawn, then the red one's top right corner dragged to (50, 150) with the
+// button still held: its edges 2 and 4 cross there.
+inline void StartCrossingDrag(CMainFrame& frame)
+{
+    CChildView& view = *frame.View();
+    DrawTwoSquares(frame);
+    QTest::mouseMove(&view, QPoint(200, 100));
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::mouseMove(&view, QPoint(50, 150));
+}
+
 // The frame the view shows, as its back buffer holds it.
 inline QImage ShownFrame(const CChildView& view)
 {

@@ -146,12 +146,9 @@ private slots:
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        DrawTwoSquares(*m_frame);
 
         // Halfway the drag crosses: the polygon shows dashed and the status bar says why.
-        QTest::mouseMove(&view, QPoint(200, 100));
-        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
-        QTest::mouseMove(&view, QPoint(50, 150));
+        StartCrossingDrag(*m_frame);
         QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("red polygon: edges 2 and 4 cross or touch"));
         QCOMPARE(g_sceneList[0]->m_lineStyle, PS_DASH);
         QCOMPARE(view.cursor().shape(), Qt::ClosedHandCursor);
@@ -245,10 +242,7 @@ private slots:
         QFETCH(QString, command);
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        DrawTwoSquares(*m_frame);
-        QTest::mouseMove(&view, QPoint(200, 100));
-        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
-        QTest::mouseMove(&view, QPoint(50, 150));
+        StartCrossingDrag(*m_frame);
         QCOMPARE(RefusalMarkPixels(ShownFrame(view)), 0);
 
         PressKey(*m_frame, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
