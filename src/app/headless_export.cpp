@@ -6,6 +6,7 @@
 
 #include "app/export_picture.h"
 #include "app/scene_json.h"
+#include "control/inputs_box.h"
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
 #include "scene/random_sequence.h"
@@ -49,6 +50,11 @@ int RunHeadlessExport(const CommandLine& options)
             return Fail("cannot open " + options.sceneFile.toStdString() + ": " + reading.problem);
         controller.OpenScene(*reading.scene);
     }
+    // As the window shows a scene new or opened: at the default zoom, unless cut off there.
+    const RECT area{0, 0, options.width, options.height};
+    ViewTransform view;
+    if (const std::optional<SceneBox> box = InputsBox())
+        view = ShowingWhole(view, *box, area);
     for (int i = 0; i < options.steps; ++i)
         controller.AnimationStep();
     if (options.clip) {
@@ -76,7 +82,7 @@ int RunHeadlessExport(const CommandLine& options)
 
     const QSize size(options.width, options.height);
     std::string error;
-    if (!ExportPicture(options.exportPath, RenderPicture(size, steps), size, error, steps))
+    if (!ExportPicture(options.exportPath, RenderPicture(size, steps, view), size, error, steps, view))
         return Fail(error);
     return 0;
 }

@@ -226,6 +226,15 @@ std::optional<std::string> SceneEditor::DragProblem() const
     return m_dragged ? ClosedRingProblem(*m_dragged) : std::nullopt;
 }
 
+bool SceneEditor::MarkDragFault()
+{
+    if (!m_dragged)
+        return false;
+    if (const std::optional<ClosedRingFault> found = FirstClosedRingFault(*m_dragged))
+        Refuse(m_dragged->rings[found->polygon], found->fault, found->polygon);
+    return !m_refused.empty();
+}
+
 std::string SceneEditor::Insert(const EditTarget& edge)
 {
     if (!CanEdit() || edge.kind != EditTarget::Kind::Edge)

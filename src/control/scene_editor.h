@@ -68,6 +68,9 @@ public:
     std::string EndDrag();
     // Why the shape shown while dragging is not simple, or nothing.
     std::optional<std::string> DragProblem() const;
+    // A command refused that shape: its edges at fault are marked, as a release would
+    // mark them, until the drag moves on. Whether any are.
+    bool MarkDragFault();
     std::string Insert(const EditTarget& edge);
     std::string Delete(const EditTarget& vertex);
     std::string Undo();

@@ -110,7 +110,11 @@ void CChildView::OnPlay()
         if (empty)
             m_impl->transform = ViewTransform();
         m_impl->controller.TogglePlay();
-        m_impl->scenes += empty && !g_sceneList.empty() ? 1 : 0;
+        if (empty && !g_sceneList.empty()) {
+            ++m_impl->scenes;
+            FitWhenHidden();
+            RepaintNow();
+        }
     });
 }
 
@@ -121,6 +125,8 @@ void CChildView::OnResetScene()
         m_impl->transform = ViewTransform();
         m_impl->controller.ResetScene();
         ++m_impl->scenes;
+        // Made for a view of ordinary size: only a smaller one is fitted to it.
+        FitWhenHidden();
         RepaintNow();
     });
 }
@@ -219,9 +225,12 @@ bool CChildView::CanRedo() { return !IsPlaying() && m_impl->editor.CanRedo(); }
 QImage CChildView::CurrentFrame()
 {
     const qreal ratio = devicePixelRatioF();
-    QImage& buffer = RenderCurrentFrame();
-    QImage frame = buffer.copy(QRect(QPoint(0, 0), DevicePixelsOf(size(), ratio)));
+    QImage frame =
+        RenderCurrentFrame(RefusalMarks::Left).copy(QRect(QPoint(0, 0), DevicePixelsOf(size(), ratio)));
     frame.setDevicePixelRatio(ratio);
+    // The back buffer goes on holding what the window shows, marks and all.
+    if (!m_impl->editor.RefusedEdges().empty())
+        RenderCurrentFrame();
     return frame;
 }
 
@@ -271,9 +280,8 @@ void CChildView::FitWhenHidden()
     m_impl->fitWhenShown = !isVisible();
     if (m_impl->fitWhenShown)
         return;
-    const std::optional<SceneBox> box = InputsBox();
-    if (box && !ShowsWhole(m_impl->transform, *box, GetViewRect()))
-        m_impl->transform = Fitting(*box, GetViewRect());
+    if (const std::optional<SceneBox> box = InputsBox())
+        m_impl->transform = ShowingWhole(m_impl->transform, *box, GetViewRect());
 }
 
 void CChildView::OnNextScene()
@@ -429,7 +437,7 @@ void CChildView::paintEvent(QPaintEvent* event)
     }
 }
 
-QImage& CChildView::RenderCurrentFrame()
+QImage& CChildView::RenderCurrentFrame(RefusalMarks marks)
 {
     // A buffer grown or made anew holds no earlier frame to restore.
     if (m_impl->backBuffer.Cover(size(), devicePixelRatioF()))
@@ -445,7 +453,8 @@ QImage& CChildView::RenderCurrentFrame()
         DrawClipStep(overlay, *steps, m_impl->transform);
         m_impl->drawnExtent |= ClipStepExtent(*steps, m_impl->transform);
     }
-    if (const std::vector<RefusedEdge>& refused = m_impl->editor.RefusedEdges(); !refused.empty()) {
+    if (const std::vector<RefusedEdge>& refused = m_impl->editor.RefusedEdges();
+        marks == RefusalMarks::Drawn && !refused.empty()) {
         QPainter overlay(&buffer);
         DrawRefusedEdges(overlay, refused, m_impl->transform);
         m_impl->drawnExtent |= RefusedEdgesExtent(refused, m_impl->transform);
@@ -486,6 +495,9 @@ void CChildView::RunCommand(std::function<void()> command)
             m_impl->editor.ForgetRefusal();
             RepaintNow();
         }
+        // Start Clipping or Step Through Clipping refused the shape being dragged.
+        if (m_impl->problemReported && m_impl->editor.Dragging() && m_impl->editor.MarkDragFault())
+            RepaintNow();
         // A refusal stays on show; otherwise the line tells the state of the scene now.
         if (!m_impl->problemReported)
             emit statusLine(QString::fromStdString(m_impl->editor.StatusLine()));

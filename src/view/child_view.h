@@ -91,7 +91,8 @@ public:
     // Whether Undo or Redo would change the scene; they act only while stopped.
     bool CanUndo();
     bool CanRedo();
-    // The current frame, rendered now: the back buffer's pixels of the client area.
+    // The current frame, rendered now: the back buffer's pixels of the client area, as a
+    // picture of the scene, without the marks of a refused ring (the SVG has none either).
     QImage CurrentFrame();
 
     // How the scene shows in the view. A new scene (Reset Scene, the first Play, Draw
@@ -172,8 +173,9 @@ private:
     // What a click at the view point would act on, within `reach` pixels.
     EditTarget TargetAt(QPointF viewPoint, double reach) const;
     // Renders the frame on show into the back buffer (covering the view first), the
-    // step-through's marks included.
-    QImage& RenderCurrentFrame();
+    // step-through's marks included, and the refused ring's unless left out.
+    enum class RefusalMarks { Drawn, Left };
+    QImage& RenderCurrentFrame(RefusalMarks marks = RefusalMarks::Drawn);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

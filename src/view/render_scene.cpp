@@ -24,14 +24,14 @@ void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons, con
     }
 }
 
-QImage RenderPicture(QSize size, const ClipStepThrough* steps)
+QImage RenderPicture(QSize size, const ClipStepThrough* steps, const ViewTransform& view)
 {
     QImage picture(size, QImage::Format_RGB32);
     RenderScene(picture, RECT{0, 0, size.width(), size.height()},
-                steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE);
+                steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE, view);
     if (steps != nullptr) {
         QPainter overlay(&picture);
-        DrawClipStep(overlay, *steps);
+        DrawClipStep(overlay, *steps, view);
     }
     return picture;
 }

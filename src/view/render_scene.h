@@ -27,8 +27,8 @@ void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons = WH
 
 // A picture of the scene on its own image of `size` logical pixels, drawn as RenderScene
 // draws into the back buffer, for a run without a window; with `steps`, their current
-// step over the two inputs, as the view shows it.
-QImage RenderPicture(QSize size, const ClipStepThrough* steps = nullptr);
+// step over the two inputs, as the view shows it through `view`.
+QImage RenderPicture(QSize size, const ClipStepThrough* steps = nullptr, const ViewTransform& view = {});
 
 // The part of the back buffer that RenderScene paints polygons into, in logical pixels.
 QRect SceneExtent(std::size_t polygons = WHOLE_SCENE, const ViewTransform& view = {});

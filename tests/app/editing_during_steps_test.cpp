@@ -49,10 +49,7 @@ private slots:
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        DrawTwoSquares(*m_frame);
-        QTest::mouseMove(&view, QPoint(200, 100));
-        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
-        QTest::mouseMove(&view, QPoint(50, 150));
+        StartCrossingDrag(*m_frame);
         PressKey(*m_frame, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(view.ClipSteps(), nullptr);
         QCOMPARE(m_frame->MessagePane()->text(),

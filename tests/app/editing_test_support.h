@@ -59,6 +59,17 @@ inline void Drag(QWidget& view, QPoint from, QPoint to)
     QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
 }
 
+// The two squares drawn, then the red one's top right corner dragged to (50, 150) with the
+// button still held: its edges 2 and 4 cross there.
+inline void StartCrossingDrag(CMainFrame& frame)
+{
+    CChildView& view = *frame.View();
+    DrawTwoSquares(frame);
+    QTest::mouseMove(&view, QPoint(200, 100));
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::mouseMove(&view, QPoint(50, 150));
+}
+
 // The frame the view shows, as its back buffer holds it.
 inline QImage ShownFrame(const CChildView& view)
 {
@@ -66,6 +77,17 @@ inline QImage ShownFrame(const CChildView& view)
     return view.BackBufferImage()
         .copy(QRect(QPoint(0, 0), (QSizeF(view.size()) * ratio).toSize()))
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of a frame in the orange that marks a refused ring's edges.
+inline int RefusalMarkPixels(const QImage& frame)
+{
+    const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
+    int orange = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            orange += pixels.pixel(x, y) == qRgb(255, 140, 0) ? 1 : 0;
+    return orange;
 }
 
 // An SVG file drawn by Qt's renderer onto black, at `size`.

@@ -144,6 +144,33 @@ private slots:
         QCOMPARE(helpRows, list.rowCount());
     }
 
+    // As keyboards type them: Shift picks a symbol and then counts for nothing, but a
+    // letter or a named key with Shift is another key.
+    void keysTypedWithShiftAreTheTableKeysTheyType_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("table");
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Shift+= types Ctrl++") << int(Qt::Key_Plus) << ctrlShift << true;
+        QTest::newRow("Ctrl+0 with a shifted digit") << int(Qt::Key_0) << ctrlShift << true;
+        QTest::newRow("Ctrl+Shift+S is Save As") << int(Qt::Key_S) << ctrlShift << true;
+        QTest::newRow("Ctrl+Shift+Right plays the steps") << int(Qt::Key_Right) << ctrlShift << true;
+        QTest::newRow("Ctrl+Shift+P is none") << int(Qt::Key_P) << ctrlShift << false;
+        QTest::newRow("Ctrl+Shift+Home is none") << int(Qt::Key_Home) << ctrlShift << false;
+        QTest::newRow("Shift+Space is none") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Shift+) is none") << int(Qt::Key_ParenRight) << ctrlShift << false;
+    }
+
+    void keysTypedWithShiftAreTheTableKeysTheyType()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, table);
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(IsAcceleratorKey(press), table);
+    }
+
     void toolbarButtonsHaveTheirOwnLabels()
     {
         m_frame = ShowFrame();

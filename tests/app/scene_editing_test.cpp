@@ -146,12 +146,9 @@ private slots:
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        DrawTwoSquares(*m_frame);
 
         // Halfway the drag crosses: the polygon shows dashed and the status bar says why.
-        QTest::mouseMove(&view, QPoint(200, 100));
-        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
-        QTest::mouseMove(&view, QPoint(50, 150));
+        StartCrossingDrag(*m_frame);
         QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("red polygon: edges 2 and 4 cross or touch"));
         QCOMPARE(g_sceneList[0]->m_lineStyle, PS_DASH);
         QCOMPARE(view.cursor().shape(), Qt::ClosedHandCursor);
@@ -182,14 +179,7 @@ private slots:
         m_frame->Action(CommandId::ViewStatusBar)->trigger();
         m_frame->Action(CommandId::ViewExplanation)->trigger();
         QVERIFY(m_frame->statusBar()->isHidden());
-        const auto marked = [&view] {
-            const QImage frame = ShownFrame(view);
-            int orange = 0;
-            for (int y = 0; y < frame.height(); ++y)
-                for (int x = 0; x < frame.width(); ++x)
-                    orange += frame.pixel(x, y) == qRgb(255, 140, 0) ? 1 : 0;
-            return orange;
-        };
+        const auto marked = [&view] { return RefusalMarkPixels(ShownFrame(view)); };
         PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
         for (const QPoint at : {QPoint(100, 100), QPoint(200, 200), QPoint(200, 100), QPoint(100, 200)})
             QTest::mouseClick(&view, Qt::LeftButton, {}, at);
@@ -213,6 +203,61 @@ private slots:
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(marked(), 0);
         QVERIFY(!m_frame->Explanation()->NoticeText().contains(QStringLiteral("cross")));
+    }
+
+    // The marks are for the user looking at the window: an exported picture is of the
+    // scene alone, in pixels as in SVG, and the window keeps its marks.
+    void exportedPicturesLeaveARefusalsMarksOut()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        m_frame->View()->PasteText(QStringLiteral("POLYGON((100 100, 200 200, 200 100, 100 200, 100 100))"));
+        QVERIFY(RefusalMarkPixels(ShownFrame(view)) > 400);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("frame.png"));
+        QCOMPARE(m_frame->Files().Export(png), std::string());
+        const QImage written(png);
+        QCOMPARE(written.size(), ShownFrame(view).size());
+        QCOMPARE(RefusalMarkPixels(written), 0);
+        QVERIFY(RefusalMarkPixels(ShownFrame(view)) > 400);
+    }
+
+    // A drag that crosses its polygon's edges and a command that refuses the shape on
+    // show: the edges it names are marked, as the release marks them, until the drag moves.
+    void aCommandRefusingADragInProgressMarksItsEdges_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "Start Clipping";
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier)
+                                    << "Step Through Clipping";
+    }
+
+    void aCommandRefusingADragInProgressMarksItsEdges()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, command);
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        StartCrossingDrag(*m_frame);
+        QCOMPARE(RefusalMarkPixels(ShownFrame(view)), 0);
+
+        PressKey(*m_frame, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_frame->MessagePane()->text(),
+                 command + QStringLiteral(" refused, red polygon: edges 2 and 4 cross or touch"));
+        QVERIFY(view.ClipSteps() == nullptr);
+        QVERIFY2(RefusalMarkPixels(ShownFrame(view)) > 400,
+                 qPrintable(QString::number(RefusalMarkPixels(ShownFrame(view)))));
+        // Edge 4, from (100, 200) up to (100, 100), near its top, clear of the labels.
+        QCOMPARE(QColor(ShownFrame(view).pixel(QPoint(100, 120) * view.devicePixelRatioF())),
+                 QColor(255, 140, 0));
+
+        QTest::mouseMove(&view, QPoint(230, 70));
+        QCOMPARE(RefusalMarkPixels(ShownFrame(view)), 0);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(230, 70));
     }
 
     void startClippingRefusesAPolygonStillBeingDrawn()

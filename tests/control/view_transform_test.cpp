@@ -110,6 +110,23 @@ TEST(ViewTransform, ShowsWholeAsksForABoxInsideTheViewAndAFewPixelsAcross)
     EXPECT_TRUE(ShowsWhole({100.0, {}}, {{1.0, 1.0}, {1.5, 2.0}}, view));            // magnified
 }
 
+// A new or an opened scene keeps the transform it is given where that shows it whole,
+// and is fitted where it would be cut off, lost out of sight or too small to see.
+TEST(ViewTransform, ShowingWholeKeepsWhatShowsTheBoxAndFitsTheRest)
+{
+    const RECT view{0, 0, 320, 200};
+    const ViewTransform identity;
+    const SceneBox inside{{50.0, 40.0}, {250.0, 160.0}};
+    EXPECT_TRUE(ShowingWhole(identity, inside, view) == identity);
+    for (const SceneBox& box :
+         {SceneBox{{0.0, 0.0}, {450.0, 330.0}}, SceneBox{{-5000.0, 0.0}, {-4900.0, 50.0}},
+          SceneBox{{10.0, 10.0}, {10.5, 10.5}}}) {
+        const ViewTransform shown = ShowingWhole(identity, box, view);
+        EXPECT_TRUE(shown == Fitting(box, view));
+        EXPECT_TRUE(ShowsWhole(shown, box, view));
+    }
+}
+
 // What Fit shows: both inputs as drawn, turned and placed; nothing while neither has a vertex.
 TEST(InputsBox, IsTheBoxOfBothInputsAsTheyAreDrawn)
 {

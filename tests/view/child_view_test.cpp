@@ -169,7 +169,7 @@ private slots:
             }
         }
         // NOT-XOR of red and then blue over the background: (0, 245, 34).
-        QCOMPARE(image.pixel(320, 240), qRgb(0, 245, 34));
+        QCOMPARE(image.pixel(QPoint(320, 240) * view.devicePixelRatioF()), qRgb(0, 245, 34));
     }
 
     void aFrameRepaintsOnlyWhereTheSceneDraws()
@@ -187,7 +187,8 @@ private slots:
     }
 
     // Only what the last frame drew is cleared, so every frame must still equal the
-    // scene rendered afresh: turning, clipped, drifting out and turning back.
+    // scene rendered afresh: turning, clipped, drifting out and turning back, and a new
+    // scene, fitted where this view would cut it off.
     void eachFrameEqualsTheSceneRenderedAfresh()
     {
         CChildView view(SEED);
@@ -196,7 +197,7 @@ private slots:
         view.OnPlay();
         const auto matchesAFreshRender = [&] {
             QImage fresh(view.size(), QImage::Format_RGB32);
-            RenderScene(fresh, RECT{0, 0, view.width(), view.height()});
+            RenderScene(fresh, RECT{0, 0, view.width(), view.height()}, WHOLE_SCENE, view.Transform());
             return view.BackBufferImage().copy(view.rect()) == fresh;
         };
         for (int step = 0; step < 5; ++step)

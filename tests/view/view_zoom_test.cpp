@@ -168,6 +168,27 @@ private slots:
         QVERIFY(view.Transform() == ViewTransform());
     }
 
+    // Made for a view of ordinary size, a new random scene in a smaller one would be cut
+    // off at the default transform: Space and the first Play fit it instead.
+    void aNewRandomSceneTooLargeForTheViewIsFitted()
+    {
+        const RECT small{0, 0, 320, 200};
+        CChildView view(SEED);
+        ShowAt(view, QSize(320, 200));
+        view.OnPlay();
+        QVERIFY(view.Transform().scale < 1.0);
+        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), small));
+        view.OnPlay();
+        view.OnZoomIn();
+        view.OnResetScene();
+        QVERIFY(view.Transform().scale < 1.0);
+        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), small));
+        const QRect painted = PaintedBox(view.CurrentFrame());
+        QVERIFY(view.rect().contains(painted));
+        QVERIFY(painted.left() > 0 && painted.top() > 0);
+        QVERIFY(painted.right() < view.width() - 1 && painted.bottom() < view.height() - 1);
+    }
+
     // Each notch scales by a step, and the scene point under the pointer stays under it;
     // the filled pixels grow by the square of the scale.
     void theWheelZoomsAboutThePointer()
@@ -194,6 +215,7 @@ private slots:
         // Small enough to lie on the screen at a scale factor of 2, where a pointer off
         // the screen would leave the view.
         ShowStoppedScene(view, QSize(380, 280));
+        const double shown = view.Transform().scale;  // fitted: the random scene is larger
         const QPoint pointer(60, 210);
         QTest::mouseMove(&view, pointer);
         const Vector_2D underPointer = view.Transform().ToScene(At(pointer));
@@ -205,7 +227,7 @@ private slots:
         view.OnZoomOut();
         view.OnZoomOut();
         QVERIFY(Near(view.Transform().ToView(underCentre), centre));
-        QVERIFY(std::abs(view.Transform().scale - 1.0 / ZOOM_STEP) < 1e-12);
+        QVERIFY(std::abs(view.Transform().scale - shown / ZOOM_STEP) < 1e-12);
     }
 
     // Panned off the view and shrunk, the polygons come back whole and as large as fits.
