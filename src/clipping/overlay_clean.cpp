@@ -110,16 +110,22 @@ std::optional<PolygonSet> Redrawn(const PolygonSet& set)
 CleanInput CleanPolygonSet(const PolygonSet& set, const std::string& name)
 {
     PolygonSet unfolded = set;
-    for (Polygon& polygon : unfolded) {
-        Unfold(polygon.outer);
-        for (Ring& hole : polygon.holes)
-            Unfold(hole);
-    }
+    // A valid set, as nearly every one is, has no ring to unfold: one check of it as it
+    // is settles it, where unfolding first would check each ring twice.
     if (PolygonSetProblem(unfolded)) {
-        std::optional<PolygonSet> redrawn = Redrawn(unfolded);
-        if (!redrawn)
-            CheckPolygonSet(unfolded, name);
-        unfolded = std::move(*redrawn);
+        for (Polygon& polygon : unfolded) {
+            Unfold(polygon.outer);
+            for (Ring& hole : polygon.holes)
+                Unfold(hole);
+        }
+        if (PolygonSetProblem(unfolded)) {
+            // What the drawing cannot mend is refused in the check's words.
+            std::optional<PolygonSet> redrawn = Redrawn(unfolded);
+            if (!redrawn)
+                CheckPolygonSet(unfolded, name);
+            else
+                unfolded = std::move(*redrawn);
+        }
     }
     CleanInput input;
     for (std::size_t p = 0; p < unfolded.size(); ++p) {
