@@ -14,7 +14,6 @@
 #include "clipping/clip_polygons.h"
 #include "demo_scenes.h"
 #include "reference/reference_clippers.h"
-#include "scene/scene_state.h"
 
 namespace clipora::bench {
 namespace {
@@ -32,8 +31,7 @@ double TimedClip(const ClipInputs& inputs, double& area)
     Polygon_2D b;
     b.CopyFrom(&inputs.blue);
     const auto start = std::chrono::steady_clock::now();
-    area += ClipResultArea(*ClipPolygons(a, b));
-    ClearScene();
+    area += ClipResultArea(*ClipPolygons(a, b).result);
     const auto stop = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(stop - start).count();
 }
@@ -208,6 +206,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTable(rows);
     benchmark::Shutdown();
-    clipora::ClearScene();
     return 0;
 }

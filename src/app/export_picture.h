@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control/clip_step_through.h"
+#include "control/scene.h"
 
 namespace clipora {
 
@@ -26,7 +27,7 @@ QStringList RasterPictureFormats();
 // SVG of the scene's vector paths at `size` logical pixels, with the current step of
 // `steps` over them when a step-through is on show, or `frame`'s pixels in a raster
 // format. Another extension is refused. The reason for a failure goes to `error`.
-bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::string& error,
-                   const ClipStepThrough* steps = nullptr);
+bool ExportPicture(const QString& path, const Scene& scene, const QImage& frame, QSize size,
+                   std::string& error, const ClipStepThrough* steps = nullptr);
 
 }  // namespace clipora

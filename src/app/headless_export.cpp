@@ -9,7 +9,6 @@
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "view/render_scene.h"
 
 namespace clipora {
@@ -22,11 +21,6 @@ int Fail(const std::string& reason)
     return 1;
 }
 
-// The scene goes with the run, so no polygon outlives it.
-struct SceneOfRun {
-    ~SceneOfRun() { ClearScene(); }
-};
-
 }  // namespace
 
 int RunHeadlessExport(const CommandLine& options)
@@ -38,7 +32,6 @@ int RunHeadlessExport(const CommandLine& options)
     host.SetViewRect(RECT{0, 0, options.width, options.height});
     host.m_bPlaying = 0;
     SceneController controller(host);
-    const SceneOfRun scene;
     SeedRandom(options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
     if (options.sceneFile.isEmpty()) {
@@ -76,7 +69,8 @@ int RunHeadlessExport(const CommandLine& options)
 
     const QSize size(options.width, options.height);
     std::string error;
-    if (!ExportPicture(options.exportPath, RenderPicture(size, steps), size, error, steps))
+    if (!ExportPicture(options.exportPath, controller.GetScene(),
+                       RenderPicture(controller.GetScene(), size, steps), size, error, steps))
         return Fail(error);
     return 0;
 }

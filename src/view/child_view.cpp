@@ -20,7 +20,6 @@
 #include "control/scene_editor.h"
 #include "control/wkt_ring.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "view/back_buffer.h"
 #include "view/clip_step_overlay.h"
 #include "view/fault_report.h"
@@ -32,7 +31,7 @@ namespace clipora {
 CChildView* g_pView = nullptr;
 
 struct CChildView::Impl {
-    explicit Impl(CChildView& view) : controller(view), guard(&view) {}
+    explicit Impl(CChildView& view) : controller(view), editor(controller.EditScene()), guard(&view) {}
 
     SceneController controller;
     SceneEditor editor;
@@ -85,7 +84,7 @@ CChildView::~CChildView()
 {
     m_impl->animationTimer.stop();
     m_impl->stepTimer.stop();
-    ClearScene();
+    m_impl->controller.EditScene().Clear();
     m_impl->backBuffer.Release();
     delete m_impl->helpDialog.data();
     if (g_pView == this)
@@ -95,9 +94,9 @@ CChildView::~CChildView()
 void CChildView::OnPlay()
 {
     RunCommand([this] {
-        const bool empty = g_sceneList.empty();
+        const bool empty = GetScene().Empty();
         m_impl->controller.TogglePlay();
-        m_impl->scenes += empty && !g_sceneList.empty() ? 1 : 0;
+        m_impl->scenes += empty && !GetScene().Empty() ? 1 : 0;
     });
 }
 
@@ -164,7 +163,7 @@ bool CChildView::IsDrawing() { return m_impl->editor.Drawing(); }
 
 std::optional<SceneDescription> CChildView::SceneToKeep()
 {
-    std::optional<SceneDescription> scene = DescribeScene();
+    std::optional<SceneDescription> scene = DescribeScene(GetScene());
     if (scene && m_impl->editor.CanEdit()) {
         for (std::size_t i = 0; i < scene->polygons.size(); ++i)
             scene->polygons[i].spin = m_impl->editor.Spin(i);
@@ -288,6 +287,8 @@ void CChildView::SetHelpDialog(std::unique_ptr<QWidget> dialog)
     m_impl->helpDialog = dialog.release();
 }
 
+const Scene& CChildView::GetScene() const { return m_impl->controller.GetScene(); }
+
 bool CChildView::IsPausing() const { return m_impl->controller.Pausing(); }
 
 QWidget* CChildView::HelpDialog() const { return m_impl->helpDialog.data(); }
@@ -309,10 +310,10 @@ void CChildView::RepaintNow()
 {
     if (const ClipStepThrough* steps = ClipSteps()) {
         repaint(m_impl->drawnExtent.united(ClipStepExtent(*steps)));
-    } else if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
+    } else if (GetScene().Empty() && m_impl->drawnExtent.isEmpty()) {
         repaint();
     } else {
-        repaint(m_impl->drawnExtent.united(SceneExtent())
+        repaint(m_impl->drawnExtent.united(SceneExtent(GetScene()))
                     .united(RefusedEdgesExtent(m_impl->editor.RefusedEdges())));
     }
 }
@@ -367,7 +368,8 @@ QImage& CChildView::RenderCurrentFrame()
     const QRect buffered = QRectF(QPointF(0.0, 0.0), buffer.deviceIndependentSize()).toAlignedRect();
     const ClipStepThrough* steps = ClipSteps();
     // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
-    RenderFrame(buffer, m_impl->drawnExtent, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE);
+    RenderFrame(buffer, m_impl->drawnExtent, GetScene(),
+                steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE);
     if (steps != nullptr) {
         QPainter overlay(&buffer);
         DrawClipStep(overlay, *steps);
@@ -404,13 +406,13 @@ void CChildView::RunCommand(std::function<void()> command)
         if (m_impl->editor.Dragging() && !m_impl->editor.DragProblem())
             m_impl->editor.EndDrag();
         m_impl->problemReported = false;
-        const std::optional<SceneDescription> before = DescribeScene();
-        const std::size_t entries = g_sceneList.size();
+        const std::optional<SceneDescription> before = DescribeScene(GetScene());
+        const SceneStage stage = GetScene().Stage();
         m_impl->guard.RunCommand(command);
         // The marks of a refused ring go once the scene moves or changes.
         if (!m_impl->editor.RefusedEdges().empty() &&
-            (IsPlaying() || ClipSteps() != nullptr || g_sceneList.size() != entries ||
-             DescribeScene() != before)) {
+            (IsPlaying() || ClipSteps() != nullptr || GetScene().Stage() != stage ||
+             DescribeScene(GetScene()) != before)) {
             m_impl->editor.ForgetRefusal();
             RepaintNow();
         }
@@ -430,11 +432,11 @@ void CChildView::RunEdit(std::function<std::string()> edit, EditWhen when)
         if (IsPlaying() && when == EditWhen::Stopped)
             return;
         m_impl->guard.RunCommand([this, &edit] {
-            const std::optional<SceneDescription> before = DescribeScene();
-            const std::size_t entries = g_sceneList.size();
+            const std::optional<SceneDescription> before = DescribeScene(GetScene());
+            const SceneStage stage = GetScene().Stage();
             const std::string line = edit();
             // Steps of polygons that changed would no longer describe the scene on show.
-            if (DescribeScene() != before || g_sceneList.size() != entries)
+            if (DescribeScene(GetScene()) != before || GetScene().Stage() != stage)
                 m_impl->controller.LeaveClipStepsToEdit();
             RepaintNow();
             emit statusLine(QString::fromStdString(line));

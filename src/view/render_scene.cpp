@@ -2,30 +2,29 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
-#include "scene/scene_state.h"
 #include "view/clip_step_overlay.h"
 #include "view/device_context.h"
 #include "view/draw.h"
 
 namespace clipora {
 
-void RenderScene(QImage& backBuffer, const RECT& area, std::size_t polygons)
+std::vector<std::shared_ptr<const Polygon_2D>> DrawnPolygons(const Scene& scene, ScenePart part)
+{
+    return DrawingOrder(scene, part == ScenePart::Inputs);
+}
+
+void RenderScene(QImage& backBuffer, const RECT& area, const Scene& scene, ScenePart part)
 {
     DeviceContext dc(backBuffer);
     dc.FillRect(area, BACKGROUND_COLOR);
-    const std::size_t count = std::min(polygons, g_sceneList.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const Polygon_2D& polygon = *g_sceneList[i];
-        Draw(polygon, dc, Vector_2D(1.0, 1.0), polygon.m_position, 0.0, 1.0, 1.0);
-    }
+    for (const auto& polygon : DrawnPolygons(scene, part))
+        Draw(*polygon, dc, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
 }
 
-QImage RenderPicture(QSize size, const ClipStepThrough* steps)
+QImage RenderPicture(const Scene& scene, QSize size, const ClipStepThrough* steps)
 {
     QImage picture(size, QImage::Format_RGB32);
-    RenderScene(picture, RECT{0, 0, size.width(), size.height()},
+    RenderScene(picture, RECT{0, 0, size.width(), size.height()}, scene,
                 steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE);
     if (steps != nullptr) {
         QPainter overlay(&picture);
@@ -34,22 +33,20 @@ QImage RenderPicture(QSize size, const ClipStepThrough* steps)
     return picture;
 }
 
-QRect SceneExtent(std::size_t polygons)
+QRect SceneExtent(const Scene& scene, ScenePart part)
 {
     QRect extent;
-    const std::size_t count = std::min(polygons, g_sceneList.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const Polygon_2D& polygon = *g_sceneList[i];
-        extent |= DrawnExtent(polygon, Vector_2D(1.0, 1.0), polygon.m_position, 0.0, 1.0, 1.0);
-    }
+    for (const auto& polygon : DrawnPolygons(scene, part))
+        extent |= DrawnExtent(*polygon, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
     return extent;
 }
 
-QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent, std::size_t polygons)
+QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent, const Scene& scene, ScenePart part)
 {
     const QRect stale = drawnExtent;
-    RenderScene(backBuffer, RECT{stale.left(), stale.top(), stale.right() + 1, stale.bottom() + 1}, polygons);
-    drawnExtent = SceneExtent(polygons);
+    RenderScene(backBuffer, RECT{stale.left(), stale.top(), stale.right() + 1, stale.bottom() + 1}, scene,
+                part);
+    drawnExtent = SceneExtent(scene, part);
     return stale | drawnExtent;
 }
 

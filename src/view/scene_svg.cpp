@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/scene_state.h"
 #include "view/clip_step_overlay.h"
 #include "view/draw.h"
 #include "view/mix_pixel.h"
@@ -225,7 +224,7 @@ QPainterPath PathOf(const Paths& rings)
 
 }  // namespace
 
-QByteArray SceneToSvg(QSize size, const ClipStepThrough* steps)
+QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* steps)
 {
     const Path surface{
         {0, 0},
@@ -233,10 +232,8 @@ QByteArray SceneToSvg(QSize size, const ClipStepThrough* steps)
         {static_cast<cInt>(size.width() * SUBPIXELS), static_cast<cInt>(size.height() * SUBPIXELS)},
         {0, static_cast<cInt>(size.height() * SUBPIXELS)}};
     std::vector<Region> regions{{{surface}, PixelOf(BACKGROUND_COLOR)}};
-    const std::size_t count =
-        std::min(steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE, g_sceneList.size());
-    for (std::size_t i = 0; i < count; ++i)
-        PaintPolygon(regions, *g_sceneList[i], g_sceneList[i]->m_position, 0.0, 1.0, 1.0);
+    for (const auto& polygon : DrawnPolygons(scene, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE))
+        PaintPolygon(regions, *polygon, polygon->m_position, 0.0, 1.0, 1.0);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "control/clip_step_through.h"
+#include "control/scene.h"
 
 namespace clipora {
 
@@ -12,6 +13,6 @@ namespace clipora {
 // fills) each part of the plane is a path of its own in the colour it ends up with.
 // With `steps`, the two inputs and over them the current step's marks and labels, as
 // vector shapes and text.
-QByteArray SceneToSvg(QSize size, const ClipStepThrough* steps = nullptr);
+QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* steps = nullptr);
 
 }  // namespace clipora

@@ -21,7 +21,6 @@
 #include "pair_dump.h"
 #include "pair_families.h"
 #include "reference/reference_clippers.h"
-#include "scene/scene_state.h"
 #include "scene_dump.h"
 #include "scene_families.h"
 #include "scene_verdict.h"
@@ -210,7 +209,7 @@ std::vector<Verdict> JudgeScene(SceneController& controller, const SceneFamily& 
     std::vector<Verdict> verdicts;
     for (const ArgumentOrder order : orders) {
         RunScene(controller, family, seed, steps, order);
-        verdicts.push_back(JudgeClippedScene());
+        verdicts.push_back(JudgeClippedScene(controller.GetScene()));
     }
     return verdicts;
 }
@@ -244,7 +243,7 @@ int RunOne(SceneController& controller, const Options& options)
         steps = options.steps.value_or(family.steps(seed));
         if (options.dump) {
             RunScene(controller, family, seed, *steps, options.orders.front());
-            DumpScene(stdout);
+            DumpScene(stdout, controller.GetScene());
             return 0;
         }
         verdicts = JudgeScene(controller, family, seed, *steps, options.orders);
@@ -396,7 +395,5 @@ int main(int argc, char** argv)
     RecordingSceneHost host;
     host.SetViewRect(RECT{0, 0, 1280, 1024});
     SceneController controller(host);
-    const int status = options.seed ? RunOne(controller, options) : RunCheck(controller, options);
-    ClearScene();
-    return status;
+    return options.seed ? RunOne(controller, options) : RunCheck(controller, options);
 }
