@@ -1,41 +1,20 @@
 // Runs Reset Scene + Start Clipping through the controller over and over and prints
 // the peak resident memory early and at the end: growth means something is kept.
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
+#include "process_memory.h"
 #include "scene/random_sequence.h"
 
 namespace {
 
-// VmHWM from /proc/self/status, in kB; 0 where the file lacks it.
-long PeakResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
-    return 0;
-}
-
-long MaxRssKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // Reads first and prints second, so the printing's own buffers land in the next figure.
 long Report(int cycles)
 {
-    const long peak = PeakResidentKb();
-    const long maxRss = MaxRssKb();
+    const long peak = clipora::bench::StatusKb("VmHWM");
+    const long maxRss = clipora::bench::MaxRssKb();
     std::printf("after %5d cycles: VmHWM %ld kB, ru_maxrss %ld kB\n", cycles, peak, maxRss);
     return peak;
 }

@@ -45,6 +45,12 @@ bool CommandCanAct(CommandId command, CChildView& view)
         return view.CanUndo();
     case CommandId::EditRedo:
         return view.CanRedo();
+    case CommandId::ViewFit:
+        return view.CanFitView();
+    case CommandId::ViewZoomIn:
+        return view.CanZoomIn();
+    case CommandId::ViewZoomOut:
+        return view.CanZoomOut();
     default:
         return true;
     }

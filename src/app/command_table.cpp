@@ -212,6 +212,33 @@ std::span<const Command> CommandTable()
          .run = &CMainFrame::OnPlayClipSteps},
         {.id = CommandId::NextPane, .keys = {QKeySequence(Qt::Key_F6)}},
         {.id = CommandId::PrevPane, .keys = {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        // The view's zoom, last so that the help rows before it keep their places. Ctrl+= is
+        // Ctrl++ without the Shift that the plus sign takes on most keyboards.
+        {.id = CommandId::ViewFit,
+         .menu = Menu::View,
+         .separatorBefore = true,
+         .text = "&Fit\tCtrl+0",
+         .statusTip = "Show both polygons whole",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_0)},
+         .helpLine = "Ctrl + 0    :Fit the View",
+         .helpLater = true,
+         .run = &CMainFrame::OnViewFit},
+        {.id = CommandId::ViewZoomIn,
+         .menu = Menu::View,
+         .text = "Zoom &In\tCtrl++",
+         .statusTip = "Magnify the scene about the pointer, or the view's centre",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+         .helpLine = "Ctrl + +    :Zoom In",
+         .helpLater = true,
+         .run = &CMainFrame::OnViewZoomIn},
+        {.id = CommandId::ViewZoomOut,
+         .menu = Menu::View,
+         .text = "Zoom &Out\tCtrl+-",
+         .statusTip = "Shrink the scene about the pointer, or the view's centre",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+         .helpLine = "Ctrl + -    :Zoom Out",
+         .helpLater = true,
+         .run = &CMainFrame::OnViewZoomOut},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 
 #include "control/clip_step_through.h"
 #include "control/scene.h"
+#include "control/view_transform.h"
 
 namespace clipora {
 
@@ -25,9 +26,11 @@ QStringList RasterPictureFormats();
 
 // Writes the current frame to `path`, atomically, in the format its extension names: an
 // SVG of the scene's vector paths at `size` logical pixels, with the current step of
-// `steps` over them when a step-through is on show, or `frame`'s pixels in a raster
-// format. Another extension is refused. The reason for a failure goes to `error`.
+// `steps` over them when a step-through is on show, both through `view` as the window
+// shows them, or `frame`'s pixels in a raster format. Another extension is refused. The
+// reason for a failure goes to `error`.
 bool ExportPicture(const QString& path, const Scene& scene, const QImage& frame, QSize size,
-                   std::string& error, const ClipStepThrough* steps = nullptr);
+                   std::string& error, const ClipStepThrough* steps = nullptr,
+                   const ViewTransform& view = {});
 
 }  // namespace clipora

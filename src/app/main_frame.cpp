@@ -396,6 +396,12 @@ void CMainFrame::OnPlayClipSteps() { m_view->OnPlayClipSteps(); }
 
 void CMainFrame::OnViewExplanation() { SwitchBar(*m_explanation, CommandId::ViewExplanation); }
 
+void CMainFrame::OnViewFit() { m_view->OnFitView(); }
+
+void CMainFrame::OnViewZoomIn() { m_view->OnZoomIn(); }
+
+void CMainFrame::OnViewZoomOut() { m_view->OnZoomOut(); }
+
 void CMainFrame::SwitchBar(QWidget& bar, CommandId command)
 {
     bar.setVisible(bar.isHidden());

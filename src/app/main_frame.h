@@ -77,6 +77,9 @@ public:
     void OnLeaveClipSteps();
     void OnPlayClipSteps();
     void OnViewExplanation();
+    void OnViewFit();
+    void OnViewZoomIn();
+    void OnViewZoomOut();
 
 signals:
     void aboutRequested();

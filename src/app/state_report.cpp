@@ -105,6 +105,7 @@ void StateReport::Write()
             << "view=" << view.width() << 'x' << view.height() << '\n'
             << "viewplace=" << ScreenPlace(view) << '\n'
             << "statusplace=" << ScreenPlace(*m_frame.statusBar()) << '\n'
+            << "scale=" << view.Transform().scale << '\n'
             << "probes=" << m_probes << '\n';
     }
     std::rename(next.toLocal8Bit().constData(), m_path.toLocal8Bit().constData());

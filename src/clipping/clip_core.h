@@ -80,7 +80,7 @@ struct WalkStretch {
 
 // A walk of one input's boundary against the other input, ring after ring, each in ring
 // order from its first point. A chain is a run of stretches kept the same way, within one
-// ring.
+// ring; a run across the ring's first point is one chain, from where it starts before it.
 struct Walk {
     std::vector<WalkStretch> stretches;
     // Ring r's stretches are those from ringStarts[r] up to ringStarts[r + 1].
@@ -95,9 +95,9 @@ struct ChainRef {
 };
 
 // A closed piece of the intersection and the chains it was joined from, in joining order.
-// The ring runs the way a's does, from the first point of the chain it starts on. Where
-// pieces touch at a point of a chain, that chain goes on in the next piece, so it is
-// named in both.
+// The ring runs the way a's does, from the first point of the chain it starts on, or from
+// its ring's first point where that chain runs across it. Where pieces touch at a point
+// of a chain, that chain goes on in the next piece, so it is named in both.
 struct Piece {
     Ring ring;
     std::vector<ChainRef> chains;

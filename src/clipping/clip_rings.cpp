@@ -1,14 +1,11 @@
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "clipping/clean_ring.h"
 #include "clipping/clip_core.h"
-#include "clipping/crossing_table.h"
-#include "clipping/join_pieces.h"
-#include "clipping/keep_table.h"
-#include "clipping/stretch_locations.h"
-#include "clipping/walks.h"
+#include "clipping/overlay.h"
 #include "geometry/ring_measures.h"
 #include "geometry/ring_problem.h"
 
@@ -38,28 +35,17 @@ Ring CheckedRing(const Ring& ring, const char* name)
     return cleaned;
 }
 
-// The clip of result.ringA and result.ringB, both checked and cleaned.
+// The intersection of result.ringA and result.ringB, both checked and cleaned, through the
+// overlay's phases with each ring's own turning, so that the pieces run the way a does.
 void ClipChecked(ClipResult& result)
 {
-    const double turningA = TwiceSignedArea(result.ringA);
-    const double turningB = TwiceSignedArea(result.ringB);
-
-    const CrossingTable table = BuildCrossingTable(result.ringA, result.ringB);
-    const std::vector<StretchPlace> placesA =
-        LocateStretches(table, Input::A, std::span(&result.ringB, 1), turningA, turningB);
-    const std::vector<StretchPlace> placesB =
-        LocateStretches(table, Input::B, std::span(&result.ringA, 1), turningB, turningA);
-    result.walkOfA = MakeWalk(table, Input::A, placesA, KeepsOf(Operation::Intersection, Input::A, placesA));
-    result.walkOfB = MakeWalk(table, Input::B, placesB, KeepsOf(Operation::Intersection, Input::B, placesB));
-    result.crossings = CrossingsOf(table, placesA);
-
-    // The pieces run the way a does; b's stretches are turned to match where b turns
-    // the other way.
-    std::vector<KeptStretch> kept;
-    kept.reserve(table.boundaryA.size() + table.boundaryB.size());
-    AddKept(table, Input::A, result.walkOfA, false, kept);
-    AddKept(table, Input::B, result.walkOfB, (turningA > 0.0) != (turningB > 0.0), kept);
-    result.pieces = JoinPieces(kept, table.nodes, turningA > 0.0);
+    OverlayWalks walks = RunOverlayPhases(std::span(&result.ringA, 1), std::span(&result.ringB, 1),
+                                          TwiceSignedArea(result.ringA), TwiceSignedArea(result.ringB),
+                                          Operation::Intersection);
+    result.crossings = std::move(walks.crossings);
+    result.walkOfA = std::move(walks.walkOfA);
+    result.walkOfB = std::move(walks.walkOfB);
+    result.pieces = std::move(walks.pieces);
 }
 
 }  // namespace

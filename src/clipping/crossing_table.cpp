@@ -108,13 +108,14 @@ private:
 
 class TableBuilder {
 public:
-    TableBuilder(std::span<const Ring> a, std::span<const Ring> b, std::size_t pairs)
+    TableBuilder(std::span<const Ring> a, std::span<const Ring> b)
         : m_a(a), m_b(b), m_merger(m_a.size() + m_b.size())
     {
-        // Most pairs meet nowhere; a few give a node.
-        m_table.nodes.reserve(m_a.size() + m_b.size() + pairs / 4);
-        m_marksA.reserve(pairs / 4);
-        m_marksB.reserve(pairs / 4);
+        // Rings that cross all the way round give a node every few vertices.
+        const std::size_t vertices = m_a.size() + m_b.size();
+        m_table.nodes.reserve(vertices + vertices / 2);
+        m_marksA.reserve(vertices / 2);
+        m_marksB.reserve(vertices / 2);
         for (std::size_t i = 0; i < m_a.size(); ++i)
             m_table.nodes.push_back({m_a[i], static_cast<int>(i), -1});
         for (std::size_t j = 0; j < m_b.size(); ++j)
@@ -331,16 +332,23 @@ private:
 
 CrossingTable BuildCrossingTable(std::span<const Ring> a, std::span<const Ring> b)
 {
-    const std::vector<EdgePair> pairs = NearEdgePairs(a, b, 2.0 * TOLERANCE_2D);
-    TableBuilder builder(a, b, pairs.size());
-    for (const EdgePair& pair : pairs)
-        builder.Decide(pair.first, pair.second);
+    TableBuilder builder(a, b);
+    // Each pair is decided as the sweep finds it: spiky rings have pairs by the square
+    // of their size, and only a few of them give a node.
+    VisitNearEdgePairs(a, b, 2.0 * TOLERANCE_2D, [&builder](std::span<const EdgePair> pairs) {
+        for (const EdgePair& pair : pairs)
+            builder.Decide(pair.first, pair.second);
+    });
     if (a.size() > 1)
-        for (const auto& [i, j] : NearEdgePairs(a, a, 2.0 * TOLERANCE_2D))
-            builder.Touch(Input::A, i, j);
+        VisitNearEdgePairs(a, a, 2.0 * TOLERANCE_2D, [&builder](std::span<const EdgePair> pairs) {
+            for (const auto& [i, j] : pairs)
+                builder.Touch(Input::A, i, j);
+        });
     if (b.size() > 1)
-        for (const auto& [i, j] : NearEdgePairs(b, b, 2.0 * TOLERANCE_2D))
-            builder.Touch(Input::B, i, j);
+        VisitNearEdgePairs(b, b, 2.0 * TOLERANCE_2D, [&builder](std::span<const EdgePair> pairs) {
+            for (const auto& [i, j] : pairs)
+                builder.Touch(Input::B, i, j);
+        });
     return builder.Finish();
 }
 

@@ -89,6 +89,10 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
         }
         if (trail.size() < 3)
             continue;
+        // Started inside a chain that runs across its ring's first point, the piece comes
+        // back along the same chain: it is named once.
+        if (chains.size() > 1 && SameChain(chains.back(), chains.front()))
+            chains.pop_back();
         Piece piece;
         piece.ring.reserve(trail.size());
         piece.sources.reserve(trail.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "clipping/clip_core.h"
@@ -22,11 +23,29 @@ struct OverlayResult {
     std::vector<Piece> pieces;  // in joining order, before assembly
 };
 
+// What the phases between the cleaning and the assembly give: the crossings, both walks
+// and the joined pieces.
+struct OverlayWalks {
+    std::vector<Crossing> crossings;
+    Walk walkOfA;
+    Walk walkOfB;
+    std::vector<Piece> pieces;
+};
+
+// The node, locate, keep and join phases over cleaned rings. Each input's interior lies on
+// the left of its rings where its turning is positive, on the right where negative (the
+// overlay turns every ring to the left first; ClipRings keeps a's own sense). The pieces
+// run the way a's rings do: b's kept stretches are turned where b turns the other way.
+OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, double turningA,
+                              double turningB, Operation operation);
+
 // The intersection, union, difference (a - b) or exclusive or of two valid polygon sets
 // in one frame, each polygon given in either orientation, holes allowed. Points closer
 // than TOLERANCE_2D are one point, and pieces thinner than it are left out, as in
-// ClipRings. The result's rings turn with the interior on their left. Touches no global
-// state.
+// ClipRings, in the frame of ToleranceFrameExponent: inputs smaller than a unit are
+// resolved in proportion to their size, and the result, the rings and every point of the
+// run come back in the inputs' own units. The result's rings turn with the interior on
+// their left. Touches no global state.
 // Throws std::invalid_argument naming the input ("a" or "b"), the polygon, the ring and
 // what is wrong with it, for a set that is not valid (see CheckPolygonSet).
 OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation);

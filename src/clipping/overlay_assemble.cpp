@@ -1,9 +1,9 @@
 #include "clipping/overlay_assemble.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -30,6 +30,13 @@ struct Insertion {
 };
 
 bool SamePoint(const Vector_2D& p, const Vector_2D& q) { return p.m_x == q.m_x && p.m_y == q.m_y; }
+
+// Points by x, then y, with the plain comparisons of doubles: cheaper than a three-way
+// comparison of pairs, and the same order for coordinates, which are never NaN.
+// A function object, so that the sorts inline it.
+constexpr auto PointBefore = [](const Vector_2D& p, const Vector_2D& q) {
+    return p.m_x < q.m_x || (p.m_x == q.m_x && p.m_y < q.m_y);
+};
 
 // Makes every place where the rings come within the tolerance of each other, or of
 // themselves, one point, so that the cut and the cancelling below see it: a vertex near
@@ -58,9 +65,15 @@ bool NodeRings(std::vector<Ring>& rings)
     // point start in one class.
     std::vector<std::size_t> leader(points.size());
     {
-        std::map<std::pair<double, double>, std::size_t> first;
-        for (std::size_t k = 0; k < points.size(); ++k)
-            leader[k] = first.try_emplace({points[k].m_x, points[k].m_y}, k).first->second;
+        // Sorted by point, then by number: the first of each run of one point leads it.
+        std::vector<std::size_t> order(points.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::sort(order.begin(), order.end(), [&points](std::size_t l, std::size_t r) {
+            return PointBefore(points[l], points[r]) || (SamePoint(points[l], points[r]) && l < r);
+        });
+        for (std::size_t k = 0; k < order.size(); ++k)
+            leader[order[k]] =
+                k > 0 && SamePoint(points[order[k]], points[order[k - 1]]) ? leader[order[k - 1]] : order[k];
     }
     const auto lead = [&leader](std::size_t k) {
         while (leader[k] != k)
@@ -86,14 +99,17 @@ bool NodeRings(std::vector<Ring>& rings)
         }
         insertions.push_back({edge, ParameterAlong(p, a, b), p});
     };
-    for (const auto& [i, j] : NearEdgePairs(rings, rings, TOLERANCE_2D)) {
-        if (i >= j || (ringOf[i] == ringOf[j] && (end(i) == j || end(j) == i)))
-            continue;
-        touch(i, j);
-        touch(end(i), j);
-        touch(j, i);
-        touch(end(j), i);
-    }
+    // Visited as the sweep finds them: spiky rings' boxes meet by the square of their size.
+    VisitNearEdgePairs(rings, rings, TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
+        for (const auto& [i, j] : pairs) {
+            if (i >= j || (ringOf[i] == ringOf[j] && (end(i) == j || end(j) == i)))
+                continue;
+            touch(i, j);
+            touch(end(i), j);
+            touch(j, i);
+            touch(end(j), i);
+        }
+    });
     bool moved = false;
     for (std::size_t k = 0; k < points.size(); ++k) {
         moved = moved || !SamePoint(points[k], given[lead(k)]);
@@ -122,20 +138,36 @@ bool NodeRings(std::vector<Ring>& rings)
 std::optional<std::vector<Ring>> WithoutOppositeEdges(const std::vector<Ring>& rings)
 {
     // Nearly every result has no such edge: a sorted list of the edges tells, before any
-    // numbering of the nodes.
+    // numbering of the nodes. Each edge is listed by its lower end first, so that an edge
+    // and one walked the other way come together in the sort.
     {
-        using Key = std::array<double, 4>;
+        struct Key {
+            Vector_2D low;
+            Vector_2D high;
+            bool reversed;
+        };
         std::vector<Key> keys;
         for (const Ring& ring : rings)
             for (std::size_t k = 0; k < ring.size(); ++k) {
                 const Vector_2D& p = ring[k];
                 const Vector_2D& q = ring[k + 1 < ring.size() ? k + 1 : 0];
-                keys.push_back({p.m_x, p.m_y, q.m_x, q.m_y});
+                const bool reversed = PointBefore(q, p);
+                keys.push_back({reversed ? q : p, reversed ? p : q, reversed});
             }
-        std::sort(keys.begin(), keys.end());
-        const bool any = std::any_of(keys.begin(), keys.end(), [&keys](const Key& key) {
-            return std::binary_search(keys.begin(), keys.end(), Key{key[2], key[3], key[0], key[1]});
+        std::sort(keys.begin(), keys.end(), [](const Key& l, const Key& r) {
+            if (!SamePoint(l.low, r.low))
+                return PointBefore(l.low, r.low);
+            if (!SamePoint(l.high, r.high))
+                return PointBefore(l.high, r.high);
+            return l.reversed < r.reversed;
         });
+        const auto walkedBothWays = [](const Key& l, const Key& r) {
+            // An edge from a point to itself is its own reverse.
+            return SamePoint(l.low, l.high) ||
+                   (SamePoint(l.low, r.low) && SamePoint(l.high, r.high) && l.reversed != r.reversed);
+        };
+        const bool any = std::adjacent_find(keys.begin(), keys.end(), walkedBothWays) != keys.end() ||
+                         (!keys.empty() && SamePoint(keys.back().low, keys.back().high));
         if (!any)
             return std::nullopt;
     }
@@ -214,6 +246,15 @@ void AddSimpleRings(const Ring& walk, std::vector<Ring>& rings)
         if (unfolded.size() >= 3 && !ThinnerThanTolerance(unfolded))
             rings.push_back(std::move(unfolded));
     };
+    // Nearly every walk passes each point once and is one ring: a sorted copy tells.
+    {
+        Ring sorted = walk;
+        std::sort(sorted.begin(), sorted.end(), PointBefore);
+        if (std::adjacent_find(sorted.begin(), sorted.end(), SamePoint) == sorted.end()) {
+            add(walk);
+            return;
+        }
+    }
     Ring open;
     std::map<std::pair<double, double>, std::size_t> seen;
     for (const Vector_2D& point : walk) {

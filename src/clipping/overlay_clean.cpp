@@ -36,12 +36,16 @@ void Unfold(Ring& ring)
 CleanInput CleanPolygonSet(const PolygonSet& set, const std::string& name)
 {
     PolygonSet unfolded = set;
-    for (Polygon& polygon : unfolded) {
-        Unfold(polygon.outer);
-        for (Ring& hole : polygon.holes)
-            Unfold(hole);
+    // A valid set, as nearly every one is, has no ring to unfold: one check of it as it
+    // is settles it, where unfolding first would check each ring twice.
+    if (PolygonSetProblem(unfolded)) {
+        for (Polygon& polygon : unfolded) {
+            Unfold(polygon.outer);
+            for (Ring& hole : polygon.holes)
+                Unfold(hole);
+        }
+        CheckPolygonSet(unfolded, name);
     }
-    CheckPolygonSet(unfolded, name);
     CleanInput input;
     for (std::size_t p = 0; p < unfolded.size(); ++p) {
         const Polygon polygon = Oriented(std::move(unfolded[p]));

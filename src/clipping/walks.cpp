@@ -1,5 +1,7 @@
 #include "clipping/walks.h"
 
+#include <utility>
+
 namespace clipora {
 
 namespace {
@@ -14,6 +16,26 @@ const std::vector<BoundaryPoint>& BoundaryOf(const CrossingTable& table, Input i
 const std::vector<std::uint32_t>& RingStartsOf(const CrossingTable& table, Input input)
 {
     return input == Input::A ? table.ringStartsA : table.ringStartsB;
+}
+
+// The ring's last chain, which ends at its first point, takes on its first chain, which
+// starts there, and that chain's place: the run is collected from where it starts, and is
+// numbered where the walk first keeps it. The last chain was made with room for both.
+void JoinAcrossFirstPoint(std::size_t firstChain, std::size_t firstStretch, Walk& walk)
+{
+    Ring& head = walk.chains[firstChain];
+    Ring& tail = walk.chains.back();
+    tail.insert(tail.end(), head.begin() + 1, head.end());
+    head = std::move(tail);
+    std::vector<PointSource>& headSources = walk.chainSources[firstChain];
+    std::vector<PointSource>& tailSources = walk.chainSources.back();
+    tailSources.insert(tailSources.end(), headSources.begin() + 1, headSources.end());
+    headSources = std::move(tailSources);
+    const int lastChain = static_cast<int>(walk.chains.size() - 1);
+    for (std::size_t k = walk.stretches.size(); k-- > firstStretch && walk.stretches[k].chain == lastChain;)
+        walk.stretches[k].chain = static_cast<int>(firstChain);
+    walk.chains.pop_back();
+    walk.chainSources.pop_back();
 }
 
 }  // namespace
@@ -43,6 +65,12 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
         // The whole ring kept: its first point is held once.
         if (lengths.size() == 1 && lengths[0] == last - first + 1)
             lengths[0] = last - first;
+        // A run that goes on across the ring's first point is one chain: the ring's last
+        // run leads into its first, and takes it on (see JoinAcrossFirstPoint).
+        const bool acrossFirstPoint =
+            lengths.size() > 1 && keeps[first] != Keep::Drop && keeps[last - 1] == keeps[first];
+        if (acrossFirstPoint)
+            lengths.back() += lengths.front() - 1;
         const std::size_t base = walk.chains.size();
         walk.chains.resize(base + lengths.size());
         walk.chainSources.resize(base + lengths.size());
@@ -69,6 +97,8 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
             }
             walk.stretches.push_back(stretch);
         }
+        if (acrossFirstPoint)
+            JoinAcrossFirstPoint(base, first, walk);
     }
     return walk;
 }

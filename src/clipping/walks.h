@@ -11,7 +11,8 @@ namespace clipora {
 
 // One input's walk: its stretches ring after ring with their places and what the result
 // does with each, and the maximal runs of stretches kept the same way as chains. A run
-// does not go on across its ring's first point, unless it is the whole ring.
+// that goes on across its ring's first point is one chain, from where it starts before
+// that point, numbered where the walk first keeps it.
 Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
               const std::vector<Keep>& keeps);
 

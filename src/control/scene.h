@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "clipping/clip_polygons.h"
 #include "control/clip_figures.h"
+#include "control/clip_polygons.h"
 #include "geometry/polygon_2d.h"
 
 namespace clipora {

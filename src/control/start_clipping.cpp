@@ -1,4 +1,4 @@
-#include "clipping/clip_polygons.h"
+#include "control/clip_polygons.h"
 #include "control/input_polygons.h"
 #include "control/ring_area.h"
 #include "control/scene_controller.h"

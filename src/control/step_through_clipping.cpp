@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "clipping/clip_polygons.h"
+#include "control/clip_polygons.h"
 #include "control/input_polygons.h"
 #include "control/scene_controller.h"
 

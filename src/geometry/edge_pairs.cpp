@@ -10,6 +10,9 @@ namespace {
 // Below this many pairs, testing every pair's boxes costs less than sorting them.
 constexpr std::size_t FEW_PAIRS = 1024;
 
+// Pairs handed on at a time: enough to pay for the call, few enough to stay in cache.
+constexpr std::size_t PAIRS_PER_BATCH = 4096;
+
 struct EdgeBox {
     double minX, maxX, minY, maxY;
     std::uint32_t edge;
@@ -39,6 +42,33 @@ std::size_t EdgeCount(std::span<const std::vector<Vector_2D>> rings)
         count += ring.size();
     return count;
 }
+
+// Collects the pairs and hands them on a batch at a time; Flush hands on the rest.
+class PairBatches {
+public:
+    PairBatches(const std::function<void(std::span<const EdgePair>)>& visit, std::size_t edges)
+        : m_visit(visit)
+    {
+        // Small inputs meet a few times per edge, and need no full batch.
+        m_batch.reserve(std::min(PAIRS_PER_BATCH, 4 * edges));
+    }
+    void Add(std::uint32_t first, std::uint32_t second)
+    {
+        m_batch.emplace_back(first, second);
+        if (m_batch.size() == PAIRS_PER_BATCH)
+            Flush();
+    }
+    void Flush()
+    {
+        if (!m_batch.empty())
+            m_visit(m_batch);
+        m_batch.clear();
+    }
+
+private:
+    const std::function<void(std::span<const EdgePair>)>& m_visit;
+    std::vector<EdgePair> m_batch;
+};
 
 // Combined without branching: which way the four tests go follows the data.
 bool BoxesMeet(const EdgeBox& l, const EdgeBox& r)
@@ -130,6 +160,18 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::
 std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
                                     std::span<const std::vector<Vector_2D>> ringsB, double reach)
 {
+    std::vector<EdgePair> pairs;
+    pairs.reserve(2 * (EdgeCount(ringsA) + EdgeCount(ringsB)));
+    VisitNearEdgePairs(ringsA, ringsB, reach, [&pairs](std::span<const EdgePair> batch) {
+        pairs.insert(pairs.end(), batch.begin(), batch.end());
+    });
+    return pairs;
+}
+
+void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
+                        std::span<const std::vector<Vector_2D>> ringsB, double reach,
+                        const std::function<void(std::span<const EdgePair>)>& visit)
+{
     const std::size_t countA = EdgeCount(ringsA);
     const std::size_t countB = EdgeCount(ringsB);
     // Each box widened by half the reach: boxes within the reach then overlap.
@@ -137,45 +179,43 @@ std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ring
     boxes.reserve(countA + countB);
     AddBoxes(ringsA, true, reach * 0.5, boxes);
     AddBoxes(ringsB, false, reach * 0.5, boxes);
-    std::vector<EdgePair> pairs;
-    pairs.reserve(2 * boxes.size());
+    PairBatches batches(visit, boxes.size());
     if (countA * countB <= FEW_PAIRS) {
         for (std::size_t i = 0; i < countA; ++i)
             for (std::size_t j = countA; j < boxes.size(); ++j)
                 if (BoxesMeet(boxes[i], boxes[j]))
-                    pairs.emplace_back(boxes[i].edge, boxes[j].edge);
-        return pairs;
+                    batches.Add(boxes[i].edge, boxes[j].edge);
+    } else {
+        const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(countA);
+        SortRingBoxes(boxes.begin(), middle);
+        SortRingBoxes(middle, boxes.end());
+        SweepTwo(std::span(boxes).first(countA), std::span(boxes).subspan(countA),
+                 [&batches](const EdgeBox& box, const EdgeBox& other) {
+                     batches.Add(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
+                 });
     }
-    const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(countA);
-    SortRingBoxes(boxes.begin(), middle);
-    SortRingBoxes(middle, boxes.end());
-    SweepTwo(std::span(boxes).first(countA), std::span(boxes).subspan(countA),
-             [&pairs](const EdgeBox& box, const EdgeBox& other) {
-                 pairs.emplace_back(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
-             });
-    return pairs;
+    batches.Flush();
 }
 
-std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double reach)
+void VisitNearEdgePairs(const std::vector<Vector_2D>& ring, double reach,
+                        const std::function<void(std::span<const EdgePair>)>& visit)
 {
     std::vector<EdgeBox> boxes;
     boxes.reserve(ring.size());
     AddBoxes(std::span(&ring, 1), true, reach * 0.5, boxes);
-    std::vector<EdgePair> pairs;
-    // Each edge meets its two neighbours, and a few others.
-    pairs.reserve(2 * boxes.size());
+    PairBatches batches(visit, boxes.size());
     if (ring.size() * ring.size() <= 2 * FEW_PAIRS) {
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 if (BoxesMeet(boxes[i], boxes[j]))
-                    pairs.emplace_back(boxes[i].edge, boxes[j].edge);
-        return pairs;
+                    batches.Add(boxes[i].edge, boxes[j].edge);
+    } else {
+        SortRingBoxes(boxes.begin(), boxes.end());
+        Sweep(boxes, [&batches](const EdgeBox& box, const EdgeBox& other) {
+            batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
+        });
     }
-    SortRingBoxes(boxes.begin(), boxes.end());
-    Sweep(boxes, [&pairs](const EdgeBox& box, const EdgeBox& other) {
-        pairs.emplace_back(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
-    });
-    return pairs;
+    batches.Flush();
 }
 
 }  // namespace clipora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,7 +25,16 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::
 std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
                                     std::span<const std::vector<Vector_2D>> ringsB, double reach);
 
-// The same for the edges of one ring among themselves, each pair once as (i, j), i < j.
-std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& ring, double reach);
+// The same pairs in the same order, handed to visit a batch at a time as the sweep finds
+// them: rings whose boxes meet nearly everywhere (spikes) have a number of pairs that
+// grows with the square of their size, too many to hold at once.
+void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
+                        std::span<const std::vector<Vector_2D>> ringsB, double reach,
+                        const std::function<void(std::span<const EdgePair>)>& visit);
+
+// The same for the edges of one ring among themselves, each pair once as (i, j), i < j,
+// handed on a batch at a time.
+void VisitNearEdgePairs(const std::vector<Vector_2D>& ring, double reach,
+                        const std::function<void(std::span<const EdgePair>)>& visit);
 
 }  // namespace clipora

@@ -88,30 +88,33 @@ std::optional<RingFault> RingFaultOf(const std::vector<Vector_2D>& ring)
     const std::size_t n = points.size();
     std::optional<EdgePair> first;
     std::string problem;
-    for (const auto& [i, j] : NearEdgePairs(points, 2.0 * TOLERANCE_2D)) {
-        if (first && *first < EdgePair(i, j))
-            continue;
-        const Vector_2D& p = points[i];
-        const Vector_2D& q = points[(i + 1) % n];
-        const Vector_2D& r = points[j];
-        const Vector_2D& s = points[(j + 1) % n];
-        const bool follows = j == i + 1;
-        const bool precedes = i == 0 && j == n - 1;
-        const char* what = nullptr;
-        if (follows || precedes) {
-            // Neighbours share a vertex; they fold onto each other when the far end
-            // of one lies on the other.
-            if (follows ? FoldsBack(p, q, s) : FoldsBack(r, p, q))
-                what = " fold back onto each other";
-        } else if (SegmentsMeet(p, q, r, s)) {
-            what = " cross or touch";
+    // Visited as the sweep finds them: a spiky ring's boxes meet by the square of its size.
+    VisitNearEdgePairs(points, 2.0 * TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
+        for (const auto& [i, j] : pairs) {
+            if (first && *first < EdgePair(i, j))
+                continue;
+            const Vector_2D& p = points[i];
+            const Vector_2D& q = points[(i + 1) % n];
+            const Vector_2D& r = points[j];
+            const Vector_2D& s = points[(j + 1) % n];
+            const bool follows = j == i + 1;
+            const bool precedes = i == 0 && j == n - 1;
+            const char* what = nullptr;
+            if (follows || precedes) {
+                // Neighbours share a vertex; they fold onto each other when the far end
+                // of one lies on the other.
+                if (follows ? FoldsBack(p, q, s) : FoldsBack(r, p, q))
+                    what = " fold back onto each other";
+            } else if (SegmentsMeet(p, q, r, s)) {
+                what = " cross or touch";
+            }
+            if (what != nullptr) {
+                first = EdgePair(i, j);
+                problem = "edges " + std::to_string(numberOf(i) + 1) + " and " +
+                          std::to_string(numberOf(j) + 1) + what;
+            }
         }
-        if (what != nullptr) {
-            first = EdgePair(i, j);
-            problem =
-                "edges " + std::to_string(numberOf(i) + 1) + " and " + std::to_string(numberOf(j) + 1) + what;
-        }
-    }
+    });
     if (first)
         return RingFault{problem, {numberOf(first->first), numberOf(first->second)}};
     if (std::fabs(TwiceSignedArea(points)) * 0.5 <= TOLERANCE_2D * TOLERANCE_2D)

@@ -8,15 +8,19 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWheelEvent>
 
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <utility>
 
 #include "control/input_polygons.h"
+#include "control/inputs_box.h"
 #include "control/scene_editor.h"
 #include "control/wkt_ring.h"
 #include "scene/random_sequence.h"
@@ -25,6 +29,7 @@
 #include "view/fault_report.h"
 #include "view/refused_edges_overlay.h"
 #include "view/render_scene.h"
+#include "view/view_points.h"
 
 namespace clipora {
 
@@ -37,6 +42,12 @@ struct CChildView::Impl {
     SceneEditor editor;
     // Where the pointer was last seen over the view: Delete acts on the vertex there.
     QPointF pointer;
+    bool pointerOver = false;
+    ViewTransform transform;
+    // Where the middle button's drag was last seen, while it pans.
+    std::optional<QPointF> panFrom;
+    // A fit asked for before the view had a size of its own, done once it has one.
+    bool fitWhenShown = false;
     // Whether the command being run was refused with a reason for the status bar.
     bool problemReported = false;
     FaultGuard guard;
@@ -95,6 +106,8 @@ void CChildView::OnPlay()
 {
     RunCommand([this] {
         const bool empty = GetScene().Empty();
+        if (empty)
+            m_impl->transform = ViewTransform();
         m_impl->controller.TogglePlay();
         m_impl->scenes += empty && !GetScene().Empty() ? 1 : 0;
     });
@@ -104,6 +117,7 @@ void CChildView::OnResetScene()
 {
     RunCommand([this] {
         m_impl->editor.KeepForUndo();
+        m_impl->transform = ViewTransform();
         m_impl->controller.ResetScene();
         ++m_impl->scenes;
         RepaintNow();
@@ -125,6 +139,7 @@ void CChildView::OnDrawPolygons()
         m_impl->controller.LeaveClipStepsToEdit();
         m_bPlaying = 0;
         m_impl->editor.KeepForUndo();
+        m_impl->transform = ViewTransform();
         m_impl->editor.StartDrawing(GetViewRect());
         RepaintNow();
     });
@@ -155,7 +170,9 @@ void CChildView::PasteText(const QString& text)
         const WktReading reading = ReadWktRing(text.toStdString());
         if (!reading.problem.empty())
             return "Paste refused: " + reading.problem;
-        return m_impl->editor.PasteRing(reading.ring);
+        const std::string line = m_impl->editor.PasteRing(reading.ring);
+        FitWhenHidden();
+        return line;
     });
 }
 
@@ -176,7 +193,10 @@ void CChildView::OnOpenScene(const SceneDescription& scene, const QString& file)
     // By value: during a reunion pause the command runs later.
     RunCommand([this, scene, file] {
         m_impl->editor.KeepForUndo();
+        m_impl->transform = ViewTransform();
         m_impl->controller.OpenScene(scene);
+        FitWhenHidden();
+        RepaintNow();
         m_impl->editor.MarkKept(file.toStdString());
     });
 }
@@ -202,6 +222,57 @@ QImage CChildView::CurrentFrame()
     QImage frame = buffer.copy(QRect(QPoint(0, 0), DevicePixelsOf(size(), ratio)));
     frame.setDevicePixelRatio(ratio);
     return frame;
+}
+
+const ViewTransform& CChildView::Transform() const { return m_impl->transform; }
+
+void CChildView::OnFitView()
+{
+    if (const std::optional<SceneBox> box = InputsBox(GetScene()))
+        SetTransform(Fitting(*box, GetViewRect()));
+}
+
+void CChildView::OnZoomIn() { ZoomAbout(ZoomCentre(), ZOOM_STEP); }
+
+void CChildView::OnZoomOut() { ZoomAbout(ZoomCentre(), 1.0 / ZOOM_STEP); }
+
+bool CChildView::CanFitView() const { return InputsHaveVertices(GetScene()); }
+
+bool CChildView::CanZoomIn() const { return CanFitView() && CanZoom(m_impl->transform, ZOOM_STEP); }
+
+bool CChildView::CanZoomOut() const { return CanFitView() && CanZoom(m_impl->transform, 1.0 / ZOOM_STEP); }
+
+void CChildView::SetTransform(const ViewTransform& transform)
+{
+    if (transform == m_impl->transform)
+        return;
+    m_impl->transform = transform;
+    // Where the last frame drew is restored by the next one; the whole view is shown anew.
+    update();
+    emit commandDone();
+}
+
+void CChildView::ZoomAbout(QPointF at, double factor)
+{
+    if (CanFitView())
+        SetTransform(ZoomedAbout(m_impl->transform, Vector_2D(at.x(), at.y()), factor));
+}
+
+QPointF CChildView::ZoomCentre() const
+{
+    if (m_impl->pointerOver && rect().contains(m_impl->pointer.toPoint()))
+        return m_impl->pointer;
+    return QPointF(width() / 2.0, height() / 2.0);
+}
+
+void CChildView::FitWhenHidden()
+{
+    m_impl->fitWhenShown = !isVisible();
+    if (m_impl->fitWhenShown)
+        return;
+    const std::optional<SceneBox> box = InputsBox(GetScene());
+    if (box && !ShowsWhole(m_impl->transform, *box, GetViewRect()))
+        m_impl->transform = Fitting(*box, GetViewRect());
 }
 
 void CChildView::OnNextScene()
@@ -309,12 +380,12 @@ bool CChildView::IsAnimationTimerActive() const { return m_impl->animationTimer.
 void CChildView::RepaintNow()
 {
     if (const ClipStepThrough* steps = ClipSteps()) {
-        repaint(m_impl->drawnExtent.united(ClipStepExtent(*steps)));
+        repaint(m_impl->drawnExtent.united(ClipStepExtent(*steps, m_impl->transform)));
     } else if (GetScene().Empty() && m_impl->drawnExtent.isEmpty()) {
         repaint();
     } else {
-        repaint(m_impl->drawnExtent.united(SceneExtent(GetScene()))
-                    .united(RefusedEdgesExtent(m_impl->editor.RefusedEdges())));
+        repaint(m_impl->drawnExtent.united(SceneExtent(GetScene(), WHOLE_SCENE, m_impl->transform))
+                    .united(RefusedEdgesExtent(m_impl->editor.RefusedEdges(), m_impl->transform)));
     }
 }
 
@@ -368,17 +439,17 @@ QImage& CChildView::RenderCurrentFrame()
     const QRect buffered = QRectF(QPointF(0.0, 0.0), buffer.deviceIndependentSize()).toAlignedRect();
     const ClipStepThrough* steps = ClipSteps();
     // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
-    RenderFrame(buffer, m_impl->drawnExtent, GetScene(),
-                steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE);
+    RenderFrame(buffer, m_impl->drawnExtent, GetScene(), steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE,
+                m_impl->transform);
     if (steps != nullptr) {
         QPainter overlay(&buffer);
-        DrawClipStep(overlay, *steps);
-        m_impl->drawnExtent |= ClipStepExtent(*steps);
+        DrawClipStep(overlay, *steps, m_impl->transform);
+        m_impl->drawnExtent |= ClipStepExtent(*steps, m_impl->transform);
     }
     if (const std::vector<RefusedEdge>& refused = m_impl->editor.RefusedEdges(); !refused.empty()) {
         QPainter overlay(&buffer);
-        DrawRefusedEdges(overlay, refused);
-        m_impl->drawnExtent |= RefusedEdgesExtent(refused);
+        DrawRefusedEdges(overlay, refused, m_impl->transform);
+        m_impl->drawnExtent |= RefusedEdgesExtent(refused, m_impl->transform);
     }
     // Nothing lands outside the buffer; a far polygon's extent, kept whole, would have
     // the next frame clear millions of pixels that are not there.
@@ -452,8 +523,6 @@ namespace {
 constexpr double VERTEX_REACH = 6.0;
 constexpr double EDGE_REACH = 4.0;
 
-Vector_2D ViewPoint(QPointF at) { return {at.x(), at.y()}; }
-
 }  // namespace
 
 void CChildView::UpdatePointer(QPointF at)
@@ -466,13 +535,13 @@ void CChildView::UpdatePointer(QPointF at)
     } else if (m_impl->editor.Drawing()) {
         setCursor(Qt::CrossCursor);  // a click places a vertex
     } else {
-        switch (m_impl->editor.TargetAt(ViewPoint(at), VERTEX_REACH).kind) {
+        switch (TargetAt(at, VERTEX_REACH).kind) {
         case EditTarget::Kind::Vertex:
             setCursor(Qt::OpenHandCursor);  // drag it, or Delete removes it
             break;
         case EditTarget::Kind::Edge:
             // The reach for adding is narrower than for grabbing.
-            if (m_impl->editor.TargetAt(ViewPoint(at), EDGE_REACH).kind == EditTarget::Kind::Edge)
+            if (TargetAt(at, EDGE_REACH).kind == EditTarget::Kind::Edge)
                 setCursor(Qt::PointingHandCursor);  // a double-click adds a vertex
             else
                 unsetCursor();
@@ -486,26 +555,38 @@ void CChildView::UpdatePointer(QPointF at)
 
 void CChildView::mousePressEvent(QMouseEvent* event)
 {
-    m_impl->pointer = event->position();
+    NotePointer(event->position());
+    if (event->button() == Qt::MiddleButton) {
+        m_impl->panFrom = event->position();
+        setCursor(Qt::ClosedHandCursor);
+        return;
+    }
     if (event->button() != Qt::LeftButton || IsPlaying()) {
         QWidget::mousePressEvent(event);
         return;
     }
-    const Vector_2D at = ViewPoint(event->position());
+    const Vector_2D at = ToScenePoint(m_impl->transform, event->position());
     if (m_impl->editor.Drawing()) {
-        RunEdit([this, at] { return m_impl->editor.Place(at, VERTEX_REACH); });
+        const double merge = VERTEX_REACH / m_impl->transform.scale;
+        RunEdit([this, at, merge] { return m_impl->editor.Place(at, merge); });
         return;
     }
-    const EditTarget target = m_impl->editor.TargetAt(at, VERTEX_REACH);
+    const EditTarget target = TargetAt(event->position(), VERTEX_REACH);
     m_impl->editor.Grab(target);
     UpdatePointer(event->position());
 }
 
 void CChildView::mouseMoveEvent(QMouseEvent* event)
 {
-    m_impl->pointer = event->position();
+    NotePointer(event->position());
+    if (m_impl->panFrom) {
+        const QPointF moved = event->position() - *m_impl->panFrom;
+        m_impl->panFrom = event->position();
+        SetTransform(PannedBy(m_impl->transform, Vector_2D(moved.x(), moved.y())));
+        return;
+    }
     if (m_impl->editor.Dragging() && !IsPlaying()) {
-        const Vector_2D at = ViewPoint(event->position());
+        const Vector_2D at = ToScenePoint(m_impl->transform, event->position());
         RunEdit([this, at] { return m_impl->editor.DragTo(at); });
         return;
     }
@@ -514,7 +595,12 @@ void CChildView::mouseMoveEvent(QMouseEvent* event)
 
 void CChildView::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_impl->pointer = event->position();
+    NotePointer(event->position());
+    if (event->button() == Qt::MiddleButton && m_impl->panFrom) {
+        m_impl->panFrom.reset();
+        UpdatePointer(event->position());
+        return;
+    }
     if (event->button() != Qt::LeftButton || !m_impl->editor.Dragging()) {
         QWidget::mouseReleaseEvent(event);
         return;
@@ -525,12 +611,11 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
 
 void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    m_impl->pointer = event->position();
+    NotePointer(event->position());
     if (event->button() != Qt::LeftButton || IsPlaying()) {
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    const Vector_2D at = ViewPoint(event->position());
     if (m_impl->editor.Drawing()) {
         // The double-click's presses have placed the closing point already, the second
         // merged into the first.
@@ -538,9 +623,9 @@ void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     // On a vertex a double-click adds nothing: the edges there would take a twin of it.
-    if (m_impl->editor.TargetAt(at, VERTEX_REACH).kind == EditTarget::Kind::Vertex)
+    if (TargetAt(event->position(), VERTEX_REACH).kind == EditTarget::Kind::Vertex)
         return;
-    const EditTarget target = m_impl->editor.TargetAt(at, EDGE_REACH);
+    const EditTarget target = TargetAt(event->position(), EDGE_REACH);
     if (target.kind == EditTarget::Kind::Edge)
         RunEdit([this, target] { return m_impl->editor.Insert(target); });
 }
@@ -551,9 +636,65 @@ void CChildView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const EditTarget target = m_impl->editor.TargetAt(ViewPoint(m_impl->pointer), VERTEX_REACH);
+    const EditTarget target = TargetAt(m_impl->pointer, VERTEX_REACH);
     if (target.kind == EditTarget::Kind::Vertex)
         RunEdit([this, target] { return m_impl->editor.Delete(target); });
+}
+
+void CChildView::wheelEvent(QWheelEvent* event)
+{
+    NotePointer(event->position());
+    const int notches = event->angleDelta().y();
+    if (notches == 0) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    ZoomAbout(event->position(), std::pow(ZOOM_STEP, notches / 120.0));
+}
+
+void CChildView::resizeEvent(QResizeEvent* event)
+{
+    if (m_impl->fitWhenShown) {
+        FitWhenHidden();
+        QWidget::resizeEvent(event);
+        return;
+    }
+    // Polygons that still show whole stay where they are, so that nothing moves under the
+    // pointer when the panel opens beside them; those the new size would cut off keep the
+    // view's centre instead. A resize repaints the whole view anyway, and leaves every
+    // command as able as it was.
+    const QSize before = event->oldSize();
+    const RECT after{0, 0, width(), height()};
+    const std::optional<SceneBox> box = InputsBox(GetScene());
+    if (before.isValid() && box && !ShowsWhole(m_impl->transform, *box, after))
+        m_impl->transform = Recentred(m_impl->transform, RECT{0, 0, before.width(), before.height()}, after);
+    QWidget::resizeEvent(event);
+}
+
+void CChildView::showEvent(QShowEvent* event)
+{
+    if (m_impl->fitWhenShown)
+        FitWhenHidden();
+    QWidget::showEvent(event);
+}
+
+void CChildView::leaveEvent(QEvent* event)
+{
+    m_impl->pointerOver = false;
+    QWidget::leaveEvent(event);
+}
+
+void CChildView::NotePointer(QPointF at)
+{
+    m_impl->pointer = at;
+    m_impl->pointerOver = true;
+}
+
+// The editor works in scene coordinates; the reach is the pointer's, in pixels, at every zoom.
+EditTarget CChildView::TargetAt(QPointF viewPoint, double reach) const
+{
+    return m_impl->editor.TargetAt(ToScenePoint(m_impl->transform, viewPoint),
+                                   reach / m_impl->transform.scale);
 }
 
 }  // namespace clipora

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "control/scene_controller.h"
+#include "control/scene_editor.h"
 #include "control/scene_host.h"
+#include "control/view_transform.h"
 #include "scene/scene_description.h"
 
 namespace clipora {
@@ -94,6 +96,22 @@ public:
     // The current frame, rendered now: the back buffer's pixels of the client area.
     QImage CurrentFrame();
 
+    // How the scene shows in the view. A new scene (Reset Scene, the first Play, Draw
+    // Polygons) shows at the default transform, as it is made for the view's pixels; an
+    // opened scene too, fitted when it would not show whole; a resize that would cut the
+    // polygons off keeps the scene point at the view's centre there. The View items answer
+    // at once, even in a pause.
+    const ViewTransform& Transform() const;
+    // Fit shows both polygons whole; Zoom In and Zoom Out scale by a step about the
+    // pointer when it is over the view, else about the view's centre.
+    void OnFitView();
+    void OnZoomIn();
+    void OnZoomOut();
+    // Whether the scene has a polygon to show, and whether the zoom has room to go on.
+    bool CanFitView() const;
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
+
     // The help dialog belongs to the shell, which lives above the view; the view owns
     // it from here on and shows it on OnHelp.
     void SetHelpDialog(std::unique_ptr<QWidget> dialog);
@@ -130,6 +148,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Runs a command, after the reunion pause when one holds the scene; an invalid
@@ -140,6 +162,17 @@ private:
     enum class EditWhen { Stopped, Always };
     void RunEdit(std::function<std::string()> edit, EditWhen when = EditWhen::Stopped);
     void UpdatePointer(QPointF at);
+    // Shows the scene through `transform` from the next frame on.
+    void SetTransform(const ViewTransform& transform);
+    void ZoomAbout(QPointF at, double factor);
+    // Where Zoom In and Zoom Out hold still: the pointer over the view, else its centre.
+    QPointF ZoomCentre() const;
+    // Fits the view to the polygons when they would not show whole, or show too small.
+    void FitWhenHidden();
+    // The pointer is over the view at `at`.
+    void NotePointer(QPointF at);
+    // What a click at the view point would act on, within `reach` pixels.
+    EditTarget TargetAt(QPointF viewPoint, double reach) const;
     // Renders the frame on show into the back buffer (covering the view first), the
     // step-through's marks included.
     QImage& RenderCurrentFrame();

@@ -13,6 +13,7 @@
 #include "view/drawn_line.h"
 #include "view/label_placement.h"
 #include "view/step_colors.h"
+#include "view/view_points.h"
 
 namespace clipora {
 
@@ -24,16 +25,14 @@ constexpr qreal VERTEX_RADIUS = 3.5;
 // Labels sit beside marks and chains, never farther out than this.
 constexpr int LABEL_REACH = 90;
 
-QPointF ToPoint(const Vector_2D& v) { return QPointF(v.m_x, v.m_y); }
-
-QPainterPath PathOf(const Ring& points, bool closed)
+QPainterPath PathOf(const ViewTransform& view, const Ring& points, bool closed)
 {
     DrawnLine line;
     if (points.empty())
         return {};
-    line.MoveTo(ToPoint(points.front()));
+    line.MoveTo(ToViewPoint(view, points.front()));
     for (std::size_t i = 1; i < points.size(); ++i)
-        line.LineTo(ToPoint(points[i]));
+        line.LineTo(ToViewPoint(view, points[i]));
     if (closed)
         line.Close();
     return line.Path();
@@ -76,9 +75,10 @@ bool MayShow(const QRectF& visible, QPointF from, QPointF to)
            std::max(from.y(), to.y()) >= visible.top() && std::min(from.y(), to.y()) <= visible.bottom();
 }
 
-void DrawInput(QPainter& painter, const Ring& ring, const QColor& color, bool vertices)
+void DrawInput(QPainter& painter, const ViewTransform& view, const Ring& ring, const QColor& color,
+               bool vertices)
 {
-    StrokeWithHalo(painter, PathOf(ring, true), color, 1.5);
+    StrokeWithHalo(painter, PathOf(view, ring, true), color, 1.5);
     if (!vertices)
         return;
     painter.setPen(QPen(HALO_COLOR, 1.0));
@@ -87,7 +87,7 @@ void DrawInput(QPainter& painter, const Ring& ring, const QColor& color, bool ve
     const QRectF visible = VisibleArea(painter);
     std::optional<QPointF> last;
     for (const Vector_2D& v : ring) {
-        const QPointF at = ToPoint(v);
+        const QPointF at = ToViewPoint(view, v);
         if (last &&
             QPointF::dotProduct(at - *last, at - *last) < DrawnLine::DRAWN_STEP * DrawnLine::DRAWN_STEP)
             continue;
@@ -192,10 +192,10 @@ void DrawCrossingMark(QPainter& painter, QPointF at, Transition transition, Cros
 
 namespace {
 
-QRectF MarkBox(const Crossing& crossing, bool focus)
+QRectF MarkBox(const ViewTransform& view, const Crossing& crossing, bool focus)
 {
     const qreal r = focus ? FOCUS_RADIUS + 4.5 : MARK_RADIUS + 3.5;
-    const QPointF at = ToPoint(crossing.point);
+    const QPointF at = ToViewPoint(view, crossing.point);
     return QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r);
 }
 
@@ -209,7 +209,7 @@ void DrawLabel(QPainter& painter, const QRectF& box, const QString& text)
 }
 
 // Halfway along the chain's length, where its label does not sit on a crossing.
-QPointF MiddleOf(const Ring& points)
+QPointF MiddleOf(const ViewTransform& view, const Ring& points)
 {
     double total = 0.0;
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -219,17 +219,17 @@ QPointF MiddleOf(const Ring& points)
         const double length = Distance(points[i - 1], points[i]);
         if (length >= left && length > 0.0) {
             const Vector_2D at = points[i - 1] + (points[i] - points[i - 1]) * (left / length);
-            return ToPoint(at);
+            return ToViewPoint(view, at);
         }
         left -= length;
     }
-    return ToPoint(points.front());
+    return ToViewPoint(view, points.front());
 }
 
 class StepPainter {
 public:
-    StepPainter(QPainter& painter, const ClipStepThrough& steps)
-        : m_painter(painter), m_steps(steps), m_step(steps.Current()), m_result(steps.result)
+    StepPainter(QPainter& painter, const ClipStepThrough& steps, const ViewTransform& view)
+        : m_painter(painter), m_steps(steps), m_view(view), m_step(steps.Current()), m_result(steps.result)
     {
     }
 
@@ -240,8 +240,8 @@ public:
         m_painter.setFont(StepLabelFont(m_painter.font()));
 
         DrawPieces();
-        DrawInput(m_painter, m_steps.a, INPUT_COLOR_A, m_step.inputVertices);
-        DrawInput(m_painter, m_steps.b, INPUT_COLOR_B, m_step.inputVertices);
+        DrawInput(m_painter, m_view, m_steps.a, INPUT_COLOR_A, m_step.inputVertices);
+        DrawInput(m_painter, m_view, m_steps.b, INPUT_COLOR_B, m_step.inputVertices);
         DrawStretches();
         DrawChains();
         DrawJoined();
@@ -254,7 +254,7 @@ private:
         for (const std::size_t p : m_step.closedPieces) {
             if (p >= m_result.pieces.size())
                 continue;
-            const QPainterPath path = PathOf(m_result.pieces[p].ring, true);
+            const QPainterPath path = PathOf(m_view, m_result.pieces[p].ring, true);
             m_painter.setPen(Qt::NoPen);
             m_painter.setBrush(m_step.piecesFilled ? JOIN_COLOR : QColor(255, 255, 0, 110));
             m_painter.drawPath(path);
@@ -281,8 +281,8 @@ private:
             if (ref.index >= walk.stretches.size())
                 continue;
             const WalkStretch& stretch = walk.stretches[ref.index];
-            const QPointF from = ToPoint(stretch.from);
-            const QPointF to = ToPoint(stretch.to);
+            const QPointF from = ToViewPoint(m_view, stretch.from);
+            const QPointF to = ToViewPoint(m_view, stretch.to);
             if (m_step.focusStretch == ref) {
                 flush();
                 DrawStretchLine(m_painter, from, to, stretch.location, ref.walk, true);
@@ -307,8 +307,8 @@ private:
         for (const ChainRef& chain : m_step.chains) {
             const Walk& walk = WalkOf(m_result, chain.input);
             if (chain.index < walk.chains.size())
-                StrokeWithHalo(m_painter, PathOf(walk.chains[chain.index], false), ChainColor(chain.input),
-                               3.0);
+                StrokeWithHalo(m_painter, PathOf(m_view, walk.chains[chain.index], false),
+                               ChainColor(chain.input), 3.0);
         }
     }
 
@@ -317,7 +317,7 @@ private:
         for (const ChainRef& chain : m_step.joined) {
             const Walk& walk = WalkOf(m_result, chain.input);
             if (chain.index < walk.chains.size())
-                StrokeWithHalo(m_painter, PathOf(walk.chains[chain.index], false), JOIN_COLOR, 5.0);
+                StrokeWithHalo(m_painter, PathOf(m_view, walk.chains[chain.index], false), JOIN_COLOR, 5.0);
         }
     }
 
@@ -329,10 +329,10 @@ private:
             if (c >= m_result.crossings.size())
                 continue;
             const Crossing& crossing = m_result.crossings[c];
-            DrawCrossingMark(m_painter, ToPoint(crossing.point), crossing.walkOfA, crossing.kind,
+            DrawCrossingMark(m_painter, ToViewPoint(m_view, crossing.point), crossing.walkOfA, crossing.kind,
                              m_step.focusCrossing == c);
         }
-        const std::vector<StepLabel> labels = PlaceStepLabels(m_steps, m_painter.font());
+        const std::vector<StepLabel> labels = PlaceStepLabels(m_steps, m_painter.font(), m_view);
         m_painter.setPen(QPen(HALO_COLOR, 1.0));
         for (const StepLabel& label : labels) {
             if (label.place.displaced)
@@ -344,14 +344,15 @@ private:
 
     QPainter& m_painter;
     const ClipStepThrough& m_steps;
+    const ViewTransform& m_view;
     const ClipStep& m_step;
     const ClipResult& m_result;
 };
 
-void Widen(QRectF& box, const Ring& ring)
+void Widen(QRectF& box, const ViewTransform& view, const Ring& ring)
 {
     for (const Vector_2D& v : ring)
-        box |= QRectF(ToPoint(v), QSizeF(0.0, 0.0)).adjusted(-0.5, -0.5, 0.5, 0.5);
+        box |= QRectF(ToViewPoint(view, v), QSizeF(0.0, 0.0)).adjusted(-0.5, -0.5, 0.5, 0.5);
 }
 
 }  // namespace
@@ -365,7 +366,8 @@ QFont StepLabelFont(QFont base)
 
 // Every number beside its mark where it meets no mark and no number placed before it;
 // chain labels last, on the middle point of each chain.
-std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont& font)
+std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont& font,
+                                       const ViewTransform& view)
 {
     std::vector<StepLabel> labels;
     if (steps.steps.empty())
@@ -375,7 +377,7 @@ std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont
     std::vector<QRectF> taken;
     for (const std::size_t c : step.crossings) {
         if (c < result.crossings.size())
-            taken.push_back(MarkBox(result.crossings[c], step.focusCrossing == c));
+            taken.push_back(MarkBox(view, result.crossings[c], step.focusCrossing == c));
     }
     const QFontMetricsF metrics(font);
     const auto place = [&](QString text, QPointF anchor, qreal radius) {
@@ -387,7 +389,7 @@ std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont
     for (const std::size_t c : step.crossings) {
         if (c >= result.crossings.size())
             continue;
-        place(QString::number(c + 1), ToPoint(result.crossings[c].point),
+        place(QString::number(c + 1), ToViewPoint(view, result.crossings[c].point),
               step.focusCrossing == c ? FOCUS_RADIUS + 4.5 : MARK_RADIUS + 3.5);
     }
     for (const ChainRef& chain : step.chains) {
@@ -397,27 +399,27 @@ std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont
         const QString text = QStringLiteral("%1%2")
                                  .arg(chain.input == Input::A ? QStringLiteral("R") : QStringLiteral("B"))
                                  .arg(chain.index + 1);
-        place(text, MiddleOf(walk.chains[chain.index]), 3.0);
+        place(text, MiddleOf(view, walk.chains[chain.index]), 3.0);
     }
     return labels;
 }
 
-void DrawClipStep(QPainter& painter, const ClipStepThrough& steps)
+void DrawClipStep(QPainter& painter, const ClipStepThrough& steps, const ViewTransform& view)
 {
     if (steps.steps.empty())
         return;
     painter.save();
-    StepPainter(painter, steps).Draw();
+    StepPainter(painter, steps, view).Draw();
     painter.restore();
 }
 
-QRect ClipStepExtent(const ClipStepThrough& steps)
+QRect ClipStepExtent(const ClipStepThrough& steps, const ViewTransform& view)
 {
     QRectF box;
-    Widen(box, steps.a);
-    Widen(box, steps.b);
+    Widen(box, view, steps.a);
+    Widen(box, view, steps.b);
     for (const Crossing& crossing : steps.result.crossings)
-        box |= QRectF(ToPoint(crossing.point), QSizeF(1.0, 1.0));
+        box |= QRectF(ToViewPoint(view, crossing.point), QSizeF(1.0, 1.0));
     box.adjust(-LABEL_REACH, -LABEL_REACH, LABEL_REACH, LABEL_REACH);
     // Held to what a surface can address while still in doubles: a far ring's box would
     // overflow int, and an extent wrapped round no longer covers what the step drew,

@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "control/clip_step_through.h"
+#include "control/view_transform.h"
 #include "view/label_placement.h"
 
 namespace clipora {
 
 // Draws the current step of a step-through over the rendered scene: lines, chains,
 // pieces, crossing marks and their numbers, antialiased, in the painter's logical
-// pixels (view coordinates), so the device pixel ratio keeps it crisp.
-void DrawClipStep(QPainter& painter, const ClipStepThrough& steps);
+// pixels, so the device pixel ratio keeps it crisp. Points go through `view`; the marks,
+// lines and labels keep their sizes at every zoom.
+void DrawClipStep(QPainter& painter, const ClipStepThrough& steps, const ViewTransform& view = {});
 
 // One crossing's mark: a green circle where a enters b, an orange square where it
 // leaves, a white diamond where they only touch; a ring around it for a vertex on an
@@ -39,9 +41,10 @@ struct StepLabel {
 QFont StepLabelFont(QFont base);
 
 // The labels of the step on show, in `font`, in the order they are placed and drawn.
-std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont& font);
+std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont& font,
+                                       const ViewTransform& view = {});
 
 // Every pixel DrawClipStep may touch, in logical pixels.
-QRect ClipStepExtent(const ClipStepThrough& steps);
+QRect ClipStepExtent(const ClipStepThrough& steps, const ViewTransform& view = {});
 
 }  // namespace clipora

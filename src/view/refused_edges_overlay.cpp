@@ -9,6 +9,7 @@
 
 #include "view/draw.h"
 #include "view/step_colors.h"
+#include "view/view_points.h"
 
 namespace clipora {
 
@@ -38,9 +39,7 @@ QPointF LabelCentre(QPointF from, QPointF to)
 
 }  // namespace
 
-QPointF ViewPointOfScene(const Vector_2D& scene) { return QPointF(scene.m_x, scene.m_y); }
-
-void DrawRefusedEdges(QPainter& painter, const std::vector<RefusedEdge>& edges)
+void DrawRefusedEdges(QPainter& painter, const std::vector<RefusedEdge>& edges, const ViewTransform& view)
 {
     if (edges.empty())
         return;
@@ -49,8 +48,8 @@ void DrawRefusedEdges(QPainter& painter, const std::vector<RefusedEdge>& edges)
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     QPainterPath path;
     for (const RefusedEdge& edge : edges) {
-        path.moveTo(ViewPointOfScene(edge.from));
-        path.lineTo(ViewPointOfScene(edge.to));
+        path.moveTo(ToViewPoint(view, edge.from));
+        path.lineTo(ToViewPoint(view, edge.to));
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(HALO_COLOR, EDGE_WIDTH + 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -67,7 +66,7 @@ void DrawRefusedEdges(QPainter& painter, const std::vector<RefusedEdge>& edges)
         const QString text = LabelOf(edge);
         const QSizeF size(metrics.horizontalAdvance(text) + 6.0, metrics.height() + 2.0);
         QRectF box(QPointF(), size);
-        box.moveCenter(LabelCentre(ViewPointOfScene(edge.from), ViewPointOfScene(edge.to)));
+        box.moveCenter(LabelCentre(ToViewPoint(view, edge.from), ToViewPoint(view, edge.to)));
         painter.setPen(QPen(HALO_COLOR, 1.0));
         painter.setBrush(REFUSED_EDGE_COLOR);
         painter.drawRoundedRect(box, 3.0, 3.0);
@@ -77,14 +76,14 @@ void DrawRefusedEdges(QPainter& painter, const std::vector<RefusedEdge>& edges)
     painter.restore();
 }
 
-QRect RefusedEdgesExtent(const std::vector<RefusedEdge>& edges)
+QRect RefusedEdgesExtent(const std::vector<RefusedEdge>& edges, const ViewTransform& view)
 {
     if (edges.empty())
         return {};
     QRectF box;
     for (const RefusedEdge& edge : edges) {
-        const QPointF from = ViewPointOfScene(edge.from);
-        const QPointF to = ViewPointOfScene(edge.to);
+        const QPointF from = ToViewPoint(view, edge.from);
+        const QPointF to = ToViewPoint(view, edge.to);
         box |= QRectF(QPointF(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                       QPointF(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     }

@@ -7,19 +7,16 @@
 #include <vector>
 
 #include "control/scene_editor.h"
-#include "geometry/vector_2d.h"
+#include "control/view_transform.h"
 
 namespace clipora {
 
-// Where a scene point shows in the view, in logical pixels. The scene is drawn in view
-// pixels, so each point shows where it is; a view that zooms or pans maps it here.
-QPointF ViewPointOfScene(const Vector_2D& scene);
-
 // Marks the edges of a refused ring over the rendered scene, antialiased: each a wide
 // orange line over a dark halo, with its number ("edge 3") in a box beside its middle.
-void DrawRefusedEdges(QPainter& painter, const std::vector<RefusedEdge>& edges);
+// Points go through `view`; the lines and labels keep their sizes at every zoom.
+void DrawRefusedEdges(QPainter& painter, const std::vector<RefusedEdge>& edges, const ViewTransform& view);
 
 // Every pixel DrawRefusedEdges may touch, in logical pixels; empty for no edge.
-QRect RefusedEdgesExtent(const std::vector<RefusedEdge>& edges);
+QRect RefusedEdgesExtent(const std::vector<RefusedEdge>& edges, const ViewTransform& view);
 
 }  // namespace clipora

@@ -5,6 +5,7 @@
 #include "view/clip_step_overlay.h"
 #include "view/device_context.h"
 #include "view/draw.h"
+#include "view/view_points.h"
 
 namespace clipora {
 
@@ -13,12 +14,15 @@ std::vector<std::shared_ptr<const Polygon_2D>> DrawnPolygons(const Scene& scene,
     return DrawingOrder(scene, part == ScenePart::Inputs);
 }
 
-void RenderScene(QImage& backBuffer, const RECT& area, const Scene& scene, ScenePart part)
+void RenderScene(QImage& backBuffer, const RECT& area, const Scene& scene, ScenePart part,
+                 const ViewTransform& view)
 {
     DeviceContext dc(backBuffer);
     dc.FillRect(area, BACKGROUND_COLOR);
-    for (const auto& polygon : DrawnPolygons(scene, part))
-        Draw(*polygon, dc, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
+    for (const auto& polygon : DrawnPolygons(scene, part)) {
+        const DrawPlacement at = PlacementOf(view, polygon->m_position);
+        Draw(*polygon, dc, at.viewScale, at.offset, 0.0, 1.0, 1.0);
+    }
 }
 
 QImage RenderPicture(const Scene& scene, QSize size, const ClipStepThrough* steps)
@@ -33,20 +37,23 @@ QImage RenderPicture(const Scene& scene, QSize size, const ClipStepThrough* step
     return picture;
 }
 
-QRect SceneExtent(const Scene& scene, ScenePart part)
+QRect SceneExtent(const Scene& scene, ScenePart part, const ViewTransform& view)
 {
     QRect extent;
-    for (const auto& polygon : DrawnPolygons(scene, part))
-        extent |= DrawnExtent(*polygon, Vector_2D(1.0, 1.0), polygon->m_position, 0.0, 1.0, 1.0);
+    for (const auto& polygon : DrawnPolygons(scene, part)) {
+        const DrawPlacement at = PlacementOf(view, polygon->m_position);
+        extent |= DrawnExtent(*polygon, at.viewScale, at.offset, 0.0, 1.0, 1.0);
+    }
     return extent;
 }
 
-QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent, const Scene& scene, ScenePart part)
+QRect RenderFrame(QImage& backBuffer, QRect& drawnExtent, const Scene& scene, ScenePart part,
+                  const ViewTransform& view)
 {
     const QRect stale = drawnExtent;
     RenderScene(backBuffer, RECT{stale.left(), stale.top(), stale.right() + 1, stale.bottom() + 1}, scene,
-                part);
-    drawnExtent = SceneExtent(scene, part);
+                part, view);
+    drawnExtent = SceneExtent(scene, part, view);
     return stale | drawnExtent;
 }
 

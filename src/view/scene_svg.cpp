@@ -19,6 +19,7 @@
 #include "view/pen_and_brush.h"
 #include "view/qt_color.h"
 #include "view/render_scene.h"
+#include "view/view_points.h"
 
 namespace clipora {
 
@@ -182,15 +183,14 @@ Shape Outline(const Polygon_2D& polygon, const std::vector<QPoint>& points, bool
 
 // As Draw paints: the fill, then the outline, under the polygon's mix mode; then the
 // children in its frame. Hatches are left out: no scene polygon is hatched.
-void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vector_2D offset,
-                  double parentAngle, double parentScaleX, double parentScaleY)
+void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vector_2D viewScale,
+                  Vector_2D offset, double parentAngle, double parentScaleX, double parentScaleY)
 {
     const double angle = polygon.m_angle + parentAngle;
     const double scaleX = polygon.m_scaleX * parentScaleX;
     const double scaleY = polygon.m_scaleY * parentScaleY;
     if (polygon.m_vertices.size() >= 2) {
-        const std::vector<QPoint> points =
-            PlacedVertices(polygon, Vector_2D(1.0, 1.0), offset, angle, scaleX, scaleY);
+        const std::vector<QPoint> points = PlacedVertices(polygon, viewScale, offset, angle, scaleX, scaleY);
         const bool outlined = polygon.m_lineStyle != PS_NULL;
         if (polygon.m_fillStyle == FILL_OUTLINE_ONLY) {
             if (polygon.m_lineWidth != 0 && outlined)
@@ -205,7 +205,7 @@ void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vecto
         }
     }
     for (const auto& child : polygon.m_children)
-        PaintPolygon(regions, *child, offset, angle, scaleX, scaleY);
+        PaintPolygon(regions, *child, viewScale, offset, angle, scaleX, scaleY);
 }
 
 QPainterPath PathOf(const Paths& rings)
@@ -224,7 +224,7 @@ QPainterPath PathOf(const Paths& rings)
 
 }  // namespace
 
-QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* steps)
+QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* steps, const ViewTransform& view)
 {
     const Path surface{
         {0, 0},
@@ -232,8 +232,10 @@ QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* ste
         {static_cast<cInt>(size.width() * SUBPIXELS), static_cast<cInt>(size.height() * SUBPIXELS)},
         {0, static_cast<cInt>(size.height() * SUBPIXELS)}};
     std::vector<Region> regions{{{surface}, PixelOf(BACKGROUND_COLOR)}};
-    for (const auto& polygon : DrawnPolygons(scene, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE))
-        PaintPolygon(regions, *polygon, polygon->m_position, 0.0, 1.0, 1.0);
+    for (const auto& polygon : DrawnPolygons(scene, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE)) {
+        const DrawPlacement at = PlacementOf(view, polygon->m_position);
+        PaintPolygon(regions, *polygon, at.viewScale, at.offset, 0.0, 1.0, 1.0);
+    }
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -250,7 +252,7 @@ QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* ste
         for (const Region& region : regions)
             painter.fillPath(PathOf(region.rings), QColor::fromRgb(region.pixel));
         if (steps != nullptr)
-            DrawClipStep(painter, *steps);
+            DrawClipStep(painter, *steps, view);
     }
     return bytes;
 }

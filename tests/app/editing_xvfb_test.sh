@@ -13,22 +13,6 @@ source "$(dirname "$0")/xvfb_support.sh"
 
 start_clipora
 
-click() {
-  xdotool mousemove "$1" "$2" click 1
-  sync_input
-}
-double_click() {
-  xdotool mousemove "$1" "$2" click --repeat 2 --delay 60 1
-  sync_input
-}
-square() {
-  local x=$1 y=$2 side=$3
-  click "$x" "$y"
-  click $((x + side)) "$y"
-  click $((x + side)) $((y + side))
-  double_click "$x" $((y + side))
-}
-
 view="$width"x$((height - 120))+0+60
 status_bar=600x22+0+$((height - 22))
 

@@ -36,6 +36,9 @@ TEST(HelpLines, CommandTableGivesTheSixFirstRowsThenTheAddedOnes)
         {"Ctrl + Y", "Redo(if Stopped)"},
         {"Ctrl + V", "Paste a WKT Polygon(if Drawing)"},
         {"Ctrl + Shift + -->", "Play the Clip Steps"},
+        {"Ctrl + 0", "Fit the View"},
+        {"Ctrl + +", "Zoom In"},
+        {"Ctrl + -", "Zoom Out"},
     };
     std::vector<HelpRow> rows;
     for (const Command* command : HelpListCommands()) {

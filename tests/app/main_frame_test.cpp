@@ -96,7 +96,9 @@ private slots:
                  (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->", "-",
                               "Step Through Clipping\tCtrl+Right", "Previous Clip Step\tCtrl+Left", "-",
                               "&Draw Polygons\tCtrl+D", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y"}));
-        QCOMPARE(MenuTexts(*menus[2]), (QStringList{"&Toolbar", "&Status Bar", "&Explanation"}));
+        QCOMPARE(MenuTexts(*menus[2]),
+                 (QStringList{"&Toolbar", "&Status Bar", "&Explanation", "-", "&Fit\tCtrl+0",
+                              "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-"}));
         QCOMPARE(MenuTexts(*menus[3]), (QStringList{"Help\tF1", "&About Clipora..."}));
         // The key names are shown, not bound: binding them too would make each key ambiguous.
         for (QMenu* menu : menus) {

@@ -132,8 +132,9 @@ drag_by_title() {
   wait_until "the help to move" moved_from "$1" "$2"
 }
 
-# Where the user puts it, it stays.
-drag_by_title "$x" "$y" 200 100
+# Where the user puts it, it stays. Up and to the right: the list's rows make the dialog
+# nearly as tall as the screen, and the manager would push one moved down back onto it.
+drag_by_title "$x" "$y" 200 -40
 client_geometry "$help"
 moved_x=$x
 moved_y=$y

@@ -84,6 +84,24 @@ start_clipora() {
   sync_input
 }
 
+# A click, a double-click, and a square of side `side` drawn by clicks from its top left
+# corner (the double-click closes it): square <x> <y> <side>.
+click() {
+  xdotool mousemove "$1" "$2" click 1
+  sync_input
+}
+double_click() {
+  xdotool mousemove "$1" "$2" click --repeat 2 --delay 60 1
+  sync_input
+}
+square() {
+  local x=$1 y=$2 side=$3
+  click "$x" "$y"
+  click $((x + side)) "$y"
+  click $((x + side)) $((y + side))
+  double_click "$x" $((y + side))
+}
+
 # Whether a second window of the program (a menu, a dialog) is showing.
 visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 menu_open() { [ "$(visible_windows)" -ge 2 ]; }

@@ -89,9 +89,9 @@ TEST(ClipRingsTest, OverlappingSquares)
     EXPECT_TRUE(SameRing(result.pieces[0].ring, Ring{{10, 5}, {10, 10}, {5, 10}, {5, 5}}));
     ASSERT_EQ(result.walkOfA.chains.size(), 1u);
     EXPECT_TRUE(SameRing(result.walkOfA.chains[0], Ring{{10, 5}, {10, 10}, {5, 10}}));
-    ASSERT_EQ(result.walkOfB.chains.size(), 2u);
-    EXPECT_TRUE(SameRing(result.walkOfB.chains[0], Ring{{5, 5}, {10, 5}}));
-    EXPECT_TRUE(SameRing(result.walkOfB.chains[1], Ring{{5, 10}, {5, 5}}));
+    // b's chain runs across b's first point: one chain, from where it starts before it.
+    ASSERT_EQ(result.walkOfB.chains.size(), 1u);
+    EXPECT_TRUE(SameRing(result.walkOfB.chains[0], Ring{{5, 10}, {5, 5}, {10, 5}}));
     ASSERT_EQ(result.crossings.size(), 2u);
     EXPECT_EQ(result.crossings[0].point.m_x, 10.0);
     EXPECT_EQ(result.crossings[0].edgeA, 1u);
@@ -100,11 +100,10 @@ TEST(ClipRingsTest, OverlappingSquares)
     EXPECT_EQ(result.crossings[0].walkOfA, Transition::Enters);
     EXPECT_EQ(result.crossings[1].walkOfA, Transition::Leaves);
     const std::vector<ChainRef>& chains = result.pieces[0].chains;
-    ASSERT_EQ(chains.size(), 3u);
+    ASSERT_EQ(chains.size(), 2u);
     EXPECT_EQ(chains[0].input, Input::A);
     EXPECT_EQ(chains[1].input, Input::B);
-    EXPECT_EQ(chains[1].index, 1u);
-    EXPECT_EQ(chains[2].index, 0u);
+    EXPECT_EQ(chains[1].index, 0u);
     ASSERT_EQ(result.walkOfA.stretches.size(), 6u);
     EXPECT_EQ(result.walkOfA.stretches[2].location, Location::Inside);
     EXPECT_EQ(result.walkOfA.stretches[2].chain, 0);

@@ -11,6 +11,7 @@
 #include "clipping/overlay.h"
 #include "geometry/polygon_set_problem.h"
 #include "geometry/ring_measures.h"
+#include "geometry/tolerance_frame.h"
 #include "polygon_text.h"
 
 namespace clipora {
@@ -87,10 +88,11 @@ PolygonSet Reversed(PolygonSet set)
     return set;
 }
 
-// What is wrong with a result against its expectation, or nothing.
-::testing::AssertionResult Matches(const PolygonSet& result, const Expected& expected)
+// What is wrong with a result against its expectation, or nothing. The result must be
+// valid at the tolerance the overlay worked at, that of the inputs' frame.
+::testing::AssertionResult Matches(const PolygonSet& result, const Expected& expected, int frameExponent)
 {
-    if (const auto problem = PolygonSetProblem(result))
+    if (const auto problem = PolygonSetProblem(ScaledPolygonSet(result, frameExponent)))
         return ::testing::AssertionFailure() << "the result is not valid: " << *problem;
     double area = 0.0;
     std::size_t holes = 0;
@@ -103,7 +105,9 @@ PolygonSet Reversed(PolygonSet set)
         area += PolygonArea(polygon);
         holes += polygon.holes.size();
     }
-    if (std::fabs(area - expected.area) > 1e-6 * std::max(1.0, expected.area) ||
+    // Relative for small areas too: a thousandth's square is 1e-6.
+    if (std::fabs(area - expected.area) >
+            1e-6 * std::max(std::ldexp(1.0, -2 * frameExponent), expected.area) ||
         result.size() != expected.polygons || holes != expected.holes)
         return ::testing::AssertionFailure()
                << "area " << area << ", " << result.size() << " polygons, " << holes << " holes; expected "
@@ -133,16 +137,17 @@ TEST_P(OverlayCatalogueTest, EveryOperationInBothOrdersAndOrientations)
         {Operation::ExclusiveOr, EXCLUSIVE_OR, EXCLUSIVE_OR},
     };
     const char* names[] = {"intersection", "union", "difference", "exclusive or"};
+    const int frame = ToleranceFrameExponent(a, b);
     for (const bool reversed : {false, true}) {
         const PolygonSet first = reversed ? Reversed(a) : a;
         const PolygonSet second = reversed ? Reversed(b) : b;
         for (const Operand& operand : operands) {
             const char* name = names[static_cast<int>(operand.operation)];
-            EXPECT_TRUE(
-                Matches(Overlay(first, second, operand.operation).polygons, entry.expected[operand.forwards]))
+            EXPECT_TRUE(Matches(Overlay(first, second, operand.operation).polygons,
+                                entry.expected[operand.forwards], frame))
                 << name << " of a and b" << (reversed ? ", rings reversed" : "");
-            EXPECT_TRUE(
-                Matches(Overlay(second, first, operand.operation).polygons, entry.expected[operand.swapped]))
+            EXPECT_TRUE(Matches(Overlay(second, first, operand.operation).polygons,
+                                entry.expected[operand.swapped], frame))
                 << name << " of b and a" << (reversed ? ", rings reversed" : "");
         }
     }

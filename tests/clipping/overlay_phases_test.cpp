@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "clipping/clip_core.h"
 #include "clipping/crossing_table.h"
+#include "clipping/join_pieces.h"
 #include "clipping/keep_table.h"
 #include "clipping/overlay_assemble.h"
 #include "geometry/ring_measures.h"
@@ -15,6 +17,22 @@ Ring Clockwise(Ring ring) { return {ring.rbegin(), ring.rend()}; }
 
 // A fraction of the tolerance that sums exactly with small whole numbers.
 constexpr double NEAR = 0x1p-17;
+
+using Points = std::vector<Vector_2D>;
+
+// Crossings come out of floating-point arithmetic, and points the tolerance makes one stand
+// between them: half the tolerance is exact enough.
+::testing::AssertionResult SamePoints(const Points& actual, const Points& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << actual.size() << " points, expected " << expected.size();
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (Distance(actual[i], expected[i]) > TOLERANCE_2D / 2)
+            return ::testing::AssertionFailure()
+                   << "point " << i << " is (" << actual[i].m_x << ", " << actual[i].m_y << "), expected ("
+                   << expected[i].m_x << ", " << expected[i].m_y << ")";
+    return ::testing::AssertionSuccess();
+}
 
 // The keep table against the sets themselves: a stretch of the walked input, its interior
 // on the left, has on each side a membership in a and in b; it bounds the result where the
@@ -160,6 +178,219 @@ TEST(CrossingTableOfManyRings, RingsOfOneInputThatTouchShareTheNode)
     EXPECT_EQ(table.nodes[touch].point.m_x, 0.0);
     EXPECT_EQ(table.nodes[touch].point.m_y, 5.0);
 }
+
+struct CrossingCase {
+    const char* name;
+    Ring a;
+    Ring b;
+    Points onBoth;  // the nodes both boundaries pass, in the order a passes them
+};
+
+void PrintTo(const CrossingCase& entry, std::ostream* out) { *out << entry.name; }
+
+class CrossingTableTest : public ::testing::TestWithParam<CrossingCase> {};
+
+// Each node where the boundaries meet is passed once, in order along each edge, whichever
+// way the edge runs; a shared stretch gives its two ends.
+TEST_P(CrossingTableTest, PassesEachMeetingOnceInOrderAlongA)
+{
+    const CrossingTable table = BuildCrossingTable(GetParam().a, GetParam().b);
+    Points onBoth;
+    for (const BoundaryPoint& entry : table.boundaryA)
+        if (table.onBoth[entry.node])
+            onBoth.push_back(table.nodes[entry.node].point);
+    EXPECT_TRUE(SamePoints(onBoth, GetParam().onBoth));
+}
+
+// A box below the x axis, its first edge from the origin along the axis: the other ring
+// meets it there.
+Ring Below(double length) { return {{0, 0}, {length, 0}, {length, -10}, {0, -10}}; }
+
+// A point this far beside a line lies on it.
+constexpr double HAIR = 1e-9;
+// Farther from each other than the tolerance: two points, and no shared stretch.
+constexpr double APART = 2e-5;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CrossingTableTest,
+    ::testing::Values(
+        CrossingCase{"ProperCrossings", Box(0, 0, 10, 10), Box(5, -5, 15, 5), {{5, 0}, {10, 5}}},
+        CrossingCase{
+            "Diagonals", {{0, 0}, {2, 2}, {-1, 3}}, {{0, 2}, {2, 0}, {3, 3}}, {{1, 1}, {1, 7.0 / 3}}},
+        CrossingCase{"ParallelEdges", Box(0, 0, 10, 1), Box(0, 2, 10, 3), {}},
+        CrossingCase{"MissBeyondBothEnds", {{0, 0}, {1, 1}, {0, 1}}, {{3, 0}, {4, -1}, {4, 0}}, {}},
+        // A vertex a hair beyond the other's edge, at either end of its own edge.
+        CrossingCase{"VertexAHairPastTheEndOfAnEdge",
+                     {{0, 0}, {10, 10}, {0, 10}},
+                     {{10 + HAIR, 0}, {10 + HAIR, 20}, {20, 10}},
+                     {{10, 10}}},
+        CrossingCase{"VertexAHairBeforeTheStartOfAnEdge",
+                     {{0, 0}, {10, 10}, {10, 0}},
+                     {{-HAIR, -20}, {-HAIR, 20}, {-20, 0}},
+                     {{0, 0}}},
+        // Edges along each other: the shared stretch's ends.
+        CrossingCase{"SameEdge", Below(10), Box(0, 0, 10, 10), {{0, 0}, {10, 0}}},
+        CrossingCase{"SameEdgeTheOtherWay", Below(10), Clockwise(Box(0, 0, 10, 10)), {{0, 0}, {10, 0}}},
+        CrossingCase{"PartlySharedEdge", Below(10), Box(5, 0, 15, 10), {{5, 0}, {10, 0}}},
+        CrossingCase{"EdgeWithinAnEdge", Below(10), Box(2, 0, 3, 10), {{2, 0}, {3, 0}}},
+        CrossingCase{"EdgesEndToEnd", Below(10), Box(10, 0, 20, 10), {{10, 0}}},
+        CrossingCase{"ApartOnOneLine", Below(10), Box(11, 0, 20, 10), {}},
+        CrossingCase{"EdgeCrossingAcross", Below(10), Box(4, -5, 6, 5), {{4, 0}, {6, 0}}},
+        // The other ring's edge through a vertex gives that vertex once.
+        CrossingCase{"EdgeThroughAVertex",
+                     {{0, 5}, {20, 5}, {20, 20}, {0, 20}},
+                     {{10, 5}, {15, 0}, {15, 10}},
+                     {{10, 5}, {15, 5}}},
+        // Four crossings on each of two edges that run opposite ways.
+        CrossingCase{"CombCrossedTwice",
+                     {{0, 5}, {40, 5}, {40, 6}, {0, 6}},
+                     {{10, 0}, {30, 0}, {30, 10}, {25, 10}, {25, 3}, {15, 3}, {15, 10}, {10, 10}},
+                     {{10, 5}, {15, 5}, {25, 5}, {30, 5}, {30, 6}, {25, 6}, {15, 6}, {10, 6}}},
+        // An edge of the other ring shorter than the tolerance across a's edge: one node.
+        CrossingCase{"EdgeShorterThanTheToleranceAcrossAnEdge",
+                     Below(10),
+                     {{5, -1e-6}, {5, 1e-6}, {5, 10}, {4, 10}},
+                     {{5, 0}}},
+        // A square whose first corner lies a hair above the edge it shares: the stretch
+        // keeps both its ends (rounding once put the neighbouring edge's end outside the
+        // walked edge, and the shared stretch lost its first end).
+        CrossingCase{"SharedStretchAHairOffItsLine",
+                     {{0, 0}, {20, 0}, {20, 10}, {0, 10}},
+                     {{5, HAIR}, {15, 0}, {15, 5}, {5, 5}},
+                     {{5, 0}, {15, 0}}},
+        CrossingCase{"NeighbourOfASharedStretchEndsOnIt",
+                     {{0, 0}, {20, 0}, {20, 10}, {0, 10}},
+                     {{5, 0}, {15, 0}, {15, 5}, {5, 5}},
+                     {{5, 0}, {15, 0}}},
+        // Nearly parallel edges a few tolerances apart at their ends keep their crossing
+        // (edges at an angle of 1e-6 once looked like one line by the angle of their unit
+        // vectors, and the crossing was skipped as an overlap); parallel ones that far
+        // apart meet nowhere.
+        CrossingCase{"NearlyParallelEdgesCross",
+                     {{0, 0}, {100, 0}, {100, -10}, {0, -10}},
+                     {{0, -5e-5}, {100, 5e-5}, {100, 10}, {0, 10}},
+                     {{0, 0}, {50, 0}, {0, -5e-5}}},
+        CrossingCase{"ParallelEdgesJustOverTheToleranceApart",
+                     {{0, 0}, {100, 0}, {100, -10}, {0, -10}},
+                     {{0, APART}, {100, APART}, {100, 10}, {0, 10}},
+                     {}},
+        // Corners closer than the tolerance are one node of both.
+        CrossingCase{"CornersWithinTheToleranceAreOneNode",
+                     Box(0, 0, 10, 10),
+                     Box(10 + 4e-6, 10 + 4e-6, 20, 20),
+                     {{10, 10}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WalkCase {
+    const char* name;
+    Ring a;
+    Ring b;
+    std::vector<Points> chains;  // a's boundary inside b, in the order of a's walk
+};
+
+void PrintTo(const WalkCase& entry, std::ostream* out) { *out << entry.name; }
+
+class WalkTest : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(WalkTest, CutsTheBoundaryIntoChains)
+{
+    const ClipResult clip = ClipRings(GetParam().a, GetParam().b);
+    const std::vector<Points>& expected = GetParam().chains;
+    ASSERT_EQ(clip.walkOfA.chains.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_TRUE(SamePoints(clip.walkOfA.chains[k], expected[k])) << "chain " << k;
+    // Each kept stretch names the chain that runs along it.
+    for (std::size_t s = 0; s < clip.walkOfA.stretches.size(); ++s) {
+        const WalkStretch& stretch = clip.walkOfA.stretches[s];
+        if (stretch.chain < 0)
+            continue;
+        const Ring& chain = clip.walkOfA.chains[static_cast<std::size_t>(stretch.chain)];
+        bool along = false;
+        for (std::size_t i = 0; i < chain.size(); ++i)
+            along = along || (Distance(chain[i], stretch.from) < TOLERANCE_2D &&
+                              Distance(chain[(i + 1) % chain.size()], stretch.to) < TOLERANCE_2D);
+        EXPECT_TRUE(along) << "stretch " << s << " is not along chain " << stretch.chain;
+    }
+}
+
+const Ring LOWER_RIGHT = Box(5, -5, 15, 5);
+// A U open upwards between x = 10 and x = 20 above y = 5.
+const Ring U_SHAPE{{0, 0}, {30, 0}, {30, 10}, {20, 10}, {20, 5}, {10, 5}, {10, 10}, {0, 10}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WalkTest,
+    ::testing::Values(
+        WalkCase{"AInsideB", Box(2, 2, 8, 8), Box(0, 0, 10, 10), {{{2, 2}, {8, 2}, {8, 8}, {2, 8}}}},
+        WalkCase{"Disjoint", Box(0, 0, 10, 10), Box(20, 0, 30, 10), {}},
+        WalkCase{"BInsideA", Box(0, 0, 10, 10), Box(2, 2, 8, 8), {}},
+        WalkCase{"FirstPointOutside", Box(0, 0, 10, 10), LOWER_RIGHT, {{{5, 0}, {10, 0}, {10, 5}}}},
+        // A run across a's first point is one chain, from where it starts before that point.
+        WalkCase{"FirstPointInside",
+                 {{10, 0}, {10, 10}, {0, 10}, {0, 0}},
+                 LOWER_RIGHT,
+                 {{{5, 0}, {10, 0}, {10, 5}}}},
+        WalkCase{"EdgeDipsOutAndBack",
+                 {{5, 8}, {25, 8}, {25, 2}, {5, 2}},
+                 U_SHAPE,
+                 {{{20, 8}, {25, 8}, {25, 2}, {5, 2}, {5, 8}, {10, 8}}}},
+        // The crossing at the first point is the point itself; the closing edge runs along
+        // b's boundary, with both interiors on the same side, and goes on into the chain
+        // inside b.
+        WalkCase{"CrossingAtTheFirstPoint",
+                 {{5, 0}, {10, 0}, {10, 10}, {5, 10}},
+                 LOWER_RIGHT,
+                 {{{5, 5}, {5, 0}, {10, 0}, {10, 5}}}},
+        WalkCase{"EdgeShorterThanTheTolerance",
+                 {{2, 2}, {8, 2}, {8, 2.000001}, {8, 8}, {2, 8}},
+                 Box(0, 0, 10, 10),
+                 {{{2, 2}, {8, 2}, {8, 8}, {2, 8}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct JoinCase {
+    const char* name;
+    Points nodes;
+    std::vector<KeptStretch> stretches;
+    std::vector<Points> pieces;
+};
+
+void PrintTo(const JoinCase& entry, std::ostream* out) { *out << entry.name; }
+
+class JoinTest : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(JoinTest, LinksTheStretchesAtTheirNodes)
+{
+    std::vector<Node> nodes;
+    for (const Vector_2D& point : GetParam().nodes)
+        nodes.push_back({point, -1, -1});
+    const std::vector<Piece> pieces = JoinPieces(GetParam().stretches, nodes, true);
+    ASSERT_EQ(pieces.size(), GetParam().pieces.size());
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        EXPECT_TRUE(SamePoints(pieces[k].ring, GetParam().pieces[k])) << "piece " << k;
+}
+
+constexpr ChainRef A0{Input::A, 0};
+constexpr ChainRef A1{Input::A, 1};
+constexpr ChainRef A2{Input::A, 2};
+constexpr ChainRef B0{Input::B, 0};
+const Points SQUARE{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JoinTest,
+    ::testing::Values(JoinCase{"NoStretches", SQUARE, {}, {}},
+                      JoinCase{"ThreeChainsCloseInOnePass",
+                               SQUARE,
+                               {{0, 1, A0}, {1, 2, A1}, {2, 3, A2}, {3, 0, A2}},
+                               {SQUARE}},
+                      // Both walks pass the crossings as the same nodes.
+                      JoinCase{"ChainsOfBothWalksMeetAtTheirNodes",
+                               {{10, 5}, {10, 10}, {5, 10}, {5, 5}},
+                               {{0, 1, A0}, {1, 2, A0}, {2, 3, B0}, {3, 0, B0}},
+                               {{{10, 5}, {10, 10}, {5, 10}, {5, 5}}}},
+                      // Two nodes enclose nothing.
+                      JoinCase{"ThereAndBackEnclosesNothing", SQUARE, {{0, 1, A0}, {1, 0, B0}}, {}},
+                      // Stretches that end where nothing goes on make no piece of their own.
+                      JoinCase{"OpenEndsCloseNothing", SQUARE, {{0, 1, A0}, {2, 3, B0}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace clipora

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "clipping/clip_polygons.h"
 #include "control/clip_figures.h"
+#include "control/clip_polygons.h"
 #include "control/input_polygons.h"
 #include "scene_controller_fixture.h"
 #include "two_squares_clip.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "clip_test_rings.h"
 #include "control/clip_steps.h"
 #include "two_squares_clip.h"
 
@@ -19,6 +20,27 @@ protected:
     ClipResult result = TwoSquaresClip();
     std::vector<ClipStep> steps = BuildClipSteps(TwoSquaresA(), TwoSquaresB(), result);
 };
+
+// The clip itself gives the walks worked out by hand: b's chain runs across b's first
+// point, and is one chain there.
+TEST_F(TwoSquaresSteps, AreTheStepsOfTheClipItself)
+{
+    using clip_testing::SamePoints;
+    const ClipResult clip = ClipRings(TwoSquaresA(), TwoSquaresB());
+    for (const auto& [walk, expected] :
+         {std::pair{&clip.walkOfA, &result.walkOfA}, std::pair{&clip.walkOfB, &result.walkOfB}}) {
+        ASSERT_EQ(walk->chains.size(), expected->chains.size());
+        for (std::size_t c = 0; c < walk->chains.size(); ++c)
+            EXPECT_TRUE(SamePoints(walk->chains[c], expected->chains[c])) << "chain " << c;
+        ASSERT_EQ(walk->stretches.size(), expected->stretches.size());
+        for (std::size_t s = 0; s < walk->stretches.size(); ++s)
+            EXPECT_EQ(walk->stretches[s].chain, expected->stretches[s].chain) << "stretch " << s;
+    }
+    ASSERT_EQ(clip.pieces.size(), 1u);
+    EXPECT_TRUE(SamePoints(clip.pieces[0].ring, result.pieces[0].ring));
+    EXPECT_EQ(clip.pieces[0].chains.size(), result.pieces[0].chains.size());
+    EXPECT_EQ(BuildClipSteps(TwoSquaresA(), TwoSquaresB(), clip).size(), steps.size());
+}
 
 TEST_F(TwoSquaresSteps, OneStepForTheInputsEachCrossingStretchAndJoinAndTheEnd)
 {

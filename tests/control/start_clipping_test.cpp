@@ -85,9 +85,9 @@ TEST_F(StartClipping, ClipsTheBakedRedCopyAgainstTheBakedBlueCopy)
     ASSERT_EQ(TheScene().outcome->magenta->m_children.size(), 1u);
     EXPECT_EQ(RingOf(*TheScene().outcome->magenta->m_children[0]), (Ring{{10, 5}, {10, 10}, {5, 10}}));
     // These link the copies' own vertex objects, which must outlive the copies.
-    ASSERT_EQ(TheScene().outcome->cyan->m_children.size(), 2u);
-    EXPECT_EQ(RingOf(*TheScene().outcome->cyan->m_children[0]), (Ring{{5, 5}, {10, 5}}));
-    EXPECT_EQ(RingOf(*TheScene().outcome->cyan->m_children[1]), (Ring{{5, 10}, {5, 5}}));
+    // Blue's chain runs across blue's first point, (5, 5): one chain.
+    ASSERT_EQ(TheScene().outcome->cyan->m_children.size(), 1u);
+    EXPECT_EQ(RingOf(*TheScene().outcome->cyan->m_children[0]), (Ring{{5, 10}, {5, 5}, {10, 5}}));
 }
 
 double TwiceArea(const VertexRing& ring)

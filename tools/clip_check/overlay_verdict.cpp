@@ -6,6 +6,7 @@
 #include "clipping/overlay.h"
 #include "geometry/polygon_set_problem.h"
 #include "geometry/ring_measures.h"
+#include "geometry/tolerance_frame.h"
 
 namespace clipora::clip_check {
 
@@ -35,15 +36,19 @@ Verdict JudgeOverlay(const Ring& a, const Ring& b, Operation operation,
 {
     Verdict verdict;
     verdict.referencesSplit = reference.split;
+    const PolygonSet setA{{a, {}}};
+    const PolygonSet setB{{b, {}}};
     PolygonSet result;
     try {
-        result = Overlay({{a, {}}}, {{b, {}}}, operation).polygons;
+        result = Overlay(setA, setB, operation).polygons;
     } catch (const std::exception& error) {
         verdict.category = Category::Refused;
         verdict.detail = error.what();
         return verdict;
     }
-    if (const auto problem = PolygonSetProblem(result)) {
+    // Valid at the tolerance the overlay worked at.
+    if (const auto problem =
+            PolygonSetProblem(ScaledPolygonSet(result, ToleranceFrameExponent(setA, setB)))) {
         verdict.category = Category::InvalidRing;
         verdict.detail = "the result is not valid: " + *problem;
         return verdict;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometry/ring_problem.h"
+#include "geometry/tolerance_frame.h"
 #include "ring_shapes.h"
 
 namespace clipora::clip_check {
@@ -232,6 +233,23 @@ RingPair Fine(PairRandom& random, std::uint32_t)
     return RoundPair(random, CENTRE, n * edge / TURN, 1.5);
 }
 
+// The screen's own kinds of pair, to be multiplied by a power of two.
+RingPair ScreenPair(PairRandom& random, std::uint32_t seed)
+{
+    switch (random.Int(0, 4)) {
+    case 0:
+        return Convex(random, seed);
+    case 1:
+        return Star(random, seed);
+    case 2:
+        return Fine(random, seed);
+    case 3:
+        return TouchingAtVertex(random, seed);
+    default:
+        return TouchingAlongEdge(random, seed);
+    }
+}
+
 // Pairs once clipped wrong, each as reported.
 const RingPair& NamedCase(std::uint32_t seed)
 {
@@ -279,6 +297,10 @@ constexpr PairFamily FAMILIES[] = {
      ExactReference::Clipper},
     {"huge", "coordinates around 1e7, sizes 10 to 1e6", Huge, ExactReference::Clipper},
     {"fine", "edges of 2 to 8 tolerances", Fine, ExactReference::Clipper},
+    {"small", "convex, star, fine, vertex and edge pairs times 2^-20: coordinates near 5e-4, detail to 1e-11",
+     ScreenPair, ExactReference::Clipper, 0, -20},
+    {"large", "convex, star, fine, vertex and edge pairs times 2^14: coordinates near 1e7", ScreenPair,
+     ExactReference::Clipper, 0, 14},
     {"cases", "pairs once clipped wrong, as reported", Named, ExactReference::Clipper, NAMED_CASES},
 };
 
@@ -305,7 +327,8 @@ RingPair MakePair(const PairFamily& family, std::uint32_t seed)
             pair.b = Mixed(random, pair.b);
         }
         if (!RingProblem(pair.a) && !RingProblem(pair.b))
-            return pair;
+            return {ScaledRing(std::move(pair.a), family.exponent),
+                    ScaledRing(std::move(pair.b), family.exponent)};
     }
     throw std::runtime_error(std::string(family.name) + " seed " + std::to_string(seed) +
                              ": no simple pair in " + std::to_string(ATTEMPTS) + " attempts");

@@ -33,6 +33,11 @@ struct PairFamily {
     // A family of named cases has exactly this many pairs, seeds 1 to fixedCount, each
     // as written: neither start vertex nor orientation is scrambled.
     int fixedCount = 0;
+    // Pairs made at the size of a screen and multiplied by 2^exponent, clipped through the
+    // overlay for every operation and judged in the band of the tolerance times
+    // 2^exponent: a power of two is exact, so such a pair must clip as exactly as on the
+    // screen (see ToleranceFrameExponent).
+    int exponent = 0;
 };
 
 std::span<const PairFamily> PairFamilies();

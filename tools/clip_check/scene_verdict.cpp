@@ -73,4 +73,6 @@ Verdict JudgeClippedScene(const Scene& scene)
     return verdict;
 }
 
+RingPair ClippedSceneRings(const Scene& scene) { return {Baked(scene.Input(0)), Baked(scene.Input(1))}; }
+
 }  // namespace clipora::clip_check

@@ -10,4 +10,7 @@ namespace clipora::clip_check {
 // outlines against the result's boundary.
 Verdict JudgeClippedScene(const Scene& scene);
 
+// The two rings Start Clipping was given, in view coordinates, first input first.
+RingPair ClippedSceneRings(const Scene& scene);
+
 }  // namespace clipora::clip_check

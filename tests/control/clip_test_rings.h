@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "clipping/clip_polygons.h"
+#include "control/clip_polygons.h"
 #include "geometry/polygon_2d.h"
 
 namespace clipora::clip_testing {

@@ -1,4 +1,4 @@
-#include "clipping/clip_polygons.h"
+#include "control/clip_polygons.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +123,9 @@ TEST_F(ClipPolygonsTest, OverlappingSquaresGiveTheListedRings)
     EXPECT_DOUBLE_EQ(magenta.m_velocity.m_y, 100.0 / 30.0);
 
     const Polygon_2D& cyan = *m_clipped.cyan;
-    ASSERT_EQ(cyan.m_children.size(), 2u);
-    EXPECT_TRUE(SameRing(cyan.m_children[0]->m_vertices, {{5, 5}, {10, 5}}));
-    EXPECT_TRUE(SameRing(cyan.m_children[1]->m_vertices, {{5, 10}, {5, 5}}));
+    // b's chain runs across b's first point: one chain.
+    ASSERT_EQ(cyan.m_children.size(), 1u);
+    EXPECT_TRUE(SameRing(cyan.m_children[0]->m_vertices, {{5, 10}, {5, 5}, {10, 5}}));
     EXPECT_EQ(cyan.m_lineColor, COLOR_CYAN);
     EXPECT_EQ(cyan.m_children[0]->m_lineColor, COLOR_CYAN);
     EXPECT_EQ(cyan.m_fillStyle, FILL_OUTLINE_ONLY);
@@ -134,6 +134,30 @@ TEST_F(ClipPolygonsTest, OverlappingSquaresGiveTheListedRings)
     // Magenta heads for the far point first.
     EXPECT_DOUBLE_EQ(DRIFT_MAGENTA.m_x, -100.0);
     EXPECT_DOUBLE_EQ(DRIFT_MAGENTA.m_y, 100.0);
+}
+
+// Each chain of both outlines is an open polyline of width 3 in its outline's colour.
+TEST_F(ClipPolygonsTest, ChainsAreOpenPolylinesOfWidthThreeInTheirOutlinesColour)
+{
+    Clip({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
+    for (const auto& outline : {m_clipped.magenta, m_clipped.cyan})
+        for (const auto& chain : outline->m_children) {
+            EXPECT_EQ(chain->m_lineWidth, 3);
+            EXPECT_EQ(chain->m_fillStyle, FILL_OUTLINE_ONLY);
+            EXPECT_EQ(chain->m_lineColor, outline->m_lineColor);
+        }
+}
+
+// A ring smaller than the tolerance, which the cleaning leaves a point or a segment,
+// encloses nothing: no pieces and no chains.
+TEST_F(ClipPolygonsTest, RingSmallerThanTheToleranceGivesNothing)
+{
+    const auto result = Clip({{2, 2}, {2 + 4e-6, 2}, {2, 2 + 4e-6}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    for (const auto& polygon : {m_clipped.result, m_clipped.magenta, m_clipped.cyan}) {
+        ASSERT_NE(polygon, nullptr);
+        EXPECT_TRUE(polygon->m_vertices.empty());
+        EXPECT_TRUE(polygon->m_children.empty());
+    }
 }
 
 TEST_F(ClipPolygonsTest, DisjointInputsGiveThreeEmptyPolygons)
@@ -200,7 +224,7 @@ TEST_F(ClipPolygonsTest, OutputOutlivesTheInputs)
     m_a.reset();
     m_b.reset();
     EXPECT_TRUE(SameRing(result->m_vertices, {{10, 5}, {10, 10}, {5, 10}, {5, 5}}));
-    EXPECT_TRUE(SameRing(m_clipped.cyan->m_children[0]->m_vertices, {{5, 5}, {10, 5}}));
+    EXPECT_TRUE(SameRing(m_clipped.cyan->m_children[0]->m_vertices, {{5, 10}, {5, 5}, {10, 5}}));
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
-#include "clipping/clip_polygons.h"
+#include "control/clip_polygons.h"
 
 #include <utility>
 
 #include "clipping/clean_ring.h"
 #include "clipping/clip_core.h"
-#include "clipping/inside_chains.h"
 #include "geometry/draw_codes.h"
 
 namespace clipora {
@@ -14,6 +13,7 @@ namespace {
 // The drifting pieces cover their whole way out in this many steps.
 constexpr double DRIFT_STEPS = 30.0;
 constexpr short PIECE_LINE_WIDTH = 3;
+constexpr short CHAIN_LINE_WIDTH = 3;
 
 Ring PointsOf(const VertexRing& ring)
 {
@@ -50,6 +50,16 @@ void Link(const Ring& points, const std::vector<PointSource>& sources, const Ver
     ring.reserve(points.size());
     for (std::size_t k = 0; k < points.size(); ++k)
         ring.push_back(objects.At(points[k], sources[k]));
+}
+
+// An empty open polyline in the given colour, as the drifting outlines draw a chain.
+std::unique_ptr<Polygon_2D> MakeChain(COLORREF lineColor)
+{
+    auto chain = std::make_unique<Polygon_2D>();
+    chain->m_lineWidth = CHAIN_LINE_WIDTH;
+    chain->m_fillStyle = FILL_OUTLINE_ONLY;
+    chain->m_lineColor = lineColor;
+    return chain;
 }
 
 // Open polylines in the given colour, one for each chain.

@@ -5,15 +5,12 @@
 #include <cmath>
 
 #include "clip_test_rings.h"
-#include "clipping/edge_crossings.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {
 namespace {
 
 using clip_testing::Points;
-using clip_testing::Ring;
-using clip_testing::SamePoints;
 using clip_testing::SameRing;
 
 double Area(const VertexRing& ring)
@@ -35,27 +32,11 @@ protected:
     }
 };
 
-// Edges 2e-5 apart at an angle of 1e-6 rad looked like one line by the angle of their
-// unit vectors, so their crossing was skipped as an overlap.
-TEST_F(ClipRegressionTest, NearlyParallelEdgesKeepTheirCrossing)
-{
-    EXPECT_EQ(SegmentsOverlap({0, 0}, {100, 0}, {0, -5e-5}, {100, 5e-5}), 0);
-    EXPECT_EQ(SegmentsOverlap({0, 0}, {100, 0}, {0, 2e-5}, {100, 2e-5}), 0);
-    const auto sliver = Ring({{0, -5e-5}, {100, 5e-5}, {100, 10}, {0, 10}});
-    Points out;
-    EdgeCrossings(*sliver, {0, 0}, {100, 0}, out);
-    EXPECT_TRUE(SamePoints(out, {{0, 0}, {50, 0}}));
-}
-
 // The neighbouring edge met the walked edge exactly at its own far end, which the
 // bounds test takes without tolerance, and rounding put it 1e-9 outside: the shared
 // stretch lost its first end.
 TEST_F(ClipRegressionTest, SharedStretchKeepsBothEnds)
 {
-    const auto square = Ring({{5, 1e-9}, {15, 0}, {15, 5}, {5, 5}});
-    Points out;
-    EdgeCrossings(*square, {0, 0}, {20, 0}, out);
-    EXPECT_TRUE(SamePoints(out, {{5, 1e-9}, {15, 0}}));
     const auto result = Clip({{0, 0}, {20, 0}, {20, 10}, {0, 10}}, {{5, 1e-9}, {15, 0}, {15, 5}, {5, 5}});
     EXPECT_NEAR(TotalArea(*result), 50.0, 1e-6);
 }

@@ -1,0 +1,116 @@
+#include "peer_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+#include "clipping/overlay.h"
+#include "geometry/tolerance_frame.h"
+#include "peer_verdict.h"
+
+namespace clipora::clip_check {
+
+namespace {
+
+struct OperationTally {
+    std::string file;
+    std::string operation;
+    int runs = 0;
+    int refused = 0;
+    int failed = 0;  // other than refused
+};
+
+OperationTally& TallyOf(std::vector<OperationTally>& tallies, const std::string& file,
+                        const std::string& operation)
+{
+    for (OperationTally& tally : tallies)
+        if (tally.file == file && tally.operation == operation)
+            return tally;
+    return tallies.emplace_back(OperationTally{file, operation});
+}
+
+std::vector<std::filesystem::path> CaseFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".cases")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// One operation of one case in one argument order, counted and reported.
+void RunOne(const std::string& file, const PeerCase& peerCase, const PeerReference& reference,
+            const PeerOperation& operation, bool swapped, OperationTally& tally)
+{
+    const PolygonSet& first = swapped ? peerCase.b : peerCase.a;
+    const PolygonSet& second = swapped ? peerCase.a : peerCase.b;
+    ++tally.runs;
+    std::optional<std::string> failure;
+    bool refused = false;
+    try {
+        const PolygonSet result = Overlay(first, second, operation.operation).polygons;
+        failure = PeerMismatch(peerCase, reference, result, ToleranceFrameExponent(first, second));
+    } catch (const std::exception& error) {
+        refused = true;
+        failure = std::string("refused: ") + error.what();
+    }
+    if (!failure)
+        return;
+    ++(refused ? tally.refused : tally.failed);
+    std::printf("FAIL peer %s %s %s %s: extent %.3g, shortest edge %.3g: %s\n", file.c_str(),
+                peerCase.name.c_str(), reference.operation.c_str(), swapped ? "ba" : "ab",
+                PeerExtent(peerCase), ShortestEdge(peerCase), failure->c_str());
+}
+
+}  // namespace
+
+int RunPeerCases(const std::string& dir)
+{
+    if (!std::filesystem::is_directory(dir)) {
+        std::printf("clip-check: %s is absent, the other libraries' cases skipped\n", dir.c_str());
+        return 0;
+    }
+    std::vector<OperationTally> tallies;
+    for (const char* kind : {"ops", "single-ring"}) {
+        for (const std::filesystem::path& path : CaseFiles(std::filesystem::path(dir) / kind)) {
+            const std::string file = std::string(kind) + "/" + path.filename().string();
+            std::vector<PeerCase> cases;
+            try {
+                cases = ReadPeerCases(path.string());
+            } catch (const std::exception& error) {
+                std::printf("FAIL peer %s: %s\n", file.c_str(), error.what());
+                TallyOf(tallies, file, "(file)").refused++;
+                continue;
+            }
+            for (const PeerCase& peerCase : cases) {
+                for (const PeerReference& reference : peerCase.references) {
+                    const std::optional<PeerOperation> operation = PeerOperationOf(reference.operation);
+                    if (!operation)
+                        continue;
+                    OperationTally& tally = TallyOf(tallies, file, reference.operation);
+                    // A difference has one order; the symmetric operations are computed
+                    // both ways against the same reference.
+                    const bool symmetric = operation->operation != Operation::Difference;
+                    RunOne(file, peerCase, reference, *operation, operation->swapped, tally);
+                    if (symmetric)
+                        RunOne(file, peerCase, reference, *operation, true, tally);
+                }
+            }
+        }
+    }
+    std::printf("%-26s %-14s %6s %6s %8s %8s\n", "file", "operation", "runs", "pass", "refused", "wrong");
+    int failures = 0;
+    for (const OperationTally& tally : tallies) {
+        std::printf("%-26s %-14s %6d %6d %8d %8d\n", tally.file.c_str(), tally.operation.c_str(), tally.runs,
+                    tally.runs - tally.refused - tally.failed, tally.refused, tally.failed);
+        failures += tally.refused + tally.failed;
+    }
+    std::printf("%s\n", failures == 0 ? "clip-check: peer cases all pass" : "clip-check: PEER CASES FAIL");
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace clipora::clip_check
