@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "clip_test_rings.h"
 
@@ -148,26 +149,25 @@ TEST_F(ClipPolygonsTest, ChainsAreOpenPolylinesOfWidthThreeInTheirOutlinesColour
         }
 }
 
-// A ring smaller than the tolerance, which the cleaning leaves a point or a segment,
-// encloses nothing: no pieces and no chains.
-TEST_F(ClipPolygonsTest, RingSmallerThanTheToleranceGivesNothing)
+// Inputs with no area in common give three empty polygons, none of them null: disjoint
+// squares, and a ring smaller than the tolerance, which the cleaning leaves a point or a
+// segment and so encloses nothing.
+TEST_F(ClipPolygonsTest, NothingInCommonGivesThreeEmptyPolygons)
 {
-    const auto result = Clip({{2, 2}, {2 + 4e-6, 2}, {2, 2 + 4e-6}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    for (const auto& polygon : {m_clipped.result, m_clipped.magenta, m_clipped.cyan}) {
-        ASSERT_NE(polygon, nullptr);
-        EXPECT_TRUE(polygon->m_vertices.empty());
-        EXPECT_TRUE(polygon->m_children.empty());
-    }
-}
-
-TEST_F(ClipPolygonsTest, DisjointInputsGiveThreeEmptyPolygons)
-{
-    const auto result = Clip({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {30, 10}, {20, 10}});
-    EXPECT_EQ(m_clipped.result, result);
-    for (const auto& polygon : {m_clipped.result, m_clipped.magenta, m_clipped.cyan}) {
-        ASSERT_NE(polygon, nullptr);
-        EXPECT_TRUE(polygon->m_vertices.empty());
-        EXPECT_TRUE(polygon->m_children.empty());
+    const Points square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::pair<const char*, Points> others[] = {
+        {"disjoint square", {{20, 0}, {30, 0}, {30, 10}, {20, 10}}},
+        {"ring under the tolerance", {{2, 2}, {2 + 4e-6, 2}, {2, 2 + 4e-6}}},
+    };
+    for (const auto& [name, other] : others) {
+        SCOPED_TRACE(name);
+        const auto result = Clip(other, square);
+        EXPECT_EQ(m_clipped.result, result);
+        for (const auto& polygon : {m_clipped.result, m_clipped.magenta, m_clipped.cyan}) {
+            ASSERT_NE(polygon, nullptr);
+            EXPECT_TRUE(polygon->m_vertices.empty());
+            EXPECT_TRUE(polygon->m_children.empty());
+        }
     }
 }
 
