@@ -24,7 +24,6 @@
 #include "control/scene_editor.h"
 #include "control/wkt_ring.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "view/back_buffer.h"
 #include "view/clip_step_overlay.h"
 #include "view/fault_report.h"
@@ -37,7 +36,7 @@ namespace clipora {
 CChildView* g_pView = nullptr;
 
 struct CChildView::Impl {
-    explicit Impl(CChildView& view) : controller(view), guard(&view) {}
+    explicit Impl(CChildView& view) : controller(view), editor(controller.EditScene()), guard(&view) {}
 
     SceneController controller;
     SceneEditor editor;
@@ -96,7 +95,7 @@ CChildView::~CChildView()
 {
     m_impl->animationTimer.stop();
     m_impl->stepTimer.stop();
-    ClearScene();
+    m_impl->controller.EditScene().Clear();
     m_impl->backBuffer.Release();
     delete m_impl->helpDialog.data();
     if (g_pView == this)
@@ -106,11 +105,11 @@ CChildView::~CChildView()
 void CChildView::OnPlay()
 {
     RunCommand([this] {
-        const bool empty = g_sceneList.empty();
+        const bool empty = GetScene().Empty();
         if (empty)
             m_impl->transform = ViewTransform();
         m_impl->controller.TogglePlay();
-        if (empty && !g_sceneList.empty()) {
+        if (empty && !GetScene().Empty()) {
             ++m_impl->scenes;
             FitWhenHidden();
             RepaintNow();
@@ -187,7 +186,7 @@ bool CChildView::IsDrawing() { return m_impl->editor.Drawing(); }
 
 std::optional<SceneDescription> CChildView::SceneToKeep()
 {
-    std::optional<SceneDescription> scene = DescribeScene();
+    std::optional<SceneDescription> scene = DescribeScene(GetScene());
     if (scene && m_impl->editor.CanEdit()) {
         for (std::size_t i = 0; i < scene->polygons.size(); ++i)
             scene->polygons[i].spin = m_impl->editor.Spin(i);
@@ -238,7 +237,7 @@ const ViewTransform& CChildView::Transform() const { return m_impl->transform; }
 
 void CChildView::OnFitView()
 {
-    if (const std::optional<SceneBox> box = InputsBox())
+    if (const std::optional<SceneBox> box = InputsBox(GetScene()))
         SetTransform(Fitting(*box, GetViewRect()));
 }
 
@@ -246,7 +245,7 @@ void CChildView::OnZoomIn() { ZoomAbout(ZoomCentre(), ZOOM_STEP); }
 
 void CChildView::OnZoomOut() { ZoomAbout(ZoomCentre(), 1.0 / ZOOM_STEP); }
 
-bool CChildView::CanFitView() const { return InputsHaveVertices(); }
+bool CChildView::CanFitView() const { return InputsHaveVertices(GetScene()); }
 
 bool CChildView::CanZoomIn() const { return CanFitView() && CanZoom(m_impl->transform, ZOOM_STEP); }
 
@@ -280,7 +279,7 @@ void CChildView::FitWhenHidden()
     m_impl->fitWhenShown = !isVisible();
     if (m_impl->fitWhenShown)
         return;
-    if (const std::optional<SceneBox> box = InputsBox())
+    if (const std::optional<SceneBox> box = InputsBox(GetScene()))
         m_impl->transform = ShowingWhole(m_impl->transform, *box, GetViewRect());
 }
 
@@ -367,6 +366,8 @@ void CChildView::SetHelpDialog(std::unique_ptr<QWidget> dialog)
     m_impl->helpDialog = dialog.release();
 }
 
+const Scene& CChildView::GetScene() const { return m_impl->controller.GetScene(); }
+
 bool CChildView::IsPausing() const { return m_impl->controller.Pausing(); }
 
 QWidget* CChildView::HelpDialog() const { return m_impl->helpDialog.data(); }
@@ -388,10 +389,10 @@ void CChildView::RepaintNow()
 {
     if (const ClipStepThrough* steps = ClipSteps()) {
         repaint(m_impl->drawnExtent.united(ClipStepExtent(*steps, m_impl->transform)));
-    } else if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
+    } else if (GetScene().Empty() && m_impl->drawnExtent.isEmpty()) {
         repaint();
     } else {
-        repaint(m_impl->drawnExtent.united(SceneExtent(WHOLE_SCENE, m_impl->transform))
+        repaint(m_impl->drawnExtent.united(SceneExtent(GetScene(), WHOLE_SCENE, m_impl->transform))
                     .united(RefusedEdgesExtent(m_impl->editor.RefusedEdges(), m_impl->transform)));
     }
 }
@@ -446,7 +447,7 @@ QImage& CChildView::RenderCurrentFrame(RefusalMarks marks)
     const QRect buffered = QRectF(QPointF(0.0, 0.0), buffer.deviceIndependentSize()).toAlignedRect();
     const ClipStepThrough* steps = ClipSteps();
     // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
-    RenderFrame(buffer, m_impl->drawnExtent, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE,
+    RenderFrame(buffer, m_impl->drawnExtent, GetScene(), steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE,
                 m_impl->transform);
     if (steps != nullptr) {
         QPainter overlay(&buffer);
@@ -485,13 +486,13 @@ void CChildView::RunCommand(std::function<void()> command)
         if (m_impl->editor.Dragging() && !m_impl->editor.DragProblem())
             m_impl->editor.EndDrag();
         m_impl->problemReported = false;
-        const std::optional<SceneDescription> before = DescribeScene();
-        const std::size_t entries = g_sceneList.size();
+        const std::optional<SceneDescription> before = DescribeScene(GetScene());
+        const SceneStage stage = GetScene().Stage();
         m_impl->guard.RunCommand(command);
         // The marks of a refused ring go once the scene moves or changes.
         if (!m_impl->editor.RefusedEdges().empty() &&
-            (IsPlaying() || ClipSteps() != nullptr || g_sceneList.size() != entries ||
-             DescribeScene() != before)) {
+            (IsPlaying() || ClipSteps() != nullptr || GetScene().Stage() != stage ||
+             DescribeScene(GetScene()) != before)) {
             m_impl->editor.ForgetRefusal();
             RepaintNow();
         }
@@ -514,11 +515,11 @@ void CChildView::RunEdit(std::function<std::string()> edit, EditWhen when)
         if (IsPlaying() && when == EditWhen::Stopped)
             return;
         m_impl->guard.RunCommand([this, &edit] {
-            const std::optional<SceneDescription> before = DescribeScene();
-            const std::size_t entries = g_sceneList.size();
+            const std::optional<SceneDescription> before = DescribeScene(GetScene());
+            const SceneStage stage = GetScene().Stage();
             const std::string line = edit();
             // Steps of polygons that changed would no longer describe the scene on show.
-            if (DescribeScene() != before || g_sceneList.size() != entries)
+            if (DescribeScene(GetScene()) != before || GetScene().Stage() != stage)
                 m_impl->controller.LeaveClipStepsToEdit();
             RepaintNow();
             emit statusLine(QString::fromStdString(line));
@@ -676,7 +677,7 @@ void CChildView::resizeEvent(QResizeEvent* event)
     // command as able as it was.
     const QSize before = event->oldSize();
     const RECT after{0, 0, width(), height()};
-    const std::optional<SceneBox> box = InputsBox();
+    const std::optional<SceneBox> box = InputsBox(GetScene());
     if (before.isValid() && box && !ShowsWhole(m_impl->transform, *box, after))
         m_impl->transform = Recentred(m_impl->transform, RECT{0, 0, before.width(), before.height()}, after);
     QWidget::resizeEvent(event);

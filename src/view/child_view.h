@@ -56,6 +56,8 @@ public:
     bool IsPausing() const;
     // The step-through in progress, or null.
     const ClipStepThrough* ClipSteps() const;
+    // The scene on show, as the controller keeps it.
+    const Scene& GetScene() const;
     // What reproduces the scene: the seed of the random sequence, the scenes made since
     // it was seeded, and the animation steps since the last one was made.
     std::uint32_t Seed() const;

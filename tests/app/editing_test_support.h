@@ -12,7 +12,6 @@
 #include "app/main_frame.h"
 #include "control/input_polygons.h"
 #include "control/own_frame.h"
-#include "scene/scene_state.h"
 #include "shell_test_support.h"
 
 namespace clipora {
@@ -20,7 +19,7 @@ namespace clipora {
 // Where the scene shows polygon i's vertices, rounded to pixels.
 inline std::vector<QPoint> ShownRing(std::size_t i)
 {
-    const Polygon_2D& polygon = *g_sceneList.at(i);
+    const Polygon_2D& polygon = TheScene().Input(i);
     std::vector<QPoint> points;
     for (const Vector_2D& p : RingPoints(polygon)) {
         const Vector_2D at = ToView({polygon.m_position, polygon.m_angle}, p);

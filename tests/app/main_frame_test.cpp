@@ -209,12 +209,12 @@ private slots:
         m_frame = ShowFrame();
         QAction* play = m_frame->Action(CommandId::Play);
         QToolButton* button = ToolButtonOf(*m_frame, CommandId::Play);
-        QVERIFY(g_sceneList.empty());
+        QVERIFY(TheScene().Empty());
         QVERIFY(play->isChecked());
         QVERIFY(button->isChecked());
 
         PressKey(*m_frame, Qt::Key_P, Qt::ControlModifier);  // builds the scene, keeps playing
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QVERIFY(m_frame->View()->IsPlaying());
         QVERIFY(play->isChecked());
 
@@ -502,7 +502,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("squares.json"));
         QCOMPARE(m_frame->Files().SaveAs(path), std::string());
         Drag(*m_frame->View(), QPoint(200, 100), QPoint(220, 80));
-        const std::optional<SceneDescription> edited = DescribeScene();
+        const std::optional<SceneDescription> edited = DescribeScene(TheScene());
         QString asked;
         AnswerNextDialog<QMessageBox>([&asked, answer](QMessageBox& box) {
             asked = box.text();
@@ -514,7 +514,7 @@ private slots:
             m_frame->close();
         QCOMPARE(asked, QStringLiteral("The scene has edits that are not saved."));
         QCOMPARE(m_frame->isVisible(), !closes);
-        QCOMPARE(*DescribeScene() == *edited, true);
+        QCOMPARE(*DescribeScene(TheScene()) == *edited, true);
         const SceneReading kept = ReadSceneFile(path);
         QVERIFY(kept.scene);
         QCOMPARE(*kept.scene == *edited, answer == int(QMessageBox::Save));

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(ShownRing(1), (std::vector<QPoint>{{150, 150}, {250, 150}, {150, 250}, {150, 200}}));
 
         PressKey(*m_frame, Qt::Key_Return);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
     }
 
     void aSelfCrossingEditIsRefusedAndTheLastGoodShapeKept()
@@ -150,17 +150,17 @@ private slots:
         // Halfway the drag crosses: the polygon shows dashed and the status bar says why.
         StartCrossingDrag(*m_frame);
         QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("red polygon: edges 2 and 4 cross or touch"));
-        QCOMPARE(g_sceneList[0]->m_lineStyle, PS_DASH);
+        QCOMPARE(TheScene().inputs[0]->m_lineStyle, PS_DASH);
         QCOMPARE(view.cursor().shape(), Qt::ClosedHandCursor);
         PressKey(*m_frame, Qt::Key_Return);  // Start Clipping refuses the shape on screen
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(50, 150));
 
         QCOMPARE(m_frame->MessagePane()->text(),
                  QStringLiteral(
                      "Move refused, red polygon: edges 2 and 4 cross or touch: the last good shape is kept"));
         QCOMPARE(ShownRing(0), RED);
-        QCOMPARE(g_sceneList[0]->m_lineStyle, PS_SOLID);
+        QCOMPARE(TheScene().inputs[0]->m_lineStyle, PS_SOLID);
 
         // A double-click on a vertex (its presses grab and let go of it) adds nothing.
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
@@ -264,15 +264,15 @@ private slots:
     {
         m_frame = ShowFrame();
         StartRedPolygon(*m_frame);
-        QCOMPARE(g_sceneList[0]->m_lineStyle, PS_DASH);
+        QCOMPARE(TheScene().inputs[0]->m_lineStyle, PS_DASH);
         PressKey(*m_frame, Qt::Key_Return);
         QCOMPARE(
             m_frame->MessagePane()->text(),
             QStringLiteral("Start Clipping refused, red polygon: not closed yet (double-click closes it)"));
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         // Undo takes back the last click.
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), std::size_t{1});
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), std::size_t{1});
     }
 
     void ctrlVPastesAWktPolygonOnlyWhileDrawing()
@@ -309,7 +309,7 @@ private slots:
         PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
         clipboard->setText(QStringLiteral("POLYGON((100 100, 300 100, 300 250, 100 250, 100 100))"));
         PressKey(*m_frame, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), std::size_t{4});
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), std::size_t{4});
         clipboard->setText(QStringLiteral(
             "POLYGON((-1e155 -1e155, 1e155 -1e155, 1e155 1e155, -1e155 1e155, -1e155 -1e155))"));
         PressKey(*m_frame, Qt::Key_V, Qt::ControlModifier);
@@ -319,7 +319,7 @@ private slots:
                                     "±1e+08, where the tolerance of 1e-05 cannot be resolved.")),
                  qPrintable(refusal));
         QVERIFY(m_frame->View()->IsDrawing());
-        QVERIFY(g_sceneList[1]->m_vertices.empty());
+        QVERIFY(TheScene().inputs[1]->m_vertices.empty());
         PressKey(*m_frame, Qt::Key_Return);
         QCOMPARE(
             m_frame->MessagePane()->text(),
@@ -332,14 +332,14 @@ private slots:
         CChildView& view = *m_frame->View();
         DrawTwoSquares(*m_frame);
         Drag(view, QPoint(200, 100), QPoint(220, 80));
-        const double angle = g_sceneList[0]->m_angle;
+        const double angle = TheScene().inputs[0]->m_angle;
         PressKey(*m_frame, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(view.IsPlaying());
-        QTRY_VERIFY(g_sceneList[0]->m_angle != angle);
+        QTRY_VERIFY(TheScene().inputs[0]->m_angle != angle);
         // While playing a press edits nothing.
-        const std::size_t vertices = g_sceneList[0]->m_vertices.size();
+        const std::size_t vertices = TheScene().inputs[0]->m_vertices.size();
         QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(150, 100));
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), vertices);
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), vertices);
     }
 
     void savedSceneOpensIdentically()
@@ -347,25 +347,25 @@ private slots:
         m_frame = ShowFrame();
         BuildStoppedScene(*m_frame);
         PressKey(*m_frame, Qt::Key_Right);
-        const std::optional<SceneDescription> before = DescribeScene();
+        const std::optional<SceneDescription> before = DescribeScene(TheScene());
         QVERIFY(before);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("scene.json"));
         QCOMPARE(m_frame->Files().SaveAs(path), std::string());
         PressKey(*m_frame, Qt::Key_Space);
-        QVERIFY(!(*DescribeScene() == *before));
+        QVERIFY(!(*DescribeScene(TheScene()) == *before));
         QCOMPARE(m_frame->Files().Open(path), std::string());
-        QVERIFY(*DescribeScene() == *before);
+        QVERIFY(*DescribeScene(TheScene()) == *before);
     }
 
     void aClippedSceneIsSavedWithTheSpinsItHadBeforeTheClipping()
     {
         m_frame = ShowFrame();
         BuildStoppedScene(*m_frame);
-        const double spin = g_sceneList[0]->m_angularVelocity;
+        const double spin = TheScene().inputs[0]->m_angularVelocity;
         QVERIFY(spin != 0.0);
         PressKey(*m_frame, Qt::Key_Return);
-        QCOMPARE(g_sceneList[0]->m_angularVelocity, 0.0);
+        QCOMPARE(TheScene().inputs[0]->m_angularVelocity, 0.0);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("clipped.json"));
         QCOMPARE(m_frame->Files().SaveAs(path), std::string());
@@ -441,14 +441,14 @@ private slots:
         BuildStoppedScene(*m_frame);
         PressKey(*m_frame, Qt::Key_Right);
         const SceneSnapshot before = TakeSnapshot();
-        const std::optional<SceneDescription> described = DescribeScene();
+        const std::optional<SceneDescription> described = DescribeScene(TheScene());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.json"));
         std::string error;
         QVERIFY(SaveAtomically(path, text, error));
         QCOMPARE(QString::fromStdString(m_frame->Files().Open(path)), message);
         QCOMPARE(TakeSnapshot(), before);
-        QVERIFY(*DescribeScene() == *described);
+        QVERIFY(*DescribeScene(TheScene()) == *described);
     }
 
     void aPipeOrADeviceIsRefusedAndTheSceneStays_data()
@@ -559,7 +559,7 @@ private slots:
         QCOMPARE(window.title(), QStringLiteral("squares.json* \u2014 Clipora"));
         PressKey(*m_frame, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window.title(), QStringLiteral("squares.json \u2014 Clipora"));
-        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene());
+        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene(TheScene()));
 
         // Ctrl+Shift+S always asks.
         const QString other = dir.filePath(QStringLiteral("other.json"));
@@ -575,7 +575,7 @@ private slots:
         ChooseInNextFileDialog(path);
         PressKey(*m_frame, Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(window.title(), QStringLiteral("squares.json \u2014 Clipora"));
-        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene());
+        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene(TheScene()));
     }
 
     void recentScenesListsTheLastFilesAndOpensThem()
@@ -625,7 +625,7 @@ private slots:
             PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
         else
             QCOMPARE(m_frame->Files().Open(file), std::string());
-        const std::optional<SceneDescription> replacing = DescribeScene();
+        const std::optional<SceneDescription> replacing = DescribeScene(TheScene());
         QVERIFY(replacing);
         QVERIFY(ShownRing(0) != RED);
 
@@ -634,7 +634,7 @@ private slots:
         QCOMPARE(ShownRing(1), BLUE);
         QVERIFY(!m_frame->View()->IsDrawing());
         PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY(*DescribeScene() == *replacing);
+        QVERIFY(*DescribeScene(TheScene()) == *replacing);
     }
 
     void startClippingDuringASimpleDragKeepsTheShapeAndClipsIt()
@@ -646,13 +646,13 @@ private slots:
         QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
         QTest::mouseMove(&view, QPoint(230, 70));
         PressKey(*m_frame, Qt::Key_Return);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
         QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(230, 70));
-        QCOMPARE(g_sceneList.size(), std::size_t{6});  // the release has nothing left to do
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);  // the release has nothing left to do
         QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {230, 70}, {200, 200}, {100, 200}}));
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);  // the move is in the history
         QCOMPARE(ShownRing(0), RED);
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
     }
 
     void saveRefusesAPolygonBeingDrawn()
@@ -697,7 +697,7 @@ private slots:
         QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Clipped: 1 piece"));
         QVERIFY(!m_frame->FiguresPane()->isHidden());
         Drag(*m_frame->View(), QPoint(200, 100), QPoint(220, 80));
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Stopped"));
         QVERIFY(m_frame->FiguresPane()->isHidden());
     }
@@ -710,17 +710,17 @@ private slots:
         CChildView& view = *m_frame->View();
         DrawTwoSquares(*m_frame);
         PressKey(*m_frame, Qt::Key_Return);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
         for (int i = 0; i < 500 && !view.IsPausing(); ++i)
             PressKey(*m_frame, Qt::Key_Right);
         QVERIFY(view.IsPausing());
 
         Drag(view, QPoint(200, 100), QPoint(220, 80));
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});  // nothing yet
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);  // nothing yet
         QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 5000);
         // Then in the order given: the move, and its undo.
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QCOMPARE(ShownRing(0), RED);
         PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {220, 80}, {200, 200}, {100, 200}}));
@@ -729,7 +729,6 @@ private slots:
     void headlessExportDrawsWhatTheViewShows()
     {
         // A bare view of the picture's size, seeded as the command line seeds.
-        ClearScene();
         auto view = std::make_unique<CChildView>(TEST_SEED);
         view->resize(640, 480);
         view->show();

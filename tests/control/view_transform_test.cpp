@@ -6,7 +6,6 @@
 #include "control/input_polygons.h"
 #include "control/inputs_box.h"
 #include "control/view_transform.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 namespace {
@@ -130,23 +129,23 @@ TEST(ViewTransform, ShowingWholeKeepsWhatShowsTheBoxAndFitsTheRest)
 // What Fit shows: both inputs as drawn, turned and placed; nothing while neither has a vertex.
 TEST(InputsBox, IsTheBoxOfBothInputsAsTheyAreDrawn)
 {
-    ClearScene();
-    EXPECT_FALSE(InputsBox().has_value());
-    for (int i = 0; i < 2; ++i)
-        g_sceneList.push_back(std::make_shared<Polygon_2D>());
-    EXPECT_FALSE(InputsHaveVertices());
-    EXPECT_FALSE(InputsBox().has_value());
-    SetRingPoints(*g_sceneList[0], {{-10.0, -5.0}, {10.0, -5.0}, {10.0, 5.0}, {-10.0, 5.0}});
-    g_sceneList[0]->m_position = Vector_2D(100.0, 200.0);
-    g_sceneList[0]->m_angle = std::numbers::pi / 2.0;  // a quarter turn: 10 wide, 20 high
-    SetRingPoints(*g_sceneList[1], {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
-    g_sceneList[1]->m_position = Vector_2D(300.0, 210.0);
-    EXPECT_TRUE(InputsHaveVertices());
-    const std::optional<SceneBox> box = InputsBox();
+    Scene scene;
+    EXPECT_FALSE(InputsHaveVertices(scene));
+    EXPECT_FALSE(InputsBox(scene).has_value());
+    for (auto& input : scene.inputs)
+        input = std::make_shared<Polygon_2D>();
+    EXPECT_FALSE(InputsHaveVertices(scene));
+    EXPECT_FALSE(InputsBox(scene).has_value());
+    SetRingPoints(scene.Input(0), {{-10.0, -5.0}, {10.0, -5.0}, {10.0, 5.0}, {-10.0, 5.0}});
+    scene.Input(0).m_position = Vector_2D(100.0, 200.0);
+    scene.Input(0).m_angle = std::numbers::pi / 2.0;  // a quarter turn: 10 wide, 20 high
+    SetRingPoints(scene.Input(1), {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
+    scene.Input(1).m_position = Vector_2D(300.0, 210.0);
+    EXPECT_TRUE(InputsHaveVertices(scene));
+    const std::optional<SceneBox> box = InputsBox(scene);
     ASSERT_TRUE(box.has_value());
     ExpectNear(box->min, Vector_2D(95.0, 190.0));
     ExpectNear(box->max, Vector_2D(301.0, 211.0));
-    ClearScene();
 }
 
 }  // namespace

@@ -24,7 +24,6 @@
 #include "pair_families.h"
 #include "peer_run.h"
 #include "reference/reference_clippers.h"
-#include "scene/scene_state.h"
 #include "scene_dump.h"
 #include "scene_families.h"
 #include "scene_verdict.h"
@@ -241,10 +240,10 @@ std::vector<Verdict> JudgeScene(SceneController& controller, const SceneFamily& 
     for (const ArgumentOrder order : orders) {
         RunScene(controller, family, seed, steps, order);
         if (operation == Operation::Intersection) {
-            verdicts.push_back(JudgeClippedScene());
+            verdicts.push_back(JudgeClippedScene(controller.GetScene()));
             continue;
         }
-        const RingPair rings = ClippedSceneRings();
+        const RingPair rings = ClippedSceneRings(controller.GetScene());
         verdicts.push_back(JudgeSetOverlay({{rings.a, {}}}, {{rings.b, {}}}, operation));
     }
     return verdicts;
@@ -286,7 +285,7 @@ int RunOne(SceneController& controller, const Options& options)
         steps = options.steps.value_or(family.steps(seed));
         if (options.dump) {
             RunScene(controller, family, seed, *steps, options.orders.front());
-            DumpScene(stdout);
+            DumpScene(stdout, controller.GetScene());
             return 0;
         }
         verdicts = JudgeScene(controller, family, seed, *steps, options.orders, options.operations.front());
@@ -444,7 +443,5 @@ int main(int argc, char** argv)
     RecordingSceneHost host;
     host.SetViewRect(RECT{0, 0, 1280, 1024});
     SceneController controller(host);
-    const int status = options.seed ? RunOne(controller, options) : RunCheck(controller, options);
-    ClearScene();
-    return status;
+    return options.seed ? RunOne(controller, options) : RunCheck(controller, options);
 }
