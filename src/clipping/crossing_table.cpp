@@ -203,10 +203,10 @@ public:
             Boundary(m_b.Starts(), static_cast<std::uint32_t>(m_a.size()), m_marksB, m_table.ringStartsB);
         m_table.onBoth.assign(m_table.nodes.size(), 0);
         std::vector<std::uint8_t> onA(m_table.nodes.size(), 0);
-        for (const BoundaryPoint& point : m_table.boundaryA)
-            onA[point.node] = 1;
-        for (const BoundaryPoint& point : m_table.boundaryB)
-            m_table.onBoth[point.node] = onA[point.node];
+        ForEachBounding(m_table.boundaryA, m_table.ringStartsA,
+                        [&onA](std::uint32_t node) { onA[node] = 1; });
+        ForEachBounding(m_table.boundaryB, m_table.ringStartsB,
+                        [&](std::uint32_t node) { m_table.onBoth[node] = onA[node]; });
         return std::move(m_table);
     }
 
@@ -283,6 +283,18 @@ private:
             ringStarts.push_back(static_cast<std::uint32_t>(points.size()));
         }
         return points;
+    }
+
+    // Calls f with each node of the rings that still bound something: a ring the merging
+    // has cut down to two nodes or fewer was thinner than the tolerance, and meets nothing.
+    template <typename F>
+    static void ForEachBounding(const std::vector<BoundaryPoint>& points,
+                                const std::vector<std::uint32_t>& starts, F f)
+    {
+        for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+            if (starts[r + 1] - starts[r] >= 3)
+                for (std::size_t k = starts[r]; k < starts[r + 1]; ++k)
+                    f(points[k].node);
     }
 
     // Appends to the ring that begins at entry `begin` unless it stays at the node, or
