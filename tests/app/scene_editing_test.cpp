@@ -86,6 +86,14 @@ void TakeBackTheKeyboard(QWidget& window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// Next Scene on a clipped scene until a reunion pause holds it; whether one does.
+bool StepToAReunionPause(CMainFrame& frame)
+{
+    for (int i = 0; i < 500 && !frame.View()->IsPausing(); ++i)
+        PressKey(frame, Qt::Key_Right);
+    return frame.View()->IsPausing();
+}
+
 QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 }  // namespace
@@ -711,9 +719,7 @@ private slots:
         DrawTwoSquares(*m_frame);
         PressKey(*m_frame, Qt::Key_Return);
         QCOMPARE(g_sceneList.size(), std::size_t{6});
-        for (int i = 0; i < 500 && !view.IsPausing(); ++i)
-            PressKey(*m_frame, Qt::Key_Right);
-        QVERIFY(view.IsPausing());
+        QVERIFY(StepToAReunionPause(*m_frame));
 
         Drag(view, QPoint(200, 100), QPoint(220, 80));
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
@@ -734,9 +740,7 @@ private slots:
         CChildView& view = *m_frame->View();
         DrawTwoSquares(*m_frame);
         PressKey(*m_frame, Qt::Key_Return);
-        for (int i = 0; i < 500 && !view.IsPausing(); ++i)
-            PressKey(*m_frame, Qt::Key_Right);
-        QVERIFY(view.IsPausing());
+        QVERIFY(StepToAReunionPause(*m_frame));
 
         PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
@@ -762,9 +766,7 @@ private slots:
         DrawTwoSquares(*m_frame);
         PressKey(*m_frame, Qt::Key_Return);
         QTest::mouseMove(&view, QPoint(200, 100));
-        for (int i = 0; i < 500 && !view.IsPausing(); ++i)
-            PressKey(*m_frame, Qt::Key_Right);
-        QVERIFY(view.IsPausing());
+        QVERIFY(StepToAReunionPause(*m_frame));
 
         PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
         QTest::keyClick(&view, Qt::Key_Delete);
