@@ -143,6 +143,12 @@ void SceneController::PauseOnce(int index, std::function<void()> resume)
 
 void SceneController::Run(std::function<void()> command)
 {
+    // One given by a waiting command as it runs (mouse input handled in its turn) belongs
+    // to that command's turn, ahead of those still waiting.
+    if (m_runningWaiting && !m_pausing) {
+        command();
+        return;
+    }
     m_waiting.push_back(std::move(command));
     RunWaitingCommands();
 }

@@ -52,7 +52,8 @@ public:
     void Tick(int timerId);
 
     // Runs a command now, or, while a reunion pause holds the scene still, once the
-    // pause and the step it belongs to are over; commands keep the order they came in.
+    // pause and the step it belongs to are over; commands keep the order they came in. One
+    // that a waiting command gives as it runs is part of it, and runs at once.
     void Run(std::function<void()> command);
     bool Pausing() const { return m_pausing; }
 

@@ -565,8 +565,25 @@ void CChildView::UpdatePointer(QPointF at)
     }
 }
 
+// Mouse input that edits the scene waits through a reunion pause with the commands given
+// meanwhile, and is handled in its turn as if it came then: clicks after Draw Polygons place
+// its vertices even when both came during the pause. Every move waits too, as it may drag
+// what a waiting press grabs; the middle button's pan acts at once, as the View items do.
+bool CChildView::WaitsForPause(QMouseEvent* input)
+{
+    const bool edits =
+        input->type() == QEvent::MouseMove ? !m_impl->panFrom.has_value() : input->button() == Qt::LeftButton;
+    if (!edits || !m_impl->controller.Pausing())
+        return false;
+    std::shared_ptr<QEvent> later(input->clone());
+    m_impl->controller.Run([this, later] { event(later.get()); });
+    return true;
+}
+
 void CChildView::mousePressEvent(QMouseEvent* event)
 {
+    if (WaitsForPause(event))
+        return;
     NotePointer(event->position());
     if (event->button() == Qt::MiddleButton) {
         m_impl->panFrom = event->position();
@@ -590,6 +607,8 @@ void CChildView::mousePressEvent(QMouseEvent* event)
 
 void CChildView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (WaitsForPause(event))
+        return;
     NotePointer(event->position());
     if (m_impl->panFrom) {
         const QPointF moved = event->position() - *m_impl->panFrom;
@@ -607,6 +626,8 @@ void CChildView::mouseMoveEvent(QMouseEvent* event)
 
 void CChildView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (WaitsForPause(event))
+        return;
     NotePointer(event->position());
     if (event->button() == Qt::MiddleButton && m_impl->panFrom) {
         m_impl->panFrom.reset();
@@ -623,6 +644,8 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
 
 void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (WaitsForPause(event))
+        return;
     NotePointer(event->position());
     if (event->button() != Qt::LeftButton || IsPlaying()) {
         QWidget::mouseDoubleClickEvent(event);
@@ -648,9 +671,10 @@ void CChildView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const EditTarget target = TargetAt(m_impl->pointer, VERTEX_REACH);
-    if (target.kind == EditTarget::Kind::Vertex)
-        RunEdit([this, target] { return m_impl->editor.Delete(target); });
+    if (TargetAt(m_impl->pointer, VERTEX_REACH).kind != EditTarget::Kind::Vertex)
+        return;
+    // Looked up again in the edit's turn: a command waiting ahead of it may change the scene.
+    RunEdit([this] { return m_impl->editor.Delete(TargetAt(m_impl->pointer, VERTEX_REACH)); });
 }
 
 void CChildView::wheelEvent(QWheelEvent* event)

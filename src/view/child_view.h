@@ -163,6 +163,9 @@ private:
     enum class EditWhen { Stopped, Always };
     void RunEdit(std::function<std::string()> edit, EditWhen when = EditWhen::Stopped);
     void UpdatePointer(QPointF at);
+    // Queues `input` to be handled after the reunion pause when it edits the scene and a
+    // pause holds; whether it did.
+    bool WaitsForPause(QMouseEvent* input);
     // Shows the scene through `transform` from the next frame on.
     void SetTransform(const ViewTransform& transform);
     void ZoomAbout(QPointF at, double factor);

@@ -86,6 +86,14 @@ void TakeBackTheKeyboard(QWidget& window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// Next Scene on a clipped scene until a reunion pause holds it; whether one does.
+bool StepToAReunionPause(CMainFrame& frame)
+{
+    for (int i = 0; i < 500 && !frame.View()->IsPausing(); ++i)
+        PressKey(frame, Qt::Key_Right);
+    return frame.View()->IsPausing();
+}
+
 QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 }  // namespace
@@ -472,7 +480,7 @@ private slots:
         const SceneSnapshot before = TakeSnapshot();
         const std::string problem = m_frame->Files().Open(path);
         const std::string kind = pipe ? "a named pipe" : "a character device";
-        QCOMPARE(problem, "cannot read " + path.toStdString() + ": it is " + kind + ", not a regular file");
+        QCOMPARE(problem, "it is " + kind + ", not a regular file");
         QCOMPARE(TakeSnapshot(), before);
 
         // The command line's scene file and the headless export are read the same way.
@@ -711,9 +719,7 @@ private slots:
         DrawTwoSquares(*m_frame);
         PressKey(*m_frame, Qt::Key_Return);
         QVERIFY(TheScene().Stage() == SceneStage::Clipped);
-        for (int i = 0; i < 500 && !view.IsPausing(); ++i)
-            PressKey(*m_frame, Qt::Key_Right);
-        QVERIFY(view.IsPausing());
+        QVERIFY(StepToAReunionPause(*m_frame));
 
         Drag(view, QPoint(200, 100), QPoint(220, 80));
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
@@ -724,6 +730,49 @@ private slots:
         QCOMPARE(ShownRing(0), RED);
         PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {220, 80}, {200, 200}, {100, 200}}));
+    }
+
+    // Clicks given right after Draw Polygons, while the pause still holds it back, wait
+    // with it and draw once it has run.
+    void aDrawingClickedDuringAReunionPauseIsDrawnAfterIt()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_Return);
+        QVERIFY(StepToAReunionPause(*m_frame));
+
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(300, 100));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 250));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(201, 250));  // the double-click's second press
+        QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(201, 250));
+        QVERIFY(view.IsPausing());
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);  // nothing yet
+
+        QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 5000);
+        QVERIFY(view.IsDrawing());
+        QVERIFY(!TheScene().Empty());
+        QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {300, 100}, {200, 250}}));
+    }
+
+    // Delete acts on the vertex under the pointer when its turn comes, not on one that a
+    // command waiting ahead of it has taken away.
+    void deleteDuringAReunionPauseActsOnTheSceneOfItsTurn()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_Return);
+        QTest::mouseMove(&view, QPoint(200, 100));
+        QVERIFY(StepToAReunionPause(*m_frame));
+
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Delete);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 5000);
+        QVERIFY(view.IsDrawing());
+        QVERIFY(TheScene().Empty() || ShownRing(0).empty());
     }
 
     void headlessExportDrawsWhatTheViewShows()

@@ -34,6 +34,17 @@ protected:
             controller.NextScene();
         return host.Records();
     }
+
+    // Stopped, a clipped scene whose reunion pause a waiting Next Scene has started and
+    // holds until the test ends each part.
+    void HoldAReunionPauseFromAWaitingCommand()
+    {
+        EnterClipped(0);
+        for (int step = 1; step <= 60; ++step)
+            Step();
+        host.HoldPauses(true);
+        controller.Run([&] { controller.NextScene(); });
+    }
 };
 
 TEST_F(DriftCycle, OutThirtyStepsBackThirtyAndPausesOnlyAtReunion)
@@ -156,11 +167,7 @@ TEST_F(DriftCycle, CommandsGivenDuringThePauseRunAfterItInOrder)
 // Next Scene at a reunion starts a pause of its own; what came after it waits again.
 TEST_F(DriftCycle, WaitingCommandThatReachesAReunionHoldsTheOnesBehindIt)
 {
-    EnterClipped(0);
-    for (int step = 1; step <= 60; ++step)
-        Step();
-    host.HoldPauses(true);
-    controller.Run([&] { controller.NextScene(); });
+    HoldAReunionPauseFromAWaitingCommand();
     ASSERT_TRUE(controller.Pausing());
     bool reset = false;
     controller.Run([&] {
@@ -173,6 +180,23 @@ TEST_F(DriftCycle, WaitingCommandThatReachesAReunionHoldsTheOnesBehindIt)
     EXPECT_EQ(pauses, 5);
     EXPECT_TRUE(reset);
     EXPECT_FALSE(TheScene().outcome);
+}
+
+// Input waiting with the commands gives its edit as it is handled: the edit keeps that turn.
+TEST_F(DriftCycle, ACommandGivenByAWaitingOneRunsInItsTurn)
+{
+    HoldAReunionPauseFromAWaitingCommand();
+    ASSERT_TRUE(controller.Pausing());
+    std::vector<std::string> ran;
+    controller.Run([&] {
+        ran.push_back("input");
+        controller.Run([&] { ran.push_back("its edit"); });
+    });
+    controller.Run([&] { ran.push_back("next"); });
+    EXPECT_TRUE(ran.empty());
+    while (host.EndHeldPause()) {
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"input", "its edit", "next"}));
 }
 
 TEST_F(DriftCycle, SceneBuiltAfterClippingRunsNoTurnTest)
