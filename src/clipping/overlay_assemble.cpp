@@ -115,9 +115,9 @@ Noding NodeRings(std::vector<Ring>& rings)
         insertions.push_back({edge, ParameterAlong(p, a, b), p});
     };
     // Visited as the sweep finds them: spiky rings' boxes meet by the square of their size.
-    VisitNearEdgePairs(rings, rings, TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
+    VisitNearEdgePairs(std::span<const Ring>(rings), TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
         for (const auto& [i, j] : pairs) {
-            if (i >= j || (ringOf[i] == ringOf[j] && (end(i) == j || end(j) == i)))
+            if (ringOf[i] == ringOf[j] && (end(i) == j || end(j) == i))
                 continue;
             touch(i, j);
             touch(end(i), j);

@@ -171,11 +171,18 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
 void VisitNearEdgePairs(const std::vector<Vector_2D>& ring, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit)
 {
+    VisitNearEdgePairs(std::span(&ring, 1), reach, visit);
+}
+
+void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double reach,
+                        const std::function<void(std::span<const EdgePair>)>& visit)
+{
+    const std::size_t count = EdgeCount(rings);
     std::vector<EdgeBox> boxes;
-    boxes.reserve(ring.size());
-    AddBoxes(std::span(&ring, 1), true, reach * 0.5, boxes);
+    boxes.reserve(count);
+    AddBoxes(rings, true, reach * 0.5, boxes);
     PairBatches batches(visit, boxes.size());
-    if (ring.size() * ring.size() <= 2 * FEW_PAIRS) {
+    if (count * count <= 2 * FEW_PAIRS) {
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 if (BoxesMeet(boxes[i], boxes[j]))
