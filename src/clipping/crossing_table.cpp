@@ -401,16 +401,19 @@ CrossingTable BuildCrossingTable(std::span<const Ring> a, std::span<const Ring> 
         for (const EdgePair& pair : pairs)
             builder.Decide(pair.first, pair.second);
     });
+    // Each pair of one input's edges once: either edge's start may touch the other.
+    const auto touches = [&builder](Input input) {
+        return [&builder, input](std::span<const EdgePair> pairs) {
+            for (const auto& [i, j] : pairs) {
+                builder.Touch(input, i, j);
+                builder.Touch(input, j, i);
+            }
+        };
+    };
     if (a.size() > 1)
-        VisitNearEdgePairs(a, a, 2.0 * TOLERANCE_2D, [&builder](std::span<const EdgePair> pairs) {
-            for (const auto& [i, j] : pairs)
-                builder.Touch(Input::A, i, j);
-        });
+        VisitNearEdgePairs(a, 2.0 * TOLERANCE_2D, touches(Input::A));
     if (b.size() > 1)
-        VisitNearEdgePairs(b, b, 2.0 * TOLERANCE_2D, [&builder](std::span<const EdgePair> pairs) {
-            for (const auto& [i, j] : pairs)
-                builder.Touch(Input::B, i, j);
-        });
+        VisitNearEdgePairs(b, 2.0 * TOLERANCE_2D, touches(Input::B));
     return builder.Finish();
 }
 
