@@ -1,9 +1,11 @@
 #include "control/clip_polygons.h"
 
+#include <functional>
 #include <utility>
 
 #include "clipping/clean_ring.h"
 #include "clipping/clip_core.h"
+#include "clipping/overlay.h"
 #include "geometry/draw_codes.h"
 
 namespace clipora {
@@ -72,6 +74,16 @@ void AddChains(const Walk& walk, COLORREF color, const VertexObjects& objects, P
     }
 }
 
+std::unique_ptr<Polygon_2D> MakePiece(COLORREF lineColor)
+{
+    auto piece = std::make_unique<Polygon_2D>();
+    piece->m_lineColor = lineColor;
+    piece->m_lineWidth = PIECE_LINE_WIDTH;
+    piece->m_fillStyle = FILL_SOLID;
+    piece->m_fillColor = COLOR_YELLOW;
+    return piece;
+}
+
 // The first piece is the result's own ring; the others are its children, filled yellow.
 void AddPieces(const std::vector<Piece>& pieces, const VertexObjects& objects, Polygon_2D& result)
 {
@@ -80,14 +92,88 @@ void AddPieces(const std::vector<Piece>& pieces, const VertexObjects& objects, P
             Link(pieces[k].ring, pieces[k].sources, objects, result.m_vertices);
             continue;
         }
-        auto piece = std::make_unique<Polygon_2D>();
-        piece->m_lineColor = result.m_lineColor;
-        piece->m_lineWidth = PIECE_LINE_WIDTH;
-        piece->m_fillStyle = FILL_SOLID;
-        piece->m_fillColor = COLOR_YELLOW;
+        std::unique_ptr<Polygon_2D> piece = MakePiece(result.m_lineColor);
         Link(pieces[k].ring, pieces[k].sources, objects, piece->m_vertices);
         result.m_children.push_back(std::move(piece));
     }
+}
+
+VertexRing NewVertices(const Ring& points)
+{
+    VertexRing ring;
+    ring.reserve(points.size());
+    for (const Vector_2D& point : points)
+        ring.push_back(MakeVertex(point));
+    return ring;
+}
+
+// The polygon's outer ring into `into`, its holes as children tagged HOLE_TAG, so that
+// the drawing leaves them open.
+void SetPolygon(const Polygon& polygon, Polygon_2D& into)
+{
+    into.m_vertices = NewVertices(polygon.outer);
+    for (const Ring& hole : polygon.holes) {
+        std::unique_ptr<Polygon_2D> child = MakePiece(into.m_lineColor);
+        child->m_tags.emplace_back(HOLE_TAG);
+        child->m_vertices = NewVertices(hole);
+        into.m_children.push_back(std::move(child));
+    }
+}
+
+// The parts of a polygon set, as AddPieces lays out the pieces of a clip.
+void AddPolygons(const PolygonSet& polygons, Polygon_2D& result)
+{
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+        if (k == 0) {
+            SetPolygon(polygons[k], result);
+            continue;
+        }
+        std::unique_ptr<Polygon_2D> part = MakePiece(result.m_lineColor);
+        SetPolygon(polygons[k], *part);
+        result.m_children.push_back(std::move(part));
+    }
+}
+
+// The walk with each chain that is a whole ring closed, its first point repeated at its
+// end, so that the outline drawn as an open polyline has every side. A chain of n points
+// made of n stretches is such a ring.
+Walk WithWholeRingsClosed(const Walk& walk)
+{
+    Walk closed = walk;
+    std::vector<std::size_t> stretchCounts(walk.chains.size(), 0);
+    for (const WalkStretch& stretch : walk.stretches) {
+        if (stretch.chain >= 0)
+            ++stretchCounts[static_cast<std::size_t>(stretch.chain)];
+    }
+    for (std::size_t k = 0; k < closed.chains.size(); ++k) {
+        if (closed.chains[k].empty() || stretchCounts[k] != closed.chains[k].size())
+            continue;
+        closed.chains[k].push_back(closed.chains[k].front());
+        closed.chainSources[k].push_back(closed.chainSources[k].front());
+    }
+    return closed;
+}
+
+// The result polygon, outlined magenta, and both drifting outlines, set off.
+ClippedPolygons MakeClipped(const std::function<void(Polygon_2D&)>& addResult, const Walk& walkOfA,
+                            const VertexObjects& objectsA, const Walk& walkOfB, const VertexObjects& objectsB)
+{
+    auto result = std::make_shared<Polygon_2D>();
+    result->m_lineColor = COLOR_MAGENTA;
+    addResult(*result);
+
+    auto magenta = std::make_shared<Polygon_2D>();
+    magenta->m_fillStyle = FILL_OUTLINE_ONLY;
+    magenta->m_lineColor = COLOR_MAGENTA;
+    AddChains(walkOfA, COLOR_MAGENTA, objectsA, *magenta);
+    magenta->m_velocity = DRIFT_MAGENTA / DRIFT_STEPS;
+
+    auto cyan = std::make_shared<Polygon_2D>();
+    cyan->m_fillStyle = FILL_OUTLINE_ONLY;
+    cyan->m_lineColor = COLOR_CYAN;
+    AddChains(walkOfB, COLOR_CYAN, objectsB, *cyan);
+    cyan->m_velocity = DRIFT_CYAN / DRIFT_STEPS;
+    return {result, magenta, cyan};
 }
 
 // RemoveCollinearVertices, returning the positions of the ring as left.
@@ -131,22 +217,28 @@ ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     const VertexObjects ofB(nullptr, bVertices);
     const VertexObjects none(nullptr, nullptr);
 
-    auto result = std::make_shared<Polygon_2D>();
-    result->m_lineColor = COLOR_MAGENTA;
-    AddPieces(clip.pieces, ofBoth, *result);
+    return MakeClipped([&](Polygon_2D& result) { AddPieces(clip.pieces, ofBoth, result); }, clip.walkOfA,
+                       none, clip.walkOfB, ofB);
+}
 
-    auto magenta = std::make_shared<Polygon_2D>();
-    magenta->m_fillStyle = FILL_OUTLINE_ONLY;
-    magenta->m_lineColor = COLOR_MAGENTA;
-    AddChains(clip.walkOfA, COLOR_MAGENTA, none, *magenta);
-    magenta->m_velocity = DRIFT_MAGENTA / DRIFT_STEPS;
-
-    auto cyan = std::make_shared<Polygon_2D>();
-    cyan->m_fillStyle = FILL_OUTLINE_ONLY;
-    cyan->m_lineColor = COLOR_CYAN;
-    AddChains(clip.walkOfB, COLOR_CYAN, ofB, *cyan);
-    cyan->m_velocity = DRIFT_CYAN / DRIFT_STEPS;
-    return {result, magenta, cyan};
+OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperation operation)
+{
+    // Blue minus red is the core's one difference with the inputs swapped; the walks then
+    // come back swapped too.
+    const bool swapped = operation == SceneOperation::BlueMinusRed;
+    const PolygonSet redSet{Polygon{red, {}}};
+    const PolygonSet blueSet{Polygon{blue, {}}};
+    const Operation core = operation == SceneOperation::Intersection  ? Operation::Intersection
+                           : operation == SceneOperation::Union       ? Operation::Union
+                           : operation == SceneOperation::ExclusiveOr ? Operation::ExclusiveOr
+                                                                      : Operation::Difference;
+    OverlayResult overlay = swapped ? Overlay(blueSet, redSet, core) : Overlay(redSet, blueSet, core);
+    const Walk redWalk = WithWholeRingsClosed(swapped ? overlay.walkOfB : overlay.walkOfA);
+    const Walk blueWalk = WithWholeRingsClosed(swapped ? overlay.walkOfA : overlay.walkOfB);
+    const VertexObjects none(nullptr, nullptr);
+    ClippedPolygons polygons = MakeClipped([&](Polygon_2D& result) { AddPolygons(overlay.polygons, result); },
+                                           redWalk, none, blueWalk, none);
+    return {std::move(polygons), std::move(overlay.polygons)};
 }
 
 }  // namespace clipora

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "control/scene_operation.h"
 #include "geometry/polygon_2d.h"
+#include "geometry/polygon_set.h"
 
 namespace clipora {
 
@@ -28,5 +30,16 @@ struct ClippedPolygons {
 // result, the magenta outline copy and the cyan chains. The output links vertex objects
 // of a and b; shared ownership keeps them alive.
 ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b);
+
+// Any operation on two rings placed in one frame, as the window draws it: the result's
+// first polygon is the result's own ring and the others its children, filled yellow, each
+// with its holes as children tagged HOLE_TAG; magenta and cyan are the stretches of red's
+// and blue's boundary the operation kept. Every vertex is a new object. Throws
+// std::invalid_argument, from Overlay, for a ring that is not a valid polygon.
+struct OverlaidPolygons {
+    ClippedPolygons polygons;
+    PolygonSet result;
+};
+OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperation operation);
 
 }  // namespace clipora

@@ -21,7 +21,9 @@ void Scene::Clear()
         if (input)
             input->Clear();
     }
+    const SceneOperation chosen = operation;
     *this = Scene{};
+    operation = chosen;
 }
 
 std::vector<std::shared_ptr<const Polygon_2D>> DrawingOrder(const Scene& scene, bool inputsOnly)

@@ -9,6 +9,7 @@
 
 #include "control/clip_figures.h"
 #include "control/clip_polygons.h"
+#include "control/scene_operation.h"
 #include "geometry/polygon_2d.h"
 
 namespace clipora {
@@ -37,12 +38,14 @@ enum class SceneStage { Empty, Inputs, Clipped };
 struct Scene {
     std::array<std::shared_ptr<Polygon_2D>, 2> inputs;  // both null for no scene
     std::optional<ClipOutcome> outcome;
+    // The user's choice, not the scene's content: it outlives Clear.
+    SceneOperation operation = DEFAULT_OPERATION;
 
     bool Empty() const { return inputs[0] == nullptr; }
     SceneStage Stage() const;
     Polygon_2D& Input(std::size_t index) const { return *inputs.at(index); }
     // Empties the scene, and each of its polygons, so that one still held elsewhere (a
-    // copy of the scene, a test) no longer shows the scene that went.
+    // copy of the scene, a test) no longer shows the scene that went. The operation stays.
     void Clear();
 };
 

@@ -111,6 +111,12 @@ private:
     // else `problemOf` finds; a polygon being drawn is never played, as it would not turn.
     using InputProblem = std::optional<std::string> (*)(const Polygon_2D& polygon, std::size_t index);
     bool RefusesInputs(const std::string& command, InputProblem problemOf = &ClipInputProblem);
+    // Start Clipping's outcome for the default operation, through ClipPolygons as ever, and
+    // for any other through the overlay; empty, with the problem reported, when refused.
+    std::optional<ClipOutcome> IntersectionOutcome(Polygon_2D& first, Polygon_2D& second, const Ring& ringA,
+                                                   const Ring& ringB);
+    std::optional<ClipOutcome> OperationOutcome(const Ring& ringA, const Ring& ringB,
+                                                SceneOperation operation);
 
     SceneHost& m_host;
     ClipFunction m_clip;

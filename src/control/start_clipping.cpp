@@ -4,6 +4,10 @@
 #include "control/scene_controller.h"
 #include "scene/bake_transform.h"
 
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 namespace clipora {
 
 void CopyBaked(const Polygon_2D& source, Polygon_2D& copy)
@@ -47,19 +51,57 @@ void SceneController::StartClipping()
     const Ring ringA = RingPoints(firstCopy);
     const Ring ringB = RingPoints(secondCopy);
 
-    ClippedPolygons clipped = ClipPolygons(firstCopy, secondCopy);
+    std::optional<ClipOutcome> made = m_scene.operation == DEFAULT_OPERATION
+                                          ? IntersectionOutcome(firstCopy, secondCopy, ringA, ringB)
+                                          : OperationOutcome(ringA, ringB, m_scene.operation);
+    if (!made) {
+        if (m_host.m_bPlaying != 0)
+            m_host.StartAnimationTimer();
+        return;
+    }
+
+    // Restarted only once the output is complete, so no step sees it half built.
+    if (m_host.m_bPlaying != 0)
+        m_host.StartAnimationTimer();
+    m_scene.outcome = std::move(made);
+    if (m_scene.outcome->figures.pieces == 0 && m_scene.operation != DEFAULT_OPERATION)
+        m_host.ReportProblem(OperationLabel(m_scene.operation) +
+                             " leaves nothing: no part of the result remains");
+    m_host.RepaintNow();
+}
+
+std::optional<ClipOutcome> SceneController::IntersectionOutcome(Polygon_2D& first, Polygon_2D& second,
+                                                                const Ring& ringA, const Ring& ringB)
+{
+    ClippedPolygons clipped = ClipPolygons(first, second);
     clipped.result->m_fillColor = COLOR_YELLOW;
     ClipOutcome outcome;
     outcome.figures = MeasureClip(ringA, ringB, PiecesArea(*clipped.result), PieceCount(*clipped.result));
     outcome.result = std::move(clipped.result);
     outcome.magenta = std::move(clipped.magenta);
     outcome.cyan = std::move(clipped.cyan);
+    return outcome;
+}
 
-    // Restarted only once the output is complete, so no step sees it half built.
-    if (m_host.m_bPlaying != 0)
-        m_host.StartAnimationTimer();
-    m_scene.outcome = std::move(outcome);
-    m_host.RepaintNow();
+std::optional<ClipOutcome> SceneController::OperationOutcome(const Ring& ringA, const Ring& ringB,
+                                                             SceneOperation operation)
+{
+    try {
+        OverlaidPolygons overlaid = OverlayPolygons(ringA, ringB, operation);
+        overlaid.polygons.result->m_fillColor = COLOR_YELLOW;
+        ClipOutcome outcome;
+        // The figures check the intersection against the reference whatever the operation,
+        // as that is what the reference computes; the pieces are the operation's.
+        const PolygonSet intersection = OverlayPolygons(ringA, ringB, SceneOperation::Intersection).result;
+        outcome.figures = MeasureClip(ringA, ringB, PolygonSetArea(intersection), overlaid.result.size());
+        outcome.result = std::move(overlaid.polygons.result);
+        outcome.magenta = std::move(overlaid.polygons.magenta);
+        outcome.cyan = std::move(overlaid.polygons.cyan);
+        return outcome;
+    } catch (const std::invalid_argument& problem) {
+        m_host.ReportProblem("Start Clipping refused, " + std::string(problem.what()));
+        return std::nullopt;
+    }
 }
 
 }  // namespace clipora

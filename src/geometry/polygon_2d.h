@@ -42,6 +42,10 @@ inline VertexPtr MakeVertex(const Vector_2D& v)
 
 // FAR_2D stands for a coordinate beyond any point of the scene: the starting
 // extreme of a bounding box that is to be widened.
+// A child that carries this tag is a hole of its parent: drawn as a gap in the parent's
+// fill, not as a polygon of its own.
+inline constexpr const char* HOLE_TAG = "hole";
+
 inline constexpr double FAR_2D = 100000000000.0;
 
 // A closed ring of vertices with its drawing style, placement, motion and owned
@@ -114,6 +118,15 @@ public:
     // or inside it by the even-odd rule; children only widen the box test.
     int ContainsPoint(const Vector_2D& point) const;
 };
+
+inline bool IsHole(const Polygon_2D& polygon)
+{
+    for (const std::string& tag : polygon.m_tags) {
+        if (tag == HOLE_TAG)
+            return true;
+    }
+    return false;
+}
 
 // Twice the ring's signed area (shoelace); positive when the ring turns from +x
 // towards +y, which on screen, y growing downwards, is clockwise.

@@ -48,6 +48,47 @@ void PaintOpenOutline(const Polygon_2D& polygon, DeviceContext& dc, const std::v
     dc.SelectPen(previousPen);
 }
 
+bool HasHoles(const Polygon_2D& polygon)
+{
+    return std::any_of(polygon.m_children.begin(), polygon.m_children.end(),
+                       [](const auto& child) { return IsHole(*child); });
+}
+
+// The ring and its holes as one closed run of points: each hole is reached from the
+// ring's first point and left back to it along the same segment, so the two passes
+// cancel under the even-odd fill and the holes stay open.
+std::vector<QPoint> BridgedRings(const std::vector<QPoint>& ring,
+                                 const std::vector<std::vector<QPoint>>& holes)
+{
+    std::vector<QPoint> points = ring;
+    for (const std::vector<QPoint>& hole : holes) {
+        if (hole.empty())
+            continue;
+        points.push_back(ring.front());
+        points.insert(points.end(), hole.begin(), hole.end());
+        points.push_back(hole.front());
+    }
+    if (!holes.empty())
+        points.push_back(ring.front());
+    return points;
+}
+
+// The fill with the holes left open, then every ring's outline in the polygon's pen.
+void PaintWithHoles(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& ring,
+                    const std::vector<std::vector<QPoint>>& holes)
+{
+    const Brush previousBrush = dc.SelectBrush(Brush::Solid(polygon.m_fillColor));
+    const Pen previousPen = dc.SelectPen({PS_NULL, 0, polygon.m_lineColor});
+    dc.Polygon(BridgedRings(ring, holes));
+    dc.SelectBrush(Brush::Null());
+    dc.SelectPen({polygon.m_lineStyle, polygon.m_lineWidth, polygon.m_lineColor});
+    dc.Polygon(ring);
+    for (const std::vector<QPoint>& hole : holes)
+        dc.Polygon(hole);
+    dc.SelectPen(previousPen);
+    dc.SelectBrush(previousBrush);
+}
+
 // The hatch pass draws with the pen the caller had selected, so the polygon gets
 // that outline over its own.
 void PaintFilled(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& points)
@@ -103,6 +144,15 @@ void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vec
         const int previousRop2 = dc.SetROP2(polygon.m_drawMode);
         if (polygon.m_fillStyle == FILL_OUTLINE_ONLY) {
             PaintOpenOutline(polygon, dc, points);
+        } else if (HasHoles(polygon)) {
+            // Kept apart from the shared buffer, which belongs to whichever Draw runs.
+            const std::vector<QPoint> ring = points;
+            std::vector<std::vector<QPoint>> holes;
+            for (const auto& child : polygon.m_children) {
+                if (IsHole(*child))
+                    holes.push_back(PlacedVertices(*child, viewScale, offset, angle, scaleX, scaleY));
+            }
+            PaintWithHoles(polygon, dc, ring, holes);
         } else {
             PaintFilled(polygon, dc, points);
         }
@@ -110,7 +160,8 @@ void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vec
     }
 
     for (const auto& child : polygon.m_children) {
-        Draw(*child, dc, viewScale, offset, angle, scaleX, scaleY);
+        if (!IsHole(*child))
+            Draw(*child, dc, viewScale, offset, angle, scaleX, scaleY);
     }
 }
 

@@ -197,15 +197,27 @@ void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vecto
                 Paint(regions, Outline(polygon, points, false), PixelOf(polygon.m_lineColor),
                       polygon.m_drawMode);
         } else {
-            Paint(regions, Shape{{RingOf(points)}, ClipperLib::pftEvenOdd}, PixelOf(polygon.m_fillColor),
-                  polygon.m_drawMode);
-            if (outlined)
-                Paint(regions, Outline(polygon, points, true), PixelOf(polygon.m_lineColor),
-                      polygon.m_drawMode);
+            // The holes are rings of the same even-odd fill, so they stay open.
+            Shape fill{{RingOf(points)}, ClipperLib::pftEvenOdd};
+            std::vector<std::vector<QPoint>> rings{points};
+            for (const auto& child : polygon.m_children) {
+                if (!IsHole(*child))
+                    continue;
+                rings.push_back(PlacedVertices(*child, viewScale, offset, angle, scaleX, scaleY));
+                fill.rings.push_back(RingOf(rings.back()));
+            }
+            Paint(regions, fill, PixelOf(polygon.m_fillColor), polygon.m_drawMode);
+            if (outlined) {
+                for (const std::vector<QPoint>& ring : rings)
+                    Paint(regions, Outline(polygon, ring, true), PixelOf(polygon.m_lineColor),
+                          polygon.m_drawMode);
+            }
         }
     }
-    for (const auto& child : polygon.m_children)
-        PaintPolygon(regions, *child, viewScale, offset, angle, scaleX, scaleY);
+    for (const auto& child : polygon.m_children) {
+        if (!IsHole(*child))
+            PaintPolygon(regions, *child, viewScale, offset, angle, scaleX, scaleY);
+    }
 }
 
 QPainterPath PathOf(const Paths& rings)

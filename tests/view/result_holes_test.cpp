@@ -1,0 +1,69 @@
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <memory>
+
+#include "control/recording_scene_host.h"
+#include "control/scene_controller.h"
+#include "view/qt_color.h"
+#include "view/render_scene.h"
+#include "view/scene_svg.h"
+
+namespace clipora {
+namespace {
+
+const QSize SIZE(400, 400);
+
+std::shared_ptr<Polygon_2D> Square(double half)
+{
+    auto p = std::make_shared<Polygon_2D>();
+    for (const Vector_2D& c :
+         {Vector_2D(-half, -half), Vector_2D(half, -half), Vector_2D(half, half), Vector_2D(-half, half)})
+        p->m_vertices.push_back(MakeVertex(c));
+    p->m_position = Vector_2D(200, 200);
+    return p;
+}
+
+QImage SvgPicture(const Scene& scene)
+{
+    QSvgRenderer svg(SceneToSvg(scene, SIZE));
+    QImage drawn(SIZE, QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    return drawn;
+}
+
+}  // namespace
+
+class ResultHoles : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Blue less red, with red inside blue, is blue with a hole: the raster picture and the
+    // SVG both fill the ring yellow and leave the hole open, the inputs showing through.
+    void aHoleOfTheResultStaysOpen()
+    {
+        RecordingSceneHost host;
+        SceneController controller(host);
+        controller.EditScene().inputs = {Square(40), Square(100)};
+        controller.EditScene().operation = SceneOperation::BlueMinusRed;
+        controller.StartClipping();
+        QVERIFY(controller.GetScene().outcome.has_value());
+
+        const QColor yellow = ToQColor(COLOR_YELLOW);
+        const QPoint inRing(200 + 70, 200);
+        const QPoint inHole(200 + 20, 200 - 20);
+        for (const QImage& picture :
+             {RenderPicture(controller.GetScene(), SIZE), SvgPicture(controller.GetScene())}) {
+            QCOMPARE(picture.pixelColor(inRing), yellow);
+            QVERIFY(picture.pixelColor(inHole) != yellow);
+        }
+    }
+};
+
+}  // namespace clipora
+
+QTEST_MAIN(clipora::ResultHoles)
+#include "result_holes_test.moc"
