@@ -14,25 +14,6 @@ namespace clipora::clip_check {
 
 namespace {
 
-double SetArea(const PolygonSet& set)
-{
-    double area = 0.0;
-    for (const Polygon& polygon : set)
-        area += PolygonArea(polygon);
-    return area;
-}
-
-double SetPerimeter(const PolygonSet& set)
-{
-    double length = 0.0;
-    for (const Polygon& polygon : set) {
-        length += RingPerimeter(polygon.outer);
-        for (const Ring& hole : polygon.holes)
-            length += RingPerimeter(hole);
-    }
-    return length;
-}
-
 // The polygons and holes that count (see CountsAsPart).
 std::pair<int, int> PartCounts(const PolygonSet& set)
 {
@@ -74,7 +55,7 @@ Identity IdentityOf(Operation operation, double areaA, double areaB)
 
 Verdict JudgeSetOverlay(const PolygonSet& first, const PolygonSet& second, Operation operation)
 {
-    const double allowed = TOLERANCE_2D * (SetPerimeter(first) + SetPerimeter(second));
+    const double allowed = TOLERANCE_2D * (PolygonSetPerimeter(first) + PolygonSetPerimeter(second));
     const SetOutcome boost = BoostOverlay(first, second, operation);
     const SetOutcome clipper = ClipperOverlay(first, second, operation, ClipperScaleFor(first, second));
     Verdict verdict;
@@ -82,7 +63,7 @@ Verdict JudgeSetOverlay(const PolygonSet& first, const PolygonSet& second, Opera
     const double expected = verdict.referencesSplit ? clipper.area : boost.area;
     const auto areaOf = [&](Operation which) -> std::optional<double> {
         try {
-            return SetArea(Overlay(first, second, which).polygons);
+            return PolygonSetArea(Overlay(first, second, which).polygons);
         } catch (const std::exception& error) {
             verdict = {Category::Refused, error.what(), verdict.referencesSplit};
             return std::nullopt;
@@ -97,7 +78,7 @@ Verdict JudgeSetOverlay(const PolygonSet& first, const PolygonSet& second, Opera
     }
     if (const auto problem = PolygonSetProblem(result))
         return {Category::InvalidRing, "the result is not valid: " + *problem, verdict.referencesSplit};
-    const double area = SetArea(result);
+    const double area = PolygonSetArea(result);
     if (!(std::fabs(area - expected) <= allowed)) {
         verdict.category = Category::WrongArea;
         verdict.detail =
@@ -118,7 +99,7 @@ Verdict JudgeSetOverlay(const PolygonSet& first, const PolygonSet& second, Opera
             return verdict;
     }
 
-    const Identity identity = IdentityOf(operation, SetArea(first), SetArea(second));
+    const Identity identity = IdentityOf(operation, PolygonSetArea(first), PolygonSetArea(second));
     double sum = 0.0;
     for (const auto& [which, sign] : identity.results) {
         const std::optional<double> part = which == operation ? area : areaOf(which);
