@@ -111,23 +111,24 @@ const PolygonSet& Same(const PolygonSet& set) { return set; }
 void TimeOverlay(benchmark::State& state, const Pairs& pairs, Operation operation)
 {
     TimeConverted(state, pairs, Same, [operation](const PolygonSet& a, const PolygonSet& b) {
-        return SetArea(Overlay(a, b, operation).polygons);
+        return PolygonSetArea(Overlay(a, b, operation).polygons);
     });
 }
 
 void TimeBoost(benchmark::State& state, const Pairs& pairs, Operation operation)
 {
     TimeConverted(
-        state, pairs, [](const PolygonSet& set) { return ToBoost(set); },
+        state, pairs, [](const PolygonSet& set) { return reference::ToBoost(set); },
         [operation](const BoostMultiPolygon& a, const BoostMultiPolygon& b) {
-            return AreaOf(BoostOverlay(a, b, operation));
+            return AreaOf(reference::BoostOverlay(a, b, operation));
         });
 }
 
 void TimeClipper(benchmark::State& state, const Pairs& pairs, Operation operation)
 {
     TimeConverted(
-        state, pairs, [](const PolygonSet& set) { return ToClipper(set); },
+        state, pairs,
+        [](const PolygonSet& set) { return reference::ToClipper(set, reference::CLIPPER_SCALE); },
         [operation](const ClipperLib::Paths& a, const ClipperLib::Paths& b) {
             return AreaOf(ClipperOverlay(a, b, operation));
         });

@@ -5,15 +5,7 @@
 
 namespace clipora::bench {
 
-// Polygon sets, holes and all, as the references take them.
-reference::BoostMultiPolygon ToBoost(const PolygonSet& set);
-ClipperLib::Paths ToClipper(const PolygonSet& set);
-
-// Each operation of Overlay as the reference computes it.
-reference::BoostMultiPolygon BoostOverlay(const reference::BoostMultiPolygon& a,
-                                          const reference::BoostMultiPolygon& b, Operation operation);
+// Each operation of Overlay as Clipper computes it (Boost's is reference::BoostOverlay).
 ClipperLib::Paths ClipperOverlay(const ClipperLib::Paths& a, const ClipperLib::Paths& b, Operation operation);
-
-double SetArea(const PolygonSet& set);
 
 }  // namespace clipora::bench

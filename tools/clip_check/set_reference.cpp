@@ -13,34 +13,6 @@ namespace {
 
 namespace bg = boost::geometry;
 
-reference::BoostMultiPolygon ToBoost(const PolygonSet& set)
-{
-    reference::BoostMultiPolygon out;
-    for (const Polygon& polygon : set) {
-        reference::BoostPolygon boost = reference::ToBoost(polygon.outer);
-        for (const Ring& hole : polygon.holes) {
-            boost.inners().emplace_back();
-            for (const Vector_2D& p : hole)
-                bg::append(boost.inners().back(), reference::BoostPoint(p.m_x, p.m_y));
-        }
-        out.push_back(std::move(boost));
-    }
-    // Closes the holes and turns them as Boost expects.
-    bg::correct(out);
-    return out;
-}
-
-ClipperLib::Paths ToClipper(const PolygonSet& set, double scale)
-{
-    ClipperLib::Paths out;
-    for (const Polygon& polygon : set) {
-        out.push_back(reference::ToClipper(polygon.outer, scale));
-        for (const Ring& hole : polygon.holes)
-            out.push_back(reference::ToClipper(hole, scale));
-    }
-    return out;
-}
-
 // Strictly simple rings, outer rings turning one way and holes the other.
 ClipperLib::Paths ClipperRun(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
                              ClipperLib::ClipType type, ClipperLib::PolyFillType fill)
@@ -112,25 +84,12 @@ bool CountsAsPart(const Ring& ring)
 
 SetOutcome BoostOverlay(const PolygonSet& a, const PolygonSet& b, Operation operation)
 {
-    const reference::BoostMultiPolygon boostA = ToBoost(a);
-    const reference::BoostMultiPolygon boostB = ToBoost(b);
+    const reference::BoostMultiPolygon boostA = reference::ToBoost(a);
+    const reference::BoostMultiPolygon boostB = reference::ToBoost(b);
     reference::BoostMultiPolygon result;
     SetOutcome outcome;
     try {
-        switch (operation) {
-        case Operation::Intersection:
-            bg::intersection(boostA, boostB, result);
-            break;
-        case Operation::Union:
-            bg::union_(boostA, boostB, result);
-            break;
-        case Operation::Difference:
-            bg::difference(boostA, boostB, result);
-            break;
-        case Operation::ExclusiveOr:
-            bg::sym_difference(boostA, boostB, result);
-            break;
-        }
+        result = reference::BoostOverlay(boostA, boostB, operation);
     } catch (const bg::exception&) {
         outcome.failed = true;
         outcome.area = std::numeric_limits<double>::quiet_NaN();
@@ -148,7 +107,8 @@ SetOutcome BoostOverlay(const PolygonSet& a, const PolygonSet& b, Operation oper
 
 SetOutcome ClipperOverlay(const PolygonSet& a, const PolygonSet& b, Operation operation, double scale)
 {
-    const ClipperLib::Paths rings = ClipperOverlayRings(ToClipper(a, scale), ToClipper(b, scale), operation);
+    const ClipperLib::Paths rings =
+        ClipperOverlayRings(reference::ToClipper(a, scale), reference::ToClipper(b, scale), operation);
     SetOutcome outcome = Counted(rings, scale);
     for (const double distance : {-0.75, -0.25, 0.5}) {
         const SetOutcome moved = Counted(reference::Offset(rings, distance * TOLERANCE_2D, scale), scale);

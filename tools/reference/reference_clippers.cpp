@@ -62,6 +62,54 @@ ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance, double
     return out;
 }
 
+BoostMultiPolygon ToBoost(const PolygonSet& set)
+{
+    BoostMultiPolygon out;
+    for (const Polygon& polygon : set) {
+        BoostPolygon boost = ToBoost(polygon.outer);
+        for (const Ring& hole : polygon.holes) {
+            boost.inners().emplace_back();
+            for (const Vector_2D& p : hole)
+                bg::append(boost.inners().back(), BoostPoint(p.m_x, p.m_y));
+        }
+        out.push_back(std::move(boost));
+    }
+    // Closes the holes and turns them as Boost expects.
+    bg::correct(out);
+    return out;
+}
+
+ClipperLib::Paths ToClipper(const PolygonSet& set, double scale)
+{
+    ClipperLib::Paths out;
+    for (const Polygon& polygon : set) {
+        out.push_back(ToClipper(polygon.outer, scale));
+        for (const Ring& hole : polygon.holes)
+            out.push_back(ToClipper(hole, scale));
+    }
+    return out;
+}
+
+BoostMultiPolygon BoostOverlay(const BoostMultiPolygon& a, const BoostMultiPolygon& b, Operation operation)
+{
+    BoostMultiPolygon out;
+    switch (operation) {
+    case Operation::Intersection:
+        bg::intersection(a, b, out);
+        break;
+    case Operation::Union:
+        bg::union_(a, b, out);
+        break;
+    case Operation::Difference:
+        bg::difference(a, b, out);
+        break;
+    case Operation::ExclusiveOr:
+        bg::sym_difference(a, b, out);
+        break;
+    }
+    return out;
+}
+
 BoostMultiPolygon BoostIntersection(const BoostPolygon& a, const BoostPolygon& b)
 {
     BoostMultiPolygon out;

@@ -31,9 +31,13 @@ void SetRing(Polygon_2D& polygon, const Ring& ring);
 // The ring closed and oriented as Boost.Geometry expects.
 BoostPolygon ToBoost(const Ring& ring);
 BoostPolygon ToBoost(const Polygon_2D& polygon);
+// A polygon set, holes and all, closed and oriented as Boost.Geometry expects.
+BoostMultiPolygon ToBoost(const PolygonSet& set);
 // Coordinates times scale, rounded to integers.
 ClipperLib::Path ToClipper(const Ring& ring, double scale);
 ClipperLib::Path ToClipper(const Polygon_2D& polygon);
+// Every ring of a polygon set, outer rings and holes alike, for an even-odd fill.
+ClipperLib::Paths ToClipper(const PolygonSet& set, double scale);
 // The power of ten that puts the pair's largest coordinate near 1e14: a grid far finer
 // than the tolerance at any scale, and products still within Clipper's range.
 double ClipperScaleFor(const Ring& a, const Ring& b);
@@ -43,6 +47,8 @@ double ClipperScaleFor(const Ring& a, const Ring& b);
 ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance, double scale);
 
 BoostMultiPolygon BoostIntersection(const BoostPolygon& a, const BoostPolygon& b);
+// Boost's intersection, union_, difference or sym_difference; throws what Boost throws.
+BoostMultiPolygon BoostOverlay(const BoostMultiPolygon& a, const BoostMultiPolygon& b, Operation operation);
 ClipperLib::Paths ClipperIntersection(const ClipperLib::Path& a, const ClipperLib::Path& b);
 
 double AreaOf(const BoostMultiPolygon& pieces);
