@@ -28,7 +28,6 @@
 #include "demo_scenes.h"
 #include "overlay_references.h"
 #include "process_memory.h"
-#include "scene/scene_state.h"
 
 namespace clipora::bench {
 namespace {
@@ -143,8 +142,7 @@ double TimedClip(const ClipInputs& inputs, double& area)
     Polygon_2D b;
     b.CopyFrom(&inputs.blue);
     const auto start = std::chrono::steady_clock::now();
-    area += ClipResultArea(*ClipPolygons(a, b));
-    ClearScene();
+    area += ClipResultArea(*ClipPolygons(a, b).result);
     const auto stop = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(stop - start).count();
 }
@@ -396,6 +394,5 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTables(rows);
     benchmark::Shutdown();
-    clipora::ClearScene();
     return 0;
 }

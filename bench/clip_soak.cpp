@@ -7,7 +7,6 @@
 #include "control/scene_controller.h"
 #include "process_memory.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 
 namespace {
 
@@ -38,14 +37,12 @@ int main(int argc, char** argv)
         controller.ResetScene();
         host.RepaintNow();
         controller.StartClipping();
-        const clipora::Polygon_2D& result = *clipora::g_sceneList[2];
-        pieces += static_cast<int>(result.m_children.size()) + (result.m_vertices.empty() ? 0 : 1);
+        pieces += static_cast<int>(controller.GetScene().outcome->figures.pieces);
         host.ClearRecords();  // the log would otherwise grow with every cycle
         if (i == EARLY)
             early = Report(i);
     }
     const long end = Report(cycles);
     std::printf("growth after the first %d cycles: %ld kB (%d pieces clipped)\n", EARLY, end - early, pieces);
-    clipora::ClearScene();
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 
 namespace clipora::bench {
 
@@ -21,11 +20,10 @@ std::vector<std::unique_ptr<ClipInputs>> MakeDemoScenes(int count, std::uint32_t
         for (int s = 0; s < steps; ++s)
             controller.NextScene();
         auto inputs = std::make_unique<ClipInputs>();
-        CopyBaked(*g_sceneList.back(), inputs->blue);
-        CopyBaked(*g_sceneList.front(), inputs->red);
+        CopyBaked(controller.GetScene().Input(1), inputs->blue);
+        CopyBaked(controller.GetScene().Input(0), inputs->red);
         scenes.push_back(std::move(inputs));
     }
-    ClearScene();
     return scenes;
 }
 

@@ -22,7 +22,6 @@
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "view/clip_step_overlay.h"
 #include "view/device_context.h"
 #include "view/qt_color.h"
@@ -41,8 +40,8 @@ QImage& BackBuffer()
     return image;
 }
 
-// The six entries: two polygons, the clip result, the two drifting pieces, the result again.
-void BuildClippedScene()
+// The two polygons, the clip result and the two drifting pieces.
+Scene BuildClippedScene()
 {
     static RecordingSceneHost host;
     host.SetViewRect(AREA);
@@ -50,6 +49,7 @@ void BuildClippedScene()
     SceneController controller(host);
     controller.ResetScene();
     controller.StartClipping();
+    return controller.GetScene();
 }
 
 void BareFill(benchmark::State& state)
@@ -65,20 +65,19 @@ BENCHMARK(BareFill)->Unit(benchmark::kMicrosecond);
 
 void FullFrame(benchmark::State& state)
 {
-    BuildClippedScene();
-    if (g_sceneList.size() != 6)
+    const Scene scene = BuildClippedScene();
+    if (!scene.outcome)
         state.SkipWithError("the clipped scene did not build");
     QImage& buffer = BackBuffer();
     QImage window(AREA.right, AREA.bottom, QImage::Format_RGB32);
     for (auto _ : state) {
-        RenderScene(buffer, AREA);
+        RenderScene(buffer, AREA, scene);
         QPainter painter(&window);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(QPoint(0, 0), buffer);
         painter.end();
         benchmark::DoNotOptimize(window.constBits());
     }
-    ClearScene();
 }
 BENCHMARK(FullFrame)->Unit(benchmark::kMicrosecond);
 
@@ -86,20 +85,19 @@ BENCHMARK(FullFrame)->Unit(benchmark::kMicrosecond);
 // window updated only where the last frame or this one draws.
 void ViewFrame(benchmark::State& state)
 {
-    BuildClippedScene();
+    const Scene scene = BuildClippedScene();
     QImage& buffer = BackBuffer();
     buffer.fill(ToQColor(BACKGROUND_COLOR));
     QImage window(AREA.right, AREA.bottom, QImage::Format_RGB32);
     QRect drawnExtent;
     for (auto _ : state) {
-        const QRect changed = RenderFrame(buffer, drawnExtent);
+        const QRect changed = RenderFrame(buffer, drawnExtent, scene);
         QPainter painter(&window);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(changed, buffer, changed);
         painter.end();
         benchmark::DoNotOptimize(window.constBits());
     }
-    ClearScene();
 }
 BENCHMARK(ViewFrame)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,6 @@
 
 #include "app/recent_scenes.h"
 #include "control/input_polygons.h"
-#include "scene/scene_state.h"
 #include "view/child_view.h"
 
 namespace clipora {
@@ -11,10 +10,10 @@ namespace {
 
 // Both inputs closed. Whether they are simple is not asked here, after every command:
 // a polygon that is not shows dashed, and Start Clipping says why it refuses it.
-bool InputsClosed()
+bool InputsClosed(const Scene& scene)
 {
     for (std::size_t i = 0; i < 2; ++i) {
-        if (OpenInputProblem(*g_sceneList[i], i))
+        if (OpenInputProblem(scene.Input(i), i))
             return false;
     }
     return true;
@@ -25,21 +24,21 @@ bool InputsClosed()
 bool CommandCanAct(CommandId command, CChildView& view)
 {
     const ClipStepThrough* steps = view.ClipSteps();
-    const std::size_t entries = g_sceneList.size();
+    const Scene& scene = view.GetScene();
     switch (command) {
     case CommandId::Play:
         return !view.IsDrawing();
     case CommandId::FileSave:
     case CommandId::FileSaveAs:
-        return entries >= 2 && !view.IsDrawing();
+        return !scene.Empty() && !view.IsDrawing();
     case CommandId::FileRecent:
         return !RecentScenes().isEmpty();
     case CommandId::StartClipping:
-        return entries == 2 && InputsClosed();
+        return scene.Stage() == SceneStage::Inputs && InputsClosed(scene);
     case CommandId::NextScene:
-        return !view.IsPlaying() && steps == nullptr && entries > 0;
+        return !view.IsPlaying() && steps == nullptr && !scene.Empty();
     case CommandId::StepClipForward:
-        return steps != nullptr ? !steps->AtLast() : (entries == 2 || entries == 6) && InputsClosed();
+        return steps != nullptr ? !steps->AtLast() : !scene.Empty() && InputsClosed(scene);
     case CommandId::StepClipBack:
         return steps != nullptr && steps->index > 0;
     case CommandId::EditUndo:

@@ -1,5 +1,7 @@
 #include "app/command_table.h"
 
+#include <algorithm>
+
 #include "app/app_icons.h"
 #include "app/main_frame.h"
 
@@ -284,13 +286,18 @@ const char* MenuTitle(Menu menu)
 
 bool IsAcceleratorKey(const QKeyEvent& event)
 {
-    const QKeySequence pressed(
-        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    const Qt::Key typed = Qt::Key(event.key());
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    // Letters keep Shift (Ctrl+Shift+S is a key of its own); a symbol's Shift only chose it.
+    const bool symbol =
+        typed > Qt::Key_Space && typed <= Qt::Key_AsciiTilde && !(typed >= Qt::Key_A && typed <= Qt::Key_Z);
+    std::vector<QKeySequence> pressed{QKeySequence(QKeyCombination(held, typed))};
+    if (symbol && held.testFlag(Qt::ShiftModifier))
+        pressed.emplace_back(QKeyCombination(held & ~Qt::ShiftModifier, typed));
     for (const Command& command : CommandTable()) {
         for (const QKeySequence& key : command.keys) {
-            if (key == pressed) {
+            if (std::find(pressed.begin(), pressed.end(), key) != pressed.end())
                 return true;
-            }
         }
     }
     return false;

@@ -58,7 +58,9 @@ const Command* FindCommand(CommandId id);
 // The title of a menu of the menu bar, with its mnemonic.
 const char* MenuTitle(Menu menu);
 
-// Whether a key press is one of the table's keys.
+// Whether a key press is one of the table's keys. A symbol typed with Shift counts as
+// the key without it, as the shortcuts take it: Ctrl++ comes as Ctrl+Shift+= on most
+// layouts, and French ones type the digits of Ctrl+0 with Shift.
 bool IsAcceleratorKey(const QKeyEvent& event);
 
 }  // namespace clipora

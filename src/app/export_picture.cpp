@@ -41,8 +41,8 @@ std::string PictureFormatProblem(const QString& path)
            RasterPictureFormats().join(QStringLiteral(", .")).toStdString();
 }
 
-bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::string& error,
-                   const ClipStepThrough* steps, const ViewTransform& view)
+bool ExportPicture(const QString& path, const Scene& scene, const QImage& frame, QSize size,
+                   std::string& error, const ClipStepThrough* steps, const ViewTransform& view)
 {
     const QString format = PictureFormat(path);
     if (format.isEmpty()) {
@@ -50,7 +50,7 @@ bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::st
         return false;
     }
     if (format == SVG)
-        return SaveAtomically(path, SceneToSvg(size, steps, view), error);
+        return SaveAtomically(path, SceneToSvg(scene, size, steps, view), error);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     QImageWriter writer(&buffer, format.toLatin1());

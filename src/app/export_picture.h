@@ -7,6 +7,7 @@
 #include <string>
 
 #include "control/clip_step_through.h"
+#include "control/scene.h"
 #include "control/view_transform.h"
 
 namespace clipora {
@@ -28,7 +29,8 @@ QStringList RasterPictureFormats();
 // `steps` over them when a step-through is on show, both through `view` as the window
 // shows them, or `frame`'s pixels in a raster format. Another extension is refused. The
 // reason for a failure goes to `error`.
-bool ExportPicture(const QString& path, const QImage& frame, QSize size, std::string& error,
-                   const ClipStepThrough* steps = nullptr, const ViewTransform& view = {});
+bool ExportPicture(const QString& path, const Scene& scene, const QImage& frame, QSize size,
+                   std::string& error, const ClipStepThrough* steps = nullptr,
+                   const ViewTransform& view = {});
 
 }  // namespace clipora

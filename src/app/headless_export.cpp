@@ -6,10 +6,10 @@
 
 #include "app/export_picture.h"
 #include "app/scene_json.h"
+#include "control/inputs_box.h"
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "view/render_scene.h"
 
 namespace clipora {
@@ -22,11 +22,6 @@ int Fail(const std::string& reason)
     return 1;
 }
 
-// The scene goes with the run, so no polygon outlives it.
-struct SceneOfRun {
-    ~SceneOfRun() { ClearScene(); }
-};
-
 }  // namespace
 
 int RunHeadlessExport(const CommandLine& options)
@@ -38,7 +33,6 @@ int RunHeadlessExport(const CommandLine& options)
     host.SetViewRect(RECT{0, 0, options.width, options.height});
     host.m_bPlaying = 0;
     SceneController controller(host);
-    const SceneOfRun scene;
     SeedRandom(options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
     if (options.sceneFile.isEmpty()) {
@@ -49,6 +43,11 @@ int RunHeadlessExport(const CommandLine& options)
             return Fail("cannot open " + options.sceneFile.toStdString() + ": " + reading.problem);
         controller.OpenScene(*reading.scene);
     }
+    // As the window shows a scene new or opened: at the default zoom, unless cut off there.
+    const RECT area{0, 0, options.width, options.height};
+    ViewTransform view;
+    if (const std::optional<SceneBox> box = InputsBox(controller.GetScene()))
+        view = ShowingWhole(view, *box, area);
     for (int i = 0; i < options.steps; ++i)
         controller.AnimationStep();
     if (options.clip) {
@@ -76,7 +75,8 @@ int RunHeadlessExport(const CommandLine& options)
 
     const QSize size(options.width, options.height);
     std::string error;
-    if (!ExportPicture(options.exportPath, RenderPicture(size, steps), size, error, steps))
+    if (!ExportPicture(options.exportPath, controller.GetScene(),
+                       RenderPicture(controller.GetScene(), size, steps, view), size, error, steps, view))
         return Fail(error);
     return 0;
 }

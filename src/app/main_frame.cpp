@@ -29,7 +29,6 @@
 #include "app/window_manager.h"
 #include "app/window_placement.h"
 #include "control/clip_figures.h"
-#include "scene/scene_state.h"
 #include "view/child_view.h"
 
 #include <cstdio>
@@ -425,11 +424,10 @@ void CMainFrame::OnSceneChanged()
         m_inSteps = false;
         m_stepFigures.reset();
         m_explanation->ShowDemo();
-        const Polygon_2D* result = g_sceneList.size() == 6 ? g_sceneList[2].get() : nullptr;
-        const std::size_t pieces =
-            result != nullptr ? (result->m_vertices.empty() ? 0 : 1) + result->m_children.size() : 0;
+        const Scene& scene = m_view->GetScene();
+        const std::size_t pieces = scene.outcome ? scene.outcome->figures.pieces : 0;
         m_statePane->setText(
-            QString::fromStdString(SceneStateText(g_sceneList.size(), m_view->IsPlaying() ? 1 : 0, pieces)));
+            QString::fromStdString(SceneStateText(scene.Stage(), m_view->IsPlaying() ? 1 : 0, pieces)));
         m_figuresPane->setText(SceneFiguresText());
     }
     m_figuresPane->setVisible(!m_figuresPane->text().isEmpty());
@@ -466,12 +464,13 @@ QString CheckedFiguresText(const ClipFigures& figures, const CChildView& view)
 
 QString CMainFrame::SceneFiguresText()
 {
-    if (g_sceneList.size() != 6)
+    const std::optional<ClipOutcome>& clip = m_view->GetScene().outcome;
+    if (!clip)
         return {};
-    if (m_measuredResult.lock() != g_sceneList[2]) {
-        m_measuredResult = g_sceneList[2];
-        const std::optional<ClipFigures> figures = MeasureClippedScene();
-        m_sceneFigures = figures ? CheckedFiguresText(*figures, *m_view) : QString();
+    // A disagreement is reported once for each clip, however often the figures show.
+    if (m_measuredResult.lock() != clip->result) {
+        m_measuredResult = clip->result;
+        m_sceneFigures = CheckedFiguresText(clip->figures, *m_view);
     }
     return m_sceneFigures;
 }

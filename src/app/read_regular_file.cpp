@@ -50,10 +50,7 @@ private:
 
 FileBytes ReadRegularFile(const QString& path, qint64 largest)
 {
-    const std::string name = path.toStdString();
-    auto refused = [&name](const std::string& reason) {
-        return FileBytes{std::nullopt, "cannot read " + name + ": " + reason};
-    };
+    auto refused = [](const std::string& reason) { return FileBytes{std::nullopt, reason}; };
     // Without O_NONBLOCK, opening a named pipe would wait until something opened it for writing.
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));

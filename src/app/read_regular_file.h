@@ -9,9 +9,9 @@
 namespace clipora {
 
 // The whole of a regular file no larger than `largest` bytes, or the reason it is not
-// read, naming the file ("cannot read scene.json: it is a named pipe, not a regular
-// file"). A named pipe or a device is told by its type before a byte is read, and opening
-// one never waits for a writer.
+// read ("it is a named pipe, not a regular file"); the reason leaves the file to whoever
+// reports it, so that a message names it once. A named pipe or a device is told by its type
+// before a byte is read, and opening one never waits for a writer.
 struct FileBytes {
     std::optional<QByteArray> bytes;
     std::string problem;

@@ -85,8 +85,8 @@ std::string SceneFileCommands::SaveAs(const QString& path)
 std::string SceneFileCommands::Export(const QString& path)
 {
     std::string error;
-    if (!ExportPicture(path, m_view.CurrentFrame(), m_view.size(), error, m_view.ClipSteps(),
-                       m_view.Transform()))
+    if (!ExportPicture(path, m_view.GetScene(), m_view.CurrentFrame(), m_view.size(), error,
+                       m_view.ClipSteps(), m_view.Transform()))
         return error;
     m_folder = QFileInfo(path).absolutePath();
     m_tell(QStringLiteral("Picture exported to %1")

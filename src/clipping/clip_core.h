@@ -28,7 +28,8 @@ struct RingOrigin {
 // Where the cleaning merged several given edges into one, the result edge lies along
 // `count` of them, from `edge` on in the given ring's order, and `edge` is the first of
 // those. Where both inputs run along the result edge, it names the input whose walk kept
-// it.
+// it; where an input's parts along each other were drawn as one, and the edge runs on from
+// one given ring along another's, it names the first of those.
 struct EdgeOrigin {
     Input input = Input::A;
     std::uint32_t polygon = 0;

@@ -1,9 +1,11 @@
 #include "clipping/crossing_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "geometry/edge_pairs.h"
+#include "geometry/ring_measures.h"
 #include "geometry/segment_distance.h"
 
 namespace clipora {
@@ -203,10 +205,10 @@ public:
             Boundary(m_b.Starts(), static_cast<std::uint32_t>(m_a.size()), m_marksB, m_table.ringStartsB);
         m_table.onBoth.assign(m_table.nodes.size(), 0);
         std::vector<std::uint8_t> onA(m_table.nodes.size(), 0);
-        for (const BoundaryPoint& point : m_table.boundaryA)
-            onA[point.node] = 1;
-        for (const BoundaryPoint& point : m_table.boundaryB)
-            m_table.onBoth[point.node] = onA[point.node];
+        ForEachBounding(m_table.boundaryA, m_table.ringStartsA,
+                        [&onA](std::uint32_t node) { onA[node] = 1; });
+        ForEachBounding(m_table.boundaryB, m_table.ringStartsB,
+                        [&](std::uint32_t node) { m_table.onBoth[node] = onA[node]; });
         return std::move(m_table);
     }
 
@@ -280,9 +282,67 @@ private:
                     Append(points, begin, {m_merger.Find(marks[m].node), edge, marks[m].t});
             }
             CloseUp(points, begin);
+            PassEachNodeOnce(points, begin);
             ringStarts.push_back(static_cast<std::uint32_t>(points.size()));
         }
         return points;
+    }
+
+    // Merging nodes within the tolerance of each other can bring a ring back to a node it
+    // has passed (a ring a few tolerances across, at the other's vertex). Each node is
+    // passed once: of the two loops the ring makes from that node, the smaller one, which
+    // lies within the tolerance of the node, goes.
+    void PassEachNodeOnce(std::vector<BoundaryPoint>& points, std::size_t begin)
+    {
+        m_seen.resize(m_table.nodes.size(), -1);
+        for (;;) {
+            std::size_t k = 0;
+            std::size_t l = begin;
+            for (; l < points.size(); ++l) {
+                int& seen = m_seen[points[l].node];
+                if (seen >= 0) {
+                    k = static_cast<std::size_t>(seen);
+                    break;
+                }
+                seen = static_cast<int>(l);
+            }
+            for (std::size_t j = begin; j < std::min(l, points.size()); ++j)
+                m_seen[points[j].node] = -1;
+            if (l == points.size())
+                return;
+            const auto at = [&points](std::size_t i) {
+                return points.begin() + static_cast<std::ptrdiff_t>(i);
+            };
+            std::vector<BoundaryPoint> inner(at(k), at(l));
+            std::vector<BoundaryPoint> outer(at(l), points.end());
+            outer.insert(outer.end(), at(begin), at(k));
+            const std::vector<BoundaryPoint>& kept = LoopArea(inner) < LoopArea(outer) ? outer : inner;
+            points.resize(begin);
+            for (const BoundaryPoint& point : kept)
+                Append(points, begin, point);
+            CloseUp(points, begin);
+        }
+    }
+
+    double LoopArea(const std::vector<BoundaryPoint>& loop) const
+    {
+        Ring ring;
+        ring.reserve(loop.size());
+        for (const BoundaryPoint& point : loop)
+            ring.push_back(m_table.nodes[point.node].point);
+        return std::fabs(TwiceSignedArea(ring));
+    }
+
+    // Calls f with each node of the rings that still bound something: a ring the merging
+    // has cut down to two nodes or fewer was thinner than the tolerance, and meets nothing.
+    template <typename F>
+    static void ForEachBounding(const std::vector<BoundaryPoint>& points,
+                                const std::vector<std::uint32_t>& starts, F f)
+    {
+        for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+            if (starts[r + 1] - starts[r] >= 3)
+                for (std::size_t k = starts[r]; k < starts[r + 1]; ++k)
+                    f(points[k].node);
     }
 
     // Appends to the ring that begins at entry `begin` unless it stays at the node, or
@@ -326,6 +386,8 @@ private:
     CrossingTable m_table;
     std::vector<EdgeMark> m_marksA;
     std::vector<EdgeMark> m_marksB;
+    // Per node, scratch for PassEachNodeOnce: where the ring being read passed it, or -1.
+    std::vector<int> m_seen;
 };
 
 }  // namespace
@@ -339,16 +401,19 @@ CrossingTable BuildCrossingTable(std::span<const Ring> a, std::span<const Ring> 
         for (const EdgePair& pair : pairs)
             builder.Decide(pair.first, pair.second);
     });
+    // Each pair of one input's edges once: either edge's start may touch the other.
+    const auto touches = [&builder](Input input) {
+        return [&builder, input](std::span<const EdgePair> pairs) {
+            for (const auto& [i, j] : pairs) {
+                builder.Touch(input, i, j);
+                builder.Touch(input, j, i);
+            }
+        };
+    };
     if (a.size() > 1)
-        VisitNearEdgePairs(a, a, 2.0 * TOLERANCE_2D, [&builder](std::span<const EdgePair> pairs) {
-            for (const auto& [i, j] : pairs)
-                builder.Touch(Input::A, i, j);
-        });
+        VisitNearEdgePairs(a, 2.0 * TOLERANCE_2D, touches(Input::A));
     if (b.size() > 1)
-        VisitNearEdgePairs(b, b, 2.0 * TOLERANCE_2D, [&builder](std::span<const EdgePair> pairs) {
-            for (const auto& [i, j] : pairs)
-                builder.Touch(Input::B, i, j);
-        });
+        VisitNearEdgePairs(b, 2.0 * TOLERANCE_2D, touches(Input::B));
     return builder.Finish();
 }
 

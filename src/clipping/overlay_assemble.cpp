@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "geometry/ring_contains.h"
 #include "geometry/ring_measures.h"
 #include "geometry/segment_distance.h"
+#include "geometry/sort_by_runs.h"
 
 namespace clipora {
 
@@ -50,8 +50,13 @@ constexpr auto PointBefore = [](const Vector_2D& p, const Vector_2D& q) {
 // an edge where the tolerance cannot tell the place from an end of the edge is that end
 // (all the vertices made one take the coordinates of the first of them), and a vertex
 // near an edge elsewhere is put into the edge. Neighbouring edges of a ring meet anyway;
-// a fold between them is the folds' business. Whether anything changed.
-bool NodeRings(OriginRings& noded)
+// a fold between them is the folds' business.
+struct Noding {
+    bool changed = false;
+    bool pointRepeats = false;  // whether two vertices were one point before the noding
+};
+
+Noding NodeRings(OriginRings& noded)
 {
     std::vector<Ring>& rings = noded.rings;
     // Vertices and edges numbered through all the rings: edge k runs from vertex k.
@@ -72,16 +77,26 @@ bool NodeRings(OriginRings& noded)
     // Vertices that are one point, as classes led by their first vertex; copies of one
     // point start in one class.
     std::vector<std::size_t> leader(points.size());
+    Noding noding;
     {
         // Sorted by point, then by number: the first of each run of one point leads it.
-        std::vector<std::size_t> order(points.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::sort(order.begin(), order.end(), [&points](std::size_t l, std::size_t r) {
-            return PointBefore(points[l], points[r]) || (SamePoint(points[l], points[r]) && l < r);
+        // The points are sorted with their numbers, not through them: the sort then reads
+        // memory in order.
+        struct Numbered {
+            Vector_2D point;
+            std::size_t number;
+        };
+        std::vector<Numbered> order(points.size());
+        for (std::size_t k = 0; k < points.size(); ++k)
+            order[k] = {points[k], k};
+        SortByRuns(std::span(order), [](const Numbered& l, const Numbered& r) {
+            return PointBefore(l.point, r.point) || (SamePoint(l.point, r.point) && l.number < r.number);
         });
-        for (std::size_t k = 0; k < order.size(); ++k)
-            leader[order[k]] =
-                k > 0 && SamePoint(points[order[k]], points[order[k - 1]]) ? leader[order[k - 1]] : order[k];
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const bool repeat = k > 0 && SamePoint(order[k].point, order[k - 1].point);
+            noding.pointRepeats = noding.pointRepeats || repeat;
+            leader[order[k].number] = repeat ? leader[order[k - 1].number] : order[k].number;
+        }
     }
     const auto lead = [&leader](std::size_t k) {
         while (leader[k] != k)
@@ -108,9 +123,9 @@ bool NodeRings(OriginRings& noded)
         insertions.push_back({edge, ParameterAlong(p, a, b), p});
     };
     // Visited as the sweep finds them: spiky rings' boxes meet by the square of their size.
-    VisitNearEdgePairs(rings, rings, TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
+    VisitNearEdgePairs(std::span<const Ring>(rings), TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
         for (const auto& [i, j] : pairs) {
-            if (i >= j || (ringOf[i] == ringOf[j] && (end(i) == j || end(j) == i)))
+            if (ringOf[i] == ringOf[j] && (end(i) == j || end(j) == i))
                 continue;
             touch(i, j);
             touch(end(i), j);
@@ -124,7 +139,8 @@ bool NodeRings(OriginRings& noded)
         points[k] = given[lead(k)];
     }
     if (insertions.empty() && !moved)
-        return false;
+        return noding;
+    noding.changed = true;
     std::sort(insertions.begin(), insertions.end());
     auto next = insertions.begin();
     // A point put into an edge splits it: both halves lie along the edge's input edge.
@@ -146,7 +162,7 @@ bool NodeRings(OriginRings& noded)
                 }
         }
     }
-    return true;
+    return noding;
 }
 
 // The rings with every edge that another ring walks the other way taken out of both,
@@ -302,7 +318,7 @@ void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins
     // Nearly every walk passes each point once and is one ring: a sorted copy tells.
     {
         Ring sorted = walk;
-        std::sort(sorted.begin(), sorted.end(), PointBefore);
+        SortByRuns(std::span(sorted), PointBefore);
         if (std::adjacent_find(sorted.begin(), sorted.end(), SamePoint) == sorted.end()) {
             add(walk, walkOrigins);
             return;
@@ -375,9 +391,12 @@ PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<Polygo
     }
     OriginRings rings = SimpleRings(walks);
     for (int round = 0; round < NODING_ROUNDS; ++round) {
-        const bool noded = NodeRings(rings);
+        const Noding noding = NodeRings(rings);
+        // Rings whose points are all distinct, and stayed so, walk no edge both ways.
+        if (!noding.changed && !noding.pointRepeats)
+            break;
         std::optional<OriginRings> rewalked = WithoutOppositeEdges(rings);
-        if (!noded && !rewalked)
+        if (!noding.changed && !rewalked)
             break;
         rings = SimpleRings(rewalked ? *rewalked : rings);
     }

@@ -26,10 +26,26 @@ double SweepTo(const Vector_2D& d, const Vector_2D& ray)
     return angle > 0.0 ? angle : angle + 2.0 * std::numbers::pi;
 }
 
+// Whether a point off the other input's boundary lies inside it: inside an odd number of
+// its rings, as holes lie inside their outer rings.
+bool InsideRings(std::span<const Ring> rings, const Vector_2D& point)
+{
+    bool inside = false;
+    for (const Ring& ring : rings)
+        inside = inside != RingContains(ring, point);
+    return inside;
+}
+
+// Edges shorter than this, a few tolerances, point no surer than the tolerance lets the
+// merged nodes at their ends lie.
+constexpr double SHORT_CORNER = 4.0 * TOLERANCE_2D;
+
 class StretchLocator {
 public:
-    StretchLocator(const CrossingTable& table, Input walked, double otherTurning)
+    StretchLocator(const CrossingTable& table, Input walked, std::span<const Ring> otherRings,
+                   double otherTurning)
         : m_nodes(table.nodes),
+          m_otherRings(otherRings),
           m_other(walked == Input::A ? table.boundaryB : table.boundaryA),
           m_onBoth(table.onBoth),
           m_otherTurning(otherTurning),
@@ -73,14 +89,23 @@ public:
                 }
             }
         }
-        if (m_onBoth[x]) {
+        const double length = Distance(m_nodes[x].point, m_nodes[y].point);
+        if (m_onBoth[x] && !CollapsedAt(x, length)) {
             place.location =
                 InsideAt(x, m_nodes[y].point - m_nodes[x].point) ? Location::Inside : Location::Outside;
             return true;
         }
-        if (m_onBoth[y]) {
+        if (m_onBoth[y] && !CollapsedAt(y, length)) {
             place.location =
                 InsideAt(y, m_nodes[x].point - m_nodes[y].point) ? Location::Inside : Location::Outside;
+            return true;
+        }
+        // A corner of the other boundary that merging has folded flat (it comes in from
+        // the node it leaves to), or cut too short to point anywhere sure, says nothing of
+        // the stretch: its own midpoint decides.
+        if (m_onBoth[x] || m_onBoth[y]) {
+            const Vector_2D middle = (m_nodes[x].point + m_nodes[y].point) * 0.5;
+            place.location = InsideRings(m_otherRings, middle) ? Location::Inside : Location::Outside;
             return true;
         }
         return false;
@@ -98,6 +123,26 @@ private:
     std::uint32_t RingOf(int visit) const
     {
         return m_ring.empty() ? 0 : m_ring[static_cast<std::size_t>(visit)];
+    }
+
+    // Whether the other boundary's corner at x says nothing of a stretch `length` long
+    // out of x: its two edges run to one node, or one of them is so short, against the
+    // stretch, that merging nodes within the tolerance may have turned it anywhere.
+    bool CollapsedAt(std::uint32_t x, double length) const
+    {
+        const Vector_2D& at = m_nodes[x].point;
+        const bool longStretch = length > SHORT_CORNER;
+        for (int k = m_firstVisit[x]; k >= 0; k = m_nextVisit[static_cast<std::size_t>(k)]) {
+            const auto visit = static_cast<std::size_t>(k);
+            const std::uint32_t next = m_other[After(visit)].node;
+            const std::uint32_t prev = m_other[Before(visit)].node;
+            if (next == prev)
+                return true;
+            if (longStretch && (Within(m_nodes[next].point, at, SHORT_CORNER) ||
+                                Within(m_nodes[prev].point, at, SHORT_CORNER)))
+                return true;
+        }
+        return false;
     }
 
     // Whether direction d from node x points into the other polygon, by its corners at x
@@ -148,6 +193,7 @@ private:
     }
 
     const std::vector<Node>& m_nodes;
+    std::span<const Ring> m_otherRings;
     const std::vector<BoundaryPoint>& m_other;
     const std::vector<std::uint8_t>& m_onBoth;
     double m_otherTurning;
@@ -160,16 +206,6 @@ private:
     std::vector<std::uint32_t> m_ring;
 };
 
-// Whether a point off the other input's boundary lies inside it: inside an odd number of
-// its rings, as holes lie inside their outer rings.
-bool InsideRings(std::span<const Ring> rings, const Vector_2D& point)
-{
-    bool inside = false;
-    for (const Ring& ring : rings)
-        inside = inside != RingContains(ring, point);
-    return inside;
-}
-
 }  // namespace
 
 std::vector<StretchPlace> LocateStretches(const CrossingTable& table, Input walked,
@@ -179,7 +215,7 @@ std::vector<StretchPlace> LocateStretches(const CrossingTable& table, Input walk
     const std::vector<std::uint32_t>& starts = walked == Input::A ? table.ringStartsA : table.ringStartsB;
     std::vector<StretchPlace> places(own.size());
     std::vector<std::uint8_t> decided(own.size(), 0);
-    const StretchLocator locator(table, walked, otherTurning);
+    const StretchLocator locator(table, walked, other, otherTurning);
     const bool sameTurning = (ownTurning > 0.0) == (otherTurning > 0.0);
     for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
         const std::size_t first = starts[r];
@@ -195,9 +231,23 @@ std::vector<StretchPlace> LocateStretches(const CrossingTable& table, Input walk
             }
         }
         if (anyDecided == last) {
-            // The ring meets the other boundary nowhere: one side for the whole ring.
-            const Location location =
-                InsideRings(other, table.nodes[own[first].node].point) ? Location::Inside : Location::Outside;
+            // The ring meets the other boundary nowhere: one side for the whole ring, read
+            // at the middle of its longest stretch. A vertex may lie within the tolerance
+            // of the other boundary, on either side of it.
+            std::size_t longest = first;
+            double longestLength = -1.0;
+            for (std::size_t k = first; k < last; ++k) {
+                const double length = Distance(table.nodes[own[k].node].point,
+                                               table.nodes[own[NextInRing(k, first, last)].node].point);
+                if (length > longestLength) {
+                    longest = k;
+                    longestLength = length;
+                }
+            }
+            const Vector_2D middle = (table.nodes[own[longest].node].point +
+                                      table.nodes[own[NextInRing(longest, first, last)].node].point) *
+                                     0.5;
+            const Location location = InsideRings(other, middle) ? Location::Inside : Location::Outside;
             for (std::size_t k = first; k < last; ++k)
                 places[k].location = location;
             continue;

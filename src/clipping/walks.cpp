@@ -38,6 +38,11 @@ void JoinAcrossFirstPoint(std::size_t firstChain, std::size_t firstStretch, Walk
     walk.chainSources.pop_back();
 }
 
+double EdgeLength(const Ring& ring, std::size_t edge)
+{
+    return Distance(ring[edge], ring[edge + 1 < ring.size() ? edge + 1 : 0]);
+}
+
 }  // namespace
 
 Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
@@ -122,9 +127,15 @@ void AddKept(const CrossingTable& table, Input walked, const Walk& walk, bool re
             const bool backwards = (stretch.keep == Keep::Backwards) != reversed;
             // A stretch runs along the edge its end lies on, or into where the end is a
             // vertex. Its start may be a point of the edge before, where the tolerance
-            // made it one with the vertex between.
-            const std::uint32_t edge =
-                end.t > 0.0 ? end.edge : (end.edge == firstEdge ? lastEdge : end.edge - 1);
+            // made it one with the vertex between; and its end may be a point just past a
+            // vertex, where the tolerance made a crossing one with it: of the two edges it
+            // follows, it lies along the one it follows further.
+            const BoundaryPoint& start = boundary[k];
+            std::uint32_t edge = end.t > 0.0 ? end.edge : (end.edge == firstEdge ? lastEdge : end.edge - 1);
+            if (end.t > 0.0 && start.edge != end.edge &&
+                end.t * EdgeLength(rings[r], end.edge - firstEdge) <
+                    (1.0 - start.t) * EdgeLength(rings[r], start.edge - firstEdge))
+                edge = start.edge;
             const EdgeOrigin origin =
                 edgeOrigins.empty() ? EdgeOrigin{walked, 0, -1, edge, 1} : edgeOrigins[edge];
             kept.push_back({backwards ? to : from,

@@ -4,11 +4,8 @@
 
 #include "control/clip_step_through.h"
 #include "control/format_text.h"
-#include "control/input_polygons.h"
 #include "control/reference_area.h"
 #include "control/ring_area.h"
-#include "control/scene_controller.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 
@@ -36,25 +33,6 @@ ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, s
     // Each boundary may lie up to the tolerance from the exact one along its whole length.
     figures.allowedDifference = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
     return figures;
-}
-
-std::optional<ClipFigures> MeasureClippedScene()
-{
-    if (g_sceneList.size() != 6)
-        return std::nullopt;
-    Polygon_2D first;
-    CopyBaked(*g_sceneList[0], first);
-    Polygon_2D second;
-    CopyBaked(*g_sceneList[1], second);
-    // The result's own ring is its first piece, its children the others.
-    const Polygon_2D& result = *g_sceneList[2];
-    double area = std::fabs(TwiceSignedArea(result.m_vertices)) / 2.0;
-    std::size_t pieces = result.m_vertices.empty() ? 0 : 1;
-    for (const auto& child : result.m_children) {
-        area += std::fabs(TwiceSignedArea(child->m_vertices)) / 2.0;
-        ++pieces;
-    }
-    return MeasureClip(RingPoints(first), RingPoints(second), area, pieces);
 }
 
 ClipFigures MeasureClipSteps(const ClipStepThrough& steps)
@@ -89,17 +67,6 @@ std::string DisagreementReport(const ClipFigures& figures, std::uint32_t seed, i
     if (scene == 1)
         text += FormatText("; clip-check --seed %u --steps %d reproduces it", seed, steps);
     return text + "\n";
-}
-
-std::string SceneStateText(std::size_t entries, int playing, std::size_t pieces)
-{
-    if (entries == 0)
-        return "No scene";
-    if (entries == 2)
-        return playing != 0 ? "Spinning" : "Stopped";
-    if (pieces == 0)
-        return "Clipped: no piece";
-    return FormatText("Clipped: %zu piece%s", pieces, pieces == 1 ? "" : "s");
 }
 
 }  // namespace clipora

@@ -29,9 +29,7 @@ struct ClipFigures {
 // Measures a clip of the rings a and b whose pieces cover `intersectionArea`.
 ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, std::size_t pieces);
 
-// The figures of the clip the scene holds (six entries after Start Clipping), or of a
-// step-through's clip; the scene's: empty when it holds no clip.
-std::optional<ClipFigures> MeasureClippedScene();
+// The figures of a step-through's clip.
 struct ClipStepThrough;
 ClipFigures MeasureClipSteps(const ClipStepThrough& steps);
 
@@ -43,9 +41,5 @@ std::string FiguresText(const ClipFigures& figures);
 // The line written once to standard error when a clip disagrees with the reference,
 // with what reproduces the scene; empty when it agrees or cannot be compared.
 std::string DisagreementReport(const ClipFigures& figures, std::uint32_t seed, int scene, int steps);
-
-// The scene's state in a word or two: "No scene", "Spinning", "Stopped", or after a
-// clip "Clipped: 3 pieces" ("1 piece", "no piece").
-std::string SceneStateText(std::size_t entries, int playing, std::size_t pieces);
 
 }  // namespace clipora

@@ -5,7 +5,6 @@
 #include "clipping/clean_ring.h"
 #include "clipping/clip_core.h"
 #include "geometry/draw_codes.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 
@@ -115,7 +114,7 @@ Ring CleanInPlace(Polygon_2D& p)
 
 void RemoveCollinearVertices(Polygon_2D& p) { CleanInPlace(p); }
 
-std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
+ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 {
     Ring pointsA = CleanInPlace(a);
     Ring pointsB = CleanInPlace(b);
@@ -135,25 +134,19 @@ std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b)
     auto result = std::make_shared<Polygon_2D>();
     result->m_lineColor = COLOR_MAGENTA;
     AddPieces(clip.pieces, ofBoth, *result);
-    g_sceneList.push_back(result);
 
     auto magenta = std::make_shared<Polygon_2D>();
     magenta->m_fillStyle = FILL_OUTLINE_ONLY;
     magenta->m_lineColor = COLOR_MAGENTA;
     AddChains(clip.walkOfA, COLOR_MAGENTA, none, *magenta);
-    g_sceneList.push_back(magenta);
-    g_vecTurnPoint = g_vecDriftMagenta;
-    magenta->m_velocity = g_vecTurnPoint / DRIFT_STEPS;
-    g_pDriftMagenta = magenta.get();
+    magenta->m_velocity = DRIFT_MAGENTA / DRIFT_STEPS;
 
     auto cyan = std::make_shared<Polygon_2D>();
     cyan->m_fillStyle = FILL_OUTLINE_ONLY;
     cyan->m_lineColor = COLOR_CYAN;
     AddChains(clip.walkOfB, COLOR_CYAN, ofB, *cyan);
-    g_sceneList.push_back(cyan);
-    cyan->m_velocity = g_vecDriftCyan / DRIFT_STEPS;
-    g_pDriftCyan = cyan.get();
-    return result;
+    cyan->m_velocity = DRIFT_CYAN / DRIFT_STEPS;
+    return {result, magenta, cyan};
 }
 
 }  // namespace clipora

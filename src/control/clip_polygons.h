@@ -12,10 +12,21 @@ namespace clipora {
 // (one where all coincide).
 void RemoveCollinearVertices(Polygon_2D& p);
 
-// Clips two polygons baked into one frame. Cleans both rings in place, then appends
-// to g_sceneList the result (returned, never null), the magenta outline copy and the
-// cyan chains, and sets g_pDriftMagenta, g_pDriftCyan and g_vecTurnPoint. The output
-// links vertex objects of a and b; shared ownership keeps them alive.
-std::shared_ptr<Polygon_2D> ClipPolygons(Polygon_2D& a, Polygon_2D& b);
+// How far the two outlines of a clip drift out before they turn back: cyan, blue's
+// kept boundary, and magenta, a copy of red's, the other way.
+inline constexpr Vector_2D DRIFT_CYAN{100.0, -100.0};
+inline constexpr Vector_2D DRIFT_MAGENTA{-100.0, 100.0};
+
+// The polygons of one clip, none of them null.
+struct ClippedPolygons {
+    std::shared_ptr<Polygon_2D> result;   // the first piece as its own ring, the others as children
+    std::shared_ptr<Polygon_2D> magenta;  // a's kept chains, set drifting towards DRIFT_MAGENTA
+    std::shared_ptr<Polygon_2D> cyan;     // b's kept chains, set drifting towards DRIFT_CYAN
+};
+
+// Clips two polygons baked into one frame. Cleans both rings in place, then returns the
+// result, the magenta outline copy and the cyan chains. The output links vertex objects
+// of a and b; shared ownership keeps them alive.
+ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b);
 
 }  // namespace clipora

@@ -4,7 +4,6 @@
 #include "control/scene_edits.h"
 #include "geometry/distinct_points.h"
 #include "geometry/ring_problem.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 
@@ -38,13 +37,13 @@ void SetRingPoints(Polygon_2D& polygon, const std::vector<Vector_2D>& points)
             polygon.m_vertices.push_back(MakeVertex(points[i]));
 }
 
-std::optional<SceneDescription> DescribeScene()
+std::optional<SceneDescription> DescribeScene(const Scene& shown)
 {
-    if (g_sceneList.size() < 2)
+    if (shown.Empty())
         return std::nullopt;
     SceneDescription scene;
     for (std::size_t i = 0; i < scene.polygons.size(); ++i) {
-        const Polygon_2D& polygon = *g_sceneList[i];
+        const Polygon_2D& polygon = shown.Input(i);
         scene.polygons[i] = {RingPoints(polygon), polygon.m_position, polygon.m_angle,
                              polygon.m_angularVelocity};
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "control/scene.h"
 #include "geometry/polygon_2d.h"
 #include "scene/scene_description.h"
 
@@ -22,7 +23,7 @@ std::vector<Vector_2D> RingPoints(const Polygon_2D& polygon);
 void SetRingPoints(Polygon_2D& polygon, const std::vector<Vector_2D>& points);
 
 // The scene's two inputs as a file keeps them, or nothing when the scene is empty.
-std::optional<SceneDescription> DescribeScene();
+std::optional<SceneDescription> DescribeScene(const Scene& scene);
 
 // Why the scene input cannot turn yet: it is still being drawn, "red polygon: not closed
 // yet (double-click closes it)"; nothing for a closed polygon.

@@ -1,21 +1,20 @@
 #include "control/inputs_box.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "control/scene_controller.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 
-std::optional<SceneBox> InputsBox()
+std::optional<SceneBox> InputsBox(const Scene& scene)
 {
+    if (scene.Empty())
+        return std::nullopt;
     constexpr double far = std::numeric_limits<double>::infinity();
     SceneBox box{{far, far}, {-far, -far}};
-    const std::size_t inputs = std::min<std::size_t>(2, g_sceneList.size());
-    for (std::size_t i = 0; i < inputs; ++i) {
+    for (const auto& input : scene.inputs) {
         Polygon_2D placed;
-        CopyBaked(*g_sceneList[i], placed);
+        CopyBaked(*input, placed);
         placed.GetBoundingBox(box.min, box.max, Vector_2D(0.0, 0.0));
     }
     if (box.min.m_x > box.max.m_x)
@@ -23,11 +22,12 @@ std::optional<SceneBox> InputsBox()
     return box;
 }
 
-bool InputsHaveVertices()
+bool InputsHaveVertices(const Scene& scene)
 {
-    const std::size_t inputs = std::min<std::size_t>(2, g_sceneList.size());
-    for (std::size_t i = 0; i < inputs; ++i) {
-        if (!g_sceneList[i]->m_vertices.empty())
+    if (scene.Empty())
+        return false;
+    for (const auto& input : scene.inputs) {
+        if (!input->m_vertices.empty())
             return true;
     }
     return false;

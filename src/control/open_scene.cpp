@@ -1,13 +1,12 @@
 #include "control/input_polygons.h"
 #include "control/scene_controller.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 
 void SceneController::OpenScene(const SceneDescription& scene)
 {
     LeaveClipSteps();
-    ClearScene();
+    m_scene.Clear();
     for (std::size_t i = 0; i < scene.polygons.size(); ++i) {
         const PolygonDescription& kept = scene.polygons[i];
         std::shared_ptr<Polygon_2D> polygon = MakeInputPolygon(i);
@@ -15,7 +14,7 @@ void SceneController::OpenScene(const SceneDescription& scene)
         polygon->m_position = kept.position;
         polygon->m_angle = kept.angle;
         polygon->m_angularVelocity = kept.spin;
-        g_sceneList.push_back(std::move(polygon));
+        m_scene.inputs[i] = std::move(polygon);
     }
     m_host.RepaintNow();
 }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "scene/generate_random_polygon.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 
@@ -17,20 +16,10 @@ void ReverseMotion(Polygon_2D& polygon)
     polygon.m_angularVelocity = -polygon.m_angularVelocity;
 }
 
-void ReverseDriftingPieces()
+void ReverseDriftingPieces(const ClipOutcome& clip)
 {
-    ReverseMotion(*g_pDriftMagenta);
-    if (g_pDriftCyan != nullptr)
-        ReverseMotion(*g_pDriftCyan);
-}
-
-// A polygon listed twice advances twice; only the clip result is, and it stands still.
-void AdvanceScene()
-{
-    for (const auto& polygon : g_sceneList) {
-        polygon->m_angle += polygon->m_angularVelocity;
-        polygon->m_position = polygon->m_position + polygon->m_velocity;
-    }
+    ReverseMotion(*clip.magenta);
+    ReverseMotion(*clip.cyan);
 }
 
 }  // namespace
@@ -41,7 +30,7 @@ void SceneController::TogglePlay()
         DropClipSteps();
         StartPlaying();
         m_host.RepaintNow();
-    } else if (g_sceneList.empty()) {
+    } else if (m_scene.Empty()) {
         ResetScene();
         m_host.RepaintNow();
         StartPlaying();
@@ -64,24 +53,24 @@ void SceneController::ResetScene()
 {
     LeaveClipSteps();
     m_animationSteps = 0;
-    ClearScene();
-    AddRandomPolygon();
-    g_sceneList.back()->m_name = "RED_INIT";
-    g_sceneList.back()->m_fillColor = COLOR_RED;
-    AddRandomPolygon();
-    g_sceneList.back()->m_name = "BLUE_INIT";
-    g_sceneList.back()->m_fillColor = COLOR_BLUE;
+    m_scene.Clear();
+    m_scene.inputs[0] = RandomPolygon();
+    m_scene.inputs[0]->m_name = "RED_INIT";
+    m_scene.inputs[0]->m_fillColor = COLOR_RED;
+    m_scene.inputs[1] = RandomPolygon();
+    m_scene.inputs[1]->m_name = "BLUE_INIT";
+    m_scene.inputs[1]->m_fillColor = COLOR_BLUE;
 }
 
-void SceneController::AddRandomPolygon()
+std::shared_ptr<Polygon_2D> SceneController::RandomPolygon()
 {
     auto polygon = std::make_shared<Polygon_2D>();
     GenerateRandomPolygon(polygon.get(), GENERATION_AREA);
-    g_sceneList.push_back(polygon);
     const RECT r = m_host.GetViewRect();
     // Int division first, as the pixel centre of the view.
     polygon->m_position =
         Vector_2D(static_cast<double>((r.left + r.right) / 2), static_cast<double>((r.top + r.bottom) / 2));
+    return polygon;
 }
 
 void SceneController::NextScene()
@@ -100,26 +89,31 @@ void SceneController::Tick(int timerId)
 
 void SceneController::AnimationStep(const std::function<void()>& then)
 {
-    if (g_pDriftMagenta != nullptr && Distance(g_pDriftMagenta->m_position, g_vecTurnPoint) < TOLERANCE_2D) {
-        if (std::fabs(g_vecTurnPoint.m_x) <= TOLERANCE_2D) {  // back at the start: hold, then go out
+    ClipOutcome* clip = m_scene.outcome ? &*m_scene.outcome : nullptr;
+    if (clip != nullptr && Distance(clip->magenta->m_position, clip->turnPoint) < TOLERANCE_2D) {
+        if (std::fabs(clip->turnPoint.m_x) <= TOLERANCE_2D) {  // back at the start: hold, then go out
             PauseForReunion([this, then] {
-                g_vecTurnPoint = g_vecDriftMagenta;
                 if (m_host.m_bPlaying != 0)
                     m_host.StartAnimationTimer();
-                ReverseDriftingPieces();
-                AdvanceScene();
+                // Commands wait for the pause, so the clip is still there, unless the
+                // scene was changed past them.
+                if (m_scene.outcome) {
+                    m_scene.outcome->turnPoint = DRIFT_MAGENTA;
+                    ReverseDriftingPieces(*m_scene.outcome);
+                }
+                AdvanceScene(m_scene);
                 if (then)
                     then();
             });
             return;
         }
-        g_vecTurnPoint = Vector_2D(0.0, 0.0);  // the far point: head back
-        ReverseDriftingPieces();
+        clip->turnPoint = Vector_2D(0.0, 0.0);  // the far point: head back
+        ReverseDriftingPieces(*clip);
     }
     // After a clip the two polygons stand still: only the steps that turned them count.
-    if (g_pDriftMagenta == nullptr)
+    if (clip == nullptr)
         ++m_animationSteps;
-    AdvanceScene();
+    AdvanceScene(m_scene);
     if (then)
         then();
 }
@@ -149,6 +143,12 @@ void SceneController::PauseOnce(int index, std::function<void()> resume)
 
 void SceneController::Run(std::function<void()> command)
 {
+    // One given by a waiting command as it runs (mouse input handled in its turn) belongs
+    // to that command's turn, ahead of those still waiting.
+    if (m_runningWaiting && !m_pausing) {
+        command();
+        return;
+    }
     m_waiting.push_back(std::move(command));
     RunWaitingCommands();
 }

@@ -8,6 +8,7 @@
 #include "clipping/clip_core.h"
 #include "control/clip_step_through.h"
 #include "control/input_polygons.h"
+#include "control/scene.h"
 #include "control/scene_host.h"
 #include "geometry/polygon_2d.h"
 #include "scene/scene_description.h"
@@ -26,6 +27,11 @@ public:
     using ClipFunction = ClipResult (*)(const Ring& a, const Ring& b);
 
     explicit SceneController(SceneHost& host, ClipFunction clip = &ClipRings) : m_host(host), m_clip(clip) {}
+
+    // The scene the commands act on; the host repaints it when told to. The editor
+    // draws into the same scene.
+    const Scene& GetScene() const { return m_scene; }
+    Scene& EditScene() { return m_scene; }
 
     // Play (32773): on an empty scene builds one, repaints and sets the flag;
     // otherwise toggles the flag. Setting the flag also starts the timer. In the
@@ -46,7 +52,8 @@ public:
     void Tick(int timerId);
 
     // Runs a command now, or, while a reunion pause holds the scene still, once the
-    // pause and the step it belongs to are over; commands keep the order they came in.
+    // pause and the step it belongs to are over; commands keep the order they came in. One
+    // that a waiting command gives as it runs is part of it, and runs at once.
     void Run(std::function<void()> command);
     bool Pausing() const { return m_pausing; }
 
@@ -84,11 +91,12 @@ public:
     // once they are clipped): with the seed, what reproduces the scene.
     int AnimationStepsSinceReset() const { return m_animationSteps; }
 
-    void AddRandomPolygon();
     // One animation step; `then` follows it, at once or after the reunion pause.
     void AnimationStep(const std::function<void()>& then = {});
 
 private:
+    // A random polygon at the centre of the view.
+    std::shared_ptr<Polygon_2D> RandomPolygon();
     void StartPlaying();
     void PauseForReunion(std::function<void()> resume);
     void PauseOnce(int index, std::function<void()> resume);
@@ -106,6 +114,7 @@ private:
 
     SceneHost& m_host;
     ClipFunction m_clip;
+    Scene m_scene;
     bool m_pausing = false;
     bool m_runningWaiting = false;
     std::deque<std::function<void()>> m_waiting;

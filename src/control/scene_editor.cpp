@@ -5,18 +5,17 @@
 #include "control/input_polygons.h"
 #include "geometry/ring_problem.h"
 #include "geometry/segment_distance.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 
 namespace {
 
-EditState StateOfScene()
+EditState StateOfScene(const Scene& scene)
 {
     EditState state;
     for (std::size_t i = 0; i < state.rings.size(); ++i) {
-        state.rings[i] = RingPoints(*g_sceneList[i]);
-        state.positions[i] = g_sceneList[i]->m_position;
+        state.rings[i] = RingPoints(scene.Input(i));
+        state.positions[i] = scene.Input(i).m_position;
     }
     return state;
 }
@@ -34,15 +33,6 @@ std::unique_ptr<Polygon_2D> VertexMarker(Vector_2D at, COLORREF color)
     return marker;
 }
 
-// The clipping output goes with the inputs it was made from.
-void DropClippingOutput()
-{
-    while (g_sceneList.size() > 2)
-        g_sceneList.pop_back();
-    g_pDriftMagenta = nullptr;
-    g_pDriftCyan = nullptr;
-}
-
 std::string DrawingHint(std::size_t polygon)
 {
     return std::string("Drawing the ") + PolygonName(polygon) +
@@ -53,19 +43,19 @@ std::string DrawingHint(std::size_t polygon)
 
 void SceneEditor::Bind()
 {
-    if (g_sceneList.size() < 2) {
+    if (m_scene.Empty()) {
         m_bound = {};
         m_grabbed.reset();
         m_dragged.reset();
         m_refused.clear();
         return;
     }
-    if (m_bound[0].lock() == g_sceneList[0] && m_bound[1].lock() == g_sceneList[1])
+    if (m_bound[0].lock() == m_scene.inputs[0] && m_bound[1].lock() == m_scene.inputs[1])
         return;
     m_refused.clear();
-    m_bound = {g_sceneList[0], g_sceneList[1]};
-    m_spins = {g_sceneList[0]->m_angularVelocity, g_sceneList[1]->m_angularVelocity};
-    m_history.Reset(StateOfScene());
+    m_bound = {m_scene.inputs[0], m_scene.inputs[1]};
+    m_spins = {m_scene.Input(0).m_angularVelocity, m_scene.Input(1).m_angularVelocity};
+    m_history.Reset(StateOfScene(m_scene));
     m_saved = m_history.Current();
     m_file.clear();
     m_grabbed.reset();
@@ -82,12 +72,12 @@ bool SceneEditor::Drawing() { return CanEdit() && m_history.Current().Drawing();
 
 std::string SceneEditor::StartDrawing(RECT view)
 {
-    ClearScene();
+    m_scene.Clear();
     const Vector_2D centre(static_cast<double>((view.left + view.right) / 2),
                            static_cast<double>((view.top + view.bottom) / 2));
     for (std::size_t i = 0; i < 2; ++i) {
-        g_sceneList.push_back(MakeInputPolygon(i));
-        g_sceneList.back()->m_position = centre;
+        m_scene.inputs[i] = MakeInputPolygon(i);
+        m_scene.inputs[i]->m_position = centre;
     }
     Bind();
     m_spins = {DRAWN_RED_SPIN, DRAWN_BLUE_SPIN};
@@ -104,7 +94,7 @@ std::string SceneEditor::StartDrawing(RECT view)
 
 OwnFrame SceneEditor::FrameOf(std::size_t polygon) const
 {
-    return {m_history.Current().positions[polygon], g_sceneList[polygon]->m_angle};
+    return {m_history.Current().positions[polygon], m_scene.Input(polygon).m_angle};
 }
 
 EditTarget SceneEditor::TargetAt(Vector_2D viewPoint, double reach)
@@ -161,7 +151,7 @@ std::string SceneEditor::CloseDrawn()
         return std::string("Cannot close the ") + PolygonName(polygon) + ": " + fault->text + ". " +
                DrawingHint(polygon);
     }
-    return Commit(CloseDrawnPolygon(current, g_sceneList[polygon]->m_angle), "Cannot close");
+    return Commit(CloseDrawnPolygon(current, m_scene.Input(polygon).m_angle), "Cannot close");
 }
 
 std::string SceneEditor::PasteRing(const std::vector<Vector_2D>& viewRing)
@@ -226,6 +216,15 @@ std::optional<std::string> SceneEditor::DragProblem() const
     return m_dragged ? ClosedRingProblem(*m_dragged) : std::nullopt;
 }
 
+bool SceneEditor::MarkDragFault()
+{
+    if (!m_dragged)
+        return false;
+    if (const std::optional<ClosedRingFault> found = FirstClosedRingFault(*m_dragged))
+        Refuse(m_dragged->rings[found->polygon], found->fault, found->polygon);
+    return !m_refused.empty();
+}
+
 std::string SceneEditor::Insert(const EditTarget& edge)
 {
     if (!CanEdit() || edge.kind != EditTarget::Kind::Edge)
@@ -281,15 +280,15 @@ void SceneEditor::KeepForUndo()
 
 SceneEditor::KeptScene SceneEditor::Kept() const
 {
-    return {m_history, m_saved, {g_sceneList[0]->m_angle, g_sceneList[1]->m_angle}, m_spins, m_file};
+    return {m_history, m_saved, {m_scene.Input(0).m_angle, m_scene.Input(1).m_angle}, m_spins, m_file};
 }
 
 std::string SceneEditor::Restore(KeptScene kept)
 {
-    ClearScene();
+    m_scene.Clear();
     for (std::size_t i = 0; i < kept.angles.size(); ++i) {
-        g_sceneList.push_back(MakeInputPolygon(i));
-        g_sceneList.back()->m_angle = kept.angles[i];
+        m_scene.inputs[i] = MakeInputPolygon(i);
+        m_scene.inputs[i]->m_angle = kept.angles[i];
     }
     Bind();
     m_history = std::move(kept.history);
@@ -375,9 +374,10 @@ void SceneEditor::Refuse(const std::vector<Vector_2D>& ring, const RingFault& fa
 
 void SceneEditor::Show(const EditState& state)
 {
-    DropClippingOutput();
+    // The clipping output goes with the inputs it was made from.
+    m_scene.outcome.reset();
     for (std::size_t i = 0; i < state.rings.size(); ++i) {
-        Polygon_2D& polygon = *g_sceneList[i];
+        Polygon_2D& polygon = m_scene.Input(i);
         SetRingPoints(polygon, state.rings[i]);
         polygon.m_position = state.positions[i];
         const bool open = i >= state.closed;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "control/edit_history.h"
+#include "control/scene.h"
 #include "geometry/polygon_2d.h"
 #include "geometry/rect.h"
 #include "geometry/ring_problem.h"
@@ -31,9 +32,8 @@ struct EditTarget {
     Vector_2D ownPoint;     // on an edge: the nearest point of it, in the polygon's own frame
 };
 
-// Draws and edits the scene's two polygons (the first two entries of the scene list)
-// through an undo history, and puts each state into the scene. An edit that would leave
-// a closed polygon not simple is refused and the last good shape stays; a vertex being
+// Draws and edits the scene's two inputs through an undo history, and puts each state into the scene. An edit
+// that would leave a closed polygon not simple is refused and the last good shape stays; a vertex being
 // dragged may pass through such shapes, which show dashed. Editing a clipped scene
 // drops the clipping output, and the polygons turn again. A new scene that replaces an
 // edited one keeps it for Undo, which brings it back whole once the new scene's own edits
@@ -41,6 +41,9 @@ struct EditTarget {
 // ("" when there is nothing to say).
 class SceneEditor {
 public:
+    // Edits `scene`, which must outlive the editor.
+    explicit SceneEditor(Scene& scene) : m_scene(scene) {}
+
     // Empties the scene for drawing the red polygon, then the blue, about the view's centre.
     std::string StartDrawing(RECT view);
     bool Drawing();
@@ -68,6 +71,9 @@ public:
     std::string EndDrag();
     // Why the shape shown while dragging is not simple, or nothing.
     std::optional<std::string> DragProblem() const;
+    // A command refused that shape: its edges at fault are marked, as a release would
+    // mark them, until the drag moves on. Whether any are.
+    bool MarkDragFault();
     std::string Insert(const EditTarget& edge);
     std::string Delete(const EditTarget& vertex);
     std::string Undo();
@@ -115,7 +121,7 @@ private:
     void Push(EditState next);
     std::string Commit(EditState next, const char* refused);
     KeptScene Kept() const;
-    // Puts a kept scene back in the scene list in place of the one on show.
+    // Puts a kept scene back in the scene in place of the one on show.
     std::string Restore(KeptScene kept);
     // Undo or Redo: an edit of the scene on show, else the scene kept last on that side.
     std::string Step(bool (EditHistory::*move)(), std::vector<KeptScene>& from, std::vector<KeptScene>& to);
@@ -126,6 +132,7 @@ private:
                 std::optional<std::size_t> polygon);
     void Show(const EditState& state);
 
+    Scene& m_scene;
     EditHistory m_history;
     std::array<std::weak_ptr<Polygon_2D>, 2> m_bound;
     std::array<double, 2> m_spins{};

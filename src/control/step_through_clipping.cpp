@@ -4,16 +4,8 @@
 #include "control/clip_polygons.h"
 #include "control/input_polygons.h"
 #include "control/scene_controller.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
-
-namespace {
-
-// Two polygons, or the six entries of a clipped scene: both begin with the two inputs.
-bool HoldsTwoPolygons() { return g_sceneList.size() == 2 || g_sceneList.size() == 6; }
-
-}  // namespace
 
 void SceneController::StepClipForward()
 {
@@ -92,13 +84,13 @@ void SceneController::StepClipToPreviousPhase()
 // as it was.
 void SceneController::EnterClipSteps()
 {
-    if (!HoldsTwoPolygons() || RefusesInputs("Step Through Clipping"))
+    if (m_scene.Empty() || RefusesInputs("Step Through Clipping"))
         return;
     Polygon_2D first;
-    CopyBaked(*g_sceneList[0], first);
+    CopyBaked(m_scene.Input(0), first);
     RemoveCollinearVertices(first);
     Polygon_2D second;
-    CopyBaked(*g_sceneList[1], second);
+    CopyBaked(m_scene.Input(1), second);
     RemoveCollinearVertices(second);
     ClipStepThrough steps;
     steps.a = RingPoints(first);

@@ -62,6 +62,11 @@ bool ShowsWhole(const ViewTransform& transform, const SceneBox& box, RECT view)
     return inside && large;
 }
 
+ViewTransform ShowingWhole(const ViewTransform& transform, const SceneBox& box, RECT view)
+{
+    return ShowsWhole(transform, box, view) ? transform : Fitting(box, view);
+}
+
 bool CanZoom(const ViewTransform& transform, double factor)
 {
     return HeldScale(transform.scale * factor) != transform.scale;

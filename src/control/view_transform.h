@@ -52,6 +52,9 @@ ViewTransform Recentred(const ViewTransform& transform, RECT from, RECT to);
 ViewTransform Fitting(const SceneBox& box, RECT view, double margin = FIT_MARGIN);
 // Whether `box` shows inside `view`, at least a few pixels across.
 bool ShowsWhole(const ViewTransform& transform, const SceneBox& box, RECT view);
+// `transform` when `box` shows whole through it, else the Fitting: how a new or an opened
+// scene shows, in the window and in a picture made without one alike.
+ViewTransform ShowingWhole(const ViewTransform& transform, const SceneBox& box, RECT view);
 // Whether another press of Zoom In (factor > 1) or Zoom Out (factor < 1) would change the zoom.
 bool CanZoom(const ViewTransform& transform, double factor);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "geometry/sort_by_runs.h"
+
 namespace clipora {
 
 namespace {
@@ -76,40 +78,8 @@ bool BoxesMeet(const EdgeBox& l, const EdgeBox& r)
     return (l.maxX >= r.minX) & (r.maxX >= l.minX) & (l.maxY >= r.minY) & (r.maxY >= l.minY);
 }
 
-bool LeftOf(const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; }
-
-// Sorts a ring's boxes by their left sides. Along a stretch of the ring that runs one
-// way in x the boxes come in order already (reversed where it runs back), so the sort
-// merges those runs: a convex ring has two.
-void SortRingBoxes(std::vector<EdgeBox>::iterator first, std::vector<EdgeBox>::iterator last)
-{
-    std::vector<std::vector<EdgeBox>::iterator> runs{first};
-    int heading = 0;  // +1 along x, -1 against it, 0 not yet known
-    for (auto it = first; it + 1 < last; ++it) {
-        const int step = LeftOf(*it, *(it + 1)) ? 1 : LeftOf(*(it + 1), *it) ? -1 : 0;
-        if (step == 0 || step == heading || heading == 0) {
-            heading = heading == 0 ? step : heading;
-            continue;
-        }
-        runs.push_back(it + 1);
-        heading = 0;
-    }
-    runs.push_back(last);
-    for (std::size_t k = 0; k + 1 < runs.size(); ++k)
-        if (!std::is_sorted(runs[k], runs[k + 1], LeftOf))
-            std::reverse(runs[k], runs[k + 1]);
-    // Merges neighbouring runs until one is left.
-    while (runs.size() > 2) {
-        std::vector<std::vector<EdgeBox>::iterator> merged{runs.front()};
-        for (std::size_t k = 0; k + 2 < runs.size(); k += 2) {
-            std::inplace_merge(runs[k], runs[k + 1], runs[k + 2], LeftOf);
-            merged.push_back(runs[k + 2]);
-        }
-        if (runs.size() % 2 == 0)
-            merged.push_back(runs.back());
-        runs = std::move(merged);
-    }
-}
+// A function object, so that the sort inlines it.
+constexpr auto LeftOf = [](const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; };
 
 // Calls meet(box, other) for each pair of boxes that meet: a sweep over x of the boxes in
 // order of their left sides, each met only by the boxes still open across it.
@@ -186,9 +156,10 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
                 if (BoxesMeet(boxes[i], boxes[j]))
                     batches.Add(boxes[i].edge, boxes[j].edge);
     } else {
-        const auto middle = boxes.begin() + static_cast<std::ptrdiff_t>(countA);
-        SortRingBoxes(boxes.begin(), middle);
-        SortRingBoxes(middle, boxes.end());
+        // Along a stretch of a ring that runs one way in x the boxes come in order
+        // already (reversed where it runs back): a convex ring has two such runs.
+        SortByRuns(std::span(boxes).first(countA), LeftOf);
+        SortByRuns(std::span(boxes).subspan(countA), LeftOf);
         SweepTwo(std::span(boxes).first(countA), std::span(boxes).subspan(countA),
                  [&batches](const EdgeBox& box, const EdgeBox& other) {
                      batches.Add(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
@@ -200,17 +171,24 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
 void VisitNearEdgePairs(const std::vector<Vector_2D>& ring, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit)
 {
+    VisitNearEdgePairs(std::span(&ring, 1), reach, visit);
+}
+
+void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double reach,
+                        const std::function<void(std::span<const EdgePair>)>& visit)
+{
+    const std::size_t count = EdgeCount(rings);
     std::vector<EdgeBox> boxes;
-    boxes.reserve(ring.size());
-    AddBoxes(std::span(&ring, 1), true, reach * 0.5, boxes);
+    boxes.reserve(count);
+    AddBoxes(rings, true, reach * 0.5, boxes);
     PairBatches batches(visit, boxes.size());
-    if (ring.size() * ring.size() <= 2 * FEW_PAIRS) {
+    if (count * count <= 2 * FEW_PAIRS) {
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 if (BoxesMeet(boxes[i], boxes[j]))
                     batches.Add(boxes[i].edge, boxes[j].edge);
     } else {
-        SortRingBoxes(boxes.begin(), boxes.end());
+        SortByRuns(std::span(boxes), LeftOf);
         Sweep(boxes, [&batches](const EdgeBox& box, const EdgeBox& other) {
             batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
         });

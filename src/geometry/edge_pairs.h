@@ -37,4 +37,9 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
 void VisitNearEdgePairs(const std::vector<Vector_2D>& ring, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit);
 
+// The same for the edges of several rings among themselves, numbered through all of
+// them: each pair of edges, of one ring or of two, once.
+void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double reach,
+                        const std::function<void(std::span<const EdgePair>)>& visit);
+
 }  // namespace clipora

@@ -32,4 +32,23 @@ double PolygonArea(const Polygon& polygon)
     return area;
 }
 
+double PolygonSetArea(const PolygonSet& set)
+{
+    double area = 0.0;
+    for (const Polygon& polygon : set)
+        area += PolygonArea(polygon);
+    return area;
+}
+
+double PolygonSetPerimeter(const PolygonSet& set)
+{
+    double perimeter = 0.0;
+    for (const Polygon& polygon : set) {
+        perimeter += RingPerimeter(polygon.outer);
+        for (const Ring& hole : polygon.holes)
+            perimeter += RingPerimeter(hole);
+    }
+    return perimeter;
+}
+
 }  // namespace clipora

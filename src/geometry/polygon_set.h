@@ -26,4 +26,8 @@ Polygon Oriented(Polygon polygon);
 // The area the outer ring encloses less that of the holes.
 double PolygonArea(const Polygon& polygon);
 
+// The area of the set's polygons, and the length of all its rings.
+double PolygonSetArea(const PolygonSet& set);
+double PolygonSetPerimeter(const PolygonSet& set);
+
 }  // namespace clipora

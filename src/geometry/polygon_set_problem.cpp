@@ -110,11 +110,7 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
             on.push_back(s);
         const char* what = nullptr;
         if (on.empty()) {
-            const double d1 = Cross(q - p, r - p);
-            const double d2 = Cross(q - p, s - p);
-            const double d3 = Cross(s - r, p - r);
-            const double d4 = Cross(s - r, q - r);
-            if ((d1 > 0.0) != (d2 > 0.0) && (d3 > 0.0) != (d4 > 0.0))
+            if (SegmentsStraddle(p, q, r, s))
                 what = " crosses ";
         } else {
             for (std::size_t k = 0; k + 1 < on.size() && what == nullptr; ++k)

@@ -25,7 +25,9 @@ double RingPerimeter(const std::vector<Vector_2D>& ring)
 
 bool ThinnerThanTolerance(const std::vector<Vector_2D>& ring)
 {
-    return 4.0 * RingArea(ring) < TOLERANCE_2D * RingPerimeter(ring);
+    return ThinnerThanTolerance(RingArea(ring), RingPerimeter(ring));
 }
+
+bool ThinnerThanTolerance(double area, double perimeter) { return 4.0 * area < TOLERANCE_2D * perimeter; }
 
 }  // namespace clipora

@@ -22,4 +22,7 @@ double RingPerimeter(const std::vector<Vector_2D>& ring);
 // a disc), below TOLERANCE_2D. The clip leaves such pieces out.
 bool ThinnerThanTolerance(const std::vector<Vector_2D>& ring);
 
+// The same rule for a region of that area bounded by that length of boundary.
+bool ThinnerThanTolerance(double area, double perimeter);
+
 }  // namespace clipora

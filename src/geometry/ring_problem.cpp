@@ -18,13 +18,8 @@ namespace {
 // other (then an end of one does of the other).
 bool SegmentsMeet(const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, const Vector_2D& s)
 {
-    const double d1 = Cross(q - p, r - p);
-    const double d2 = Cross(q - p, s - p);
-    const double d3 = Cross(s - r, p - r);
-    const double d4 = Cross(s - r, q - r);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
-        return true;
-    return NearSegment(p, r, s) || NearSegment(q, r, s) || NearSegment(r, p, q) || NearSegment(s, p, q);
+    return SegmentsStraddle(p, q, r, s) || NearSegment(p, r, s) || NearSegment(q, r, s) ||
+           NearSegment(r, p, q) || NearSegment(s, p, q);
 }
 
 std::string Numbered(const char* what, std::size_t index) { return what + std::to_string(index + 1); }

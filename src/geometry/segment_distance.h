@@ -49,6 +49,18 @@ inline bool NearSegment(const Vector_2D& p, const Vector_2D& a, const Vector_2D&
     return NearSegment(p, a, b, Cross(b - a, p - a));
 }
 
+// Whether the segments p-q and r-s cross at a point inside both: the ends of each lie
+// strictly on either side of the other's line. Whether an end lies within the tolerance
+// of the other segment is the caller's question.
+inline bool SegmentsStraddle(const Vector_2D& p, const Vector_2D& q, const Vector_2D& r, const Vector_2D& s)
+{
+    const double d1 = Cross(q - p, r - p);
+    const double d2 = Cross(q - p, s - p);
+    const double d3 = Cross(s - r, p - r);
+    const double d4 = Cross(s - r, q - r);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
 // The parameter of p's nearest point on the line through a and b, 0 at a and 1 at b.
 inline double ParameterAlong(const Vector_2D& p, const Vector_2D& a, const Vector_2D& b)
 {

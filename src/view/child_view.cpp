@@ -24,7 +24,6 @@
 #include "control/scene_editor.h"
 #include "control/wkt_ring.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "view/back_buffer.h"
 #include "view/clip_step_overlay.h"
 #include "view/fault_report.h"
@@ -37,7 +36,7 @@ namespace clipora {
 CChildView* g_pView = nullptr;
 
 struct CChildView::Impl {
-    explicit Impl(CChildView& view) : controller(view), guard(&view) {}
+    explicit Impl(CChildView& view) : controller(view), editor(controller.EditScene()), guard(&view) {}
 
     SceneController controller;
     SceneEditor editor;
@@ -96,7 +95,7 @@ CChildView::~CChildView()
 {
     m_impl->animationTimer.stop();
     m_impl->stepTimer.stop();
-    ClearScene();
+    m_impl->controller.EditScene().Clear();
     m_impl->backBuffer.Release();
     delete m_impl->helpDialog.data();
     if (g_pView == this)
@@ -106,11 +105,15 @@ CChildView::~CChildView()
 void CChildView::OnPlay()
 {
     RunCommand([this] {
-        const bool empty = g_sceneList.empty();
+        const bool empty = GetScene().Empty();
         if (empty)
             m_impl->transform = ViewTransform();
         m_impl->controller.TogglePlay();
-        m_impl->scenes += empty && !g_sceneList.empty() ? 1 : 0;
+        if (empty && !GetScene().Empty()) {
+            ++m_impl->scenes;
+            FitWhenHidden();
+            RepaintNow();
+        }
     });
 }
 
@@ -121,6 +124,8 @@ void CChildView::OnResetScene()
         m_impl->transform = ViewTransform();
         m_impl->controller.ResetScene();
         ++m_impl->scenes;
+        // Made for a view of ordinary size: only a smaller one is fitted to it.
+        FitWhenHidden();
         RepaintNow();
     });
 }
@@ -181,7 +186,7 @@ bool CChildView::IsDrawing() { return m_impl->editor.Drawing(); }
 
 std::optional<SceneDescription> CChildView::SceneToKeep()
 {
-    std::optional<SceneDescription> scene = DescribeScene();
+    std::optional<SceneDescription> scene = DescribeScene(GetScene());
     if (scene && m_impl->editor.CanEdit()) {
         for (std::size_t i = 0; i < scene->polygons.size(); ++i)
             scene->polygons[i].spin = m_impl->editor.Spin(i);
@@ -219,9 +224,12 @@ bool CChildView::CanRedo() { return !IsPlaying() && m_impl->editor.CanRedo(); }
 QImage CChildView::CurrentFrame()
 {
     const qreal ratio = devicePixelRatioF();
-    QImage& buffer = RenderCurrentFrame();
-    QImage frame = buffer.copy(QRect(QPoint(0, 0), DevicePixelsOf(size(), ratio)));
+    QImage frame =
+        RenderCurrentFrame(RefusalMarks::Left).copy(QRect(QPoint(0, 0), DevicePixelsOf(size(), ratio)));
     frame.setDevicePixelRatio(ratio);
+    // The back buffer goes on holding what the window shows, marks and all.
+    if (!m_impl->editor.RefusedEdges().empty())
+        RenderCurrentFrame();
     return frame;
 }
 
@@ -229,7 +237,7 @@ const ViewTransform& CChildView::Transform() const { return m_impl->transform; }
 
 void CChildView::OnFitView()
 {
-    if (const std::optional<SceneBox> box = InputsBox())
+    if (const std::optional<SceneBox> box = InputsBox(GetScene()))
         SetTransform(Fitting(*box, GetViewRect()));
 }
 
@@ -237,7 +245,7 @@ void CChildView::OnZoomIn() { ZoomAbout(ZoomCentre(), ZOOM_STEP); }
 
 void CChildView::OnZoomOut() { ZoomAbout(ZoomCentre(), 1.0 / ZOOM_STEP); }
 
-bool CChildView::CanFitView() const { return InputsHaveVertices(); }
+bool CChildView::CanFitView() const { return InputsHaveVertices(GetScene()); }
 
 bool CChildView::CanZoomIn() const { return CanFitView() && CanZoom(m_impl->transform, ZOOM_STEP); }
 
@@ -271,9 +279,8 @@ void CChildView::FitWhenHidden()
     m_impl->fitWhenShown = !isVisible();
     if (m_impl->fitWhenShown)
         return;
-    const std::optional<SceneBox> box = InputsBox();
-    if (box && !ShowsWhole(m_impl->transform, *box, GetViewRect()))
-        m_impl->transform = Fitting(*box, GetViewRect());
+    if (const std::optional<SceneBox> box = InputsBox(GetScene()))
+        m_impl->transform = ShowingWhole(m_impl->transform, *box, GetViewRect());
 }
 
 void CChildView::OnNextScene()
@@ -359,6 +366,8 @@ void CChildView::SetHelpDialog(std::unique_ptr<QWidget> dialog)
     m_impl->helpDialog = dialog.release();
 }
 
+const Scene& CChildView::GetScene() const { return m_impl->controller.GetScene(); }
+
 bool CChildView::IsPausing() const { return m_impl->controller.Pausing(); }
 
 QWidget* CChildView::HelpDialog() const { return m_impl->helpDialog.data(); }
@@ -380,10 +389,10 @@ void CChildView::RepaintNow()
 {
     if (const ClipStepThrough* steps = ClipSteps()) {
         repaint(m_impl->drawnExtent.united(ClipStepExtent(*steps, m_impl->transform)));
-    } else if (g_sceneList.empty() && m_impl->drawnExtent.isEmpty()) {
+    } else if (GetScene().Empty() && m_impl->drawnExtent.isEmpty()) {
         repaint();
     } else {
-        repaint(m_impl->drawnExtent.united(SceneExtent(WHOLE_SCENE, m_impl->transform))
+        repaint(m_impl->drawnExtent.united(SceneExtent(GetScene(), WHOLE_SCENE, m_impl->transform))
                     .united(RefusedEdgesExtent(m_impl->editor.RefusedEdges(), m_impl->transform)));
     }
 }
@@ -429,7 +438,7 @@ void CChildView::paintEvent(QPaintEvent* event)
     }
 }
 
-QImage& CChildView::RenderCurrentFrame()
+QImage& CChildView::RenderCurrentFrame(RefusalMarks marks)
 {
     // A buffer grown or made anew holds no earlier frame to restore.
     if (m_impl->backBuffer.Cover(size(), devicePixelRatioF()))
@@ -438,14 +447,15 @@ QImage& CChildView::RenderCurrentFrame()
     const QRect buffered = QRectF(QPointF(0.0, 0.0), buffer.deviceIndependentSize()).toAlignedRect();
     const ClipStepThrough* steps = ClipSteps();
     // Under a step-through only the two inputs lie beneath its marks, whatever follows them.
-    RenderFrame(buffer, m_impl->drawnExtent, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE,
+    RenderFrame(buffer, m_impl->drawnExtent, GetScene(), steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE,
                 m_impl->transform);
     if (steps != nullptr) {
         QPainter overlay(&buffer);
         DrawClipStep(overlay, *steps, m_impl->transform);
         m_impl->drawnExtent |= ClipStepExtent(*steps, m_impl->transform);
     }
-    if (const std::vector<RefusedEdge>& refused = m_impl->editor.RefusedEdges(); !refused.empty()) {
+    if (const std::vector<RefusedEdge>& refused = m_impl->editor.RefusedEdges();
+        marks == RefusalMarks::Drawn && !refused.empty()) {
         QPainter overlay(&buffer);
         DrawRefusedEdges(overlay, refused, m_impl->transform);
         m_impl->drawnExtent |= RefusedEdgesExtent(refused, m_impl->transform);
@@ -476,16 +486,19 @@ void CChildView::RunCommand(std::function<void()> command)
         if (m_impl->editor.Dragging() && !m_impl->editor.DragProblem())
             m_impl->editor.EndDrag();
         m_impl->problemReported = false;
-        const std::optional<SceneDescription> before = DescribeScene();
-        const std::size_t entries = g_sceneList.size();
+        const std::optional<SceneDescription> before = DescribeScene(GetScene());
+        const SceneStage stage = GetScene().Stage();
         m_impl->guard.RunCommand(command);
         // The marks of a refused ring go once the scene moves or changes.
         if (!m_impl->editor.RefusedEdges().empty() &&
-            (IsPlaying() || ClipSteps() != nullptr || g_sceneList.size() != entries ||
-             DescribeScene() != before)) {
+            (IsPlaying() || ClipSteps() != nullptr || GetScene().Stage() != stage ||
+             DescribeScene(GetScene()) != before)) {
             m_impl->editor.ForgetRefusal();
             RepaintNow();
         }
+        // Start Clipping or Step Through Clipping refused the shape being dragged.
+        if (m_impl->problemReported && m_impl->editor.Dragging() && m_impl->editor.MarkDragFault())
+            RepaintNow();
         // A refusal stays on show; otherwise the line tells the state of the scene now.
         if (!m_impl->problemReported)
             emit statusLine(QString::fromStdString(m_impl->editor.StatusLine()));
@@ -502,11 +515,11 @@ void CChildView::RunEdit(std::function<std::string()> edit, EditWhen when)
         if (IsPlaying() && when == EditWhen::Stopped)
             return;
         m_impl->guard.RunCommand([this, &edit] {
-            const std::optional<SceneDescription> before = DescribeScene();
-            const std::size_t entries = g_sceneList.size();
+            const std::optional<SceneDescription> before = DescribeScene(GetScene());
+            const SceneStage stage = GetScene().Stage();
             const std::string line = edit();
             // Steps of polygons that changed would no longer describe the scene on show.
-            if (DescribeScene() != before || g_sceneList.size() != entries)
+            if (DescribeScene(GetScene()) != before || GetScene().Stage() != stage)
                 m_impl->controller.LeaveClipStepsToEdit();
             RepaintNow();
             emit statusLine(QString::fromStdString(line));
@@ -552,8 +565,25 @@ void CChildView::UpdatePointer(QPointF at)
     }
 }
 
+// Mouse input that edits the scene waits through a reunion pause with the commands given
+// meanwhile, and is handled in its turn as if it came then: clicks after Draw Polygons place
+// its vertices even when both came during the pause. Every move waits too, as it may drag
+// what a waiting press grabs; the middle button's pan acts at once, as the View items do.
+bool CChildView::WaitsForPause(QMouseEvent* input)
+{
+    const bool edits =
+        input->type() == QEvent::MouseMove ? !m_impl->panFrom.has_value() : input->button() == Qt::LeftButton;
+    if (!edits || !m_impl->controller.Pausing())
+        return false;
+    std::shared_ptr<QEvent> later(input->clone());
+    m_impl->controller.Run([this, later] { event(later.get()); });
+    return true;
+}
+
 void CChildView::mousePressEvent(QMouseEvent* event)
 {
+    if (WaitsForPause(event))
+        return;
     NotePointer(event->position());
     if (event->button() == Qt::MiddleButton) {
         m_impl->panFrom = event->position();
@@ -577,6 +607,8 @@ void CChildView::mousePressEvent(QMouseEvent* event)
 
 void CChildView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (WaitsForPause(event))
+        return;
     NotePointer(event->position());
     if (m_impl->panFrom) {
         const QPointF moved = event->position() - *m_impl->panFrom;
@@ -594,6 +626,8 @@ void CChildView::mouseMoveEvent(QMouseEvent* event)
 
 void CChildView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (WaitsForPause(event))
+        return;
     NotePointer(event->position());
     if (event->button() == Qt::MiddleButton && m_impl->panFrom) {
         m_impl->panFrom.reset();
@@ -610,6 +644,8 @@ void CChildView::mouseReleaseEvent(QMouseEvent* event)
 
 void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (WaitsForPause(event))
+        return;
     NotePointer(event->position());
     if (event->button() != Qt::LeftButton || IsPlaying()) {
         QWidget::mouseDoubleClickEvent(event);
@@ -635,9 +671,10 @@ void CChildView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const EditTarget target = TargetAt(m_impl->pointer, VERTEX_REACH);
-    if (target.kind == EditTarget::Kind::Vertex)
-        RunEdit([this, target] { return m_impl->editor.Delete(target); });
+    if (TargetAt(m_impl->pointer, VERTEX_REACH).kind != EditTarget::Kind::Vertex)
+        return;
+    // Looked up again in the edit's turn: a command waiting ahead of it may change the scene.
+    RunEdit([this] { return m_impl->editor.Delete(TargetAt(m_impl->pointer, VERTEX_REACH)); });
 }
 
 void CChildView::wheelEvent(QWheelEvent* event)
@@ -664,7 +701,7 @@ void CChildView::resizeEvent(QResizeEvent* event)
     // command as able as it was.
     const QSize before = event->oldSize();
     const RECT after{0, 0, width(), height()};
-    const std::optional<SceneBox> box = InputsBox();
+    const std::optional<SceneBox> box = InputsBox(GetScene());
     if (before.isValid() && box && !ShowsWhole(m_impl->transform, *box, after))
         m_impl->transform = Recentred(m_impl->transform, RECT{0, 0, before.width(), before.height()}, after);
     QWidget::resizeEvent(event);

@@ -56,6 +56,8 @@ public:
     bool IsPausing() const;
     // The step-through in progress, or null.
     const ClipStepThrough* ClipSteps() const;
+    // The scene on show, as the controller keeps it.
+    const Scene& GetScene() const;
     // What reproduces the scene: the seed of the random sequence, the scenes made since
     // it was seeded, and the animation steps since the last one was made.
     std::uint32_t Seed() const;
@@ -91,7 +93,8 @@ public:
     // Whether Undo or Redo would change the scene; they act only while stopped.
     bool CanUndo();
     bool CanRedo();
-    // The current frame, rendered now: the back buffer's pixels of the client area.
+    // The current frame, rendered now: the back buffer's pixels of the client area, as a
+    // picture of the scene, without the marks of a refused ring (the SVG has none either).
     QImage CurrentFrame();
 
     // How the scene shows in the view. A new scene (Reset Scene, the first Play, Draw
@@ -160,6 +163,9 @@ private:
     enum class EditWhen { Stopped, Always };
     void RunEdit(std::function<std::string()> edit, EditWhen when = EditWhen::Stopped);
     void UpdatePointer(QPointF at);
+    // Queues `input` to be handled after the reunion pause when it edits the scene and a
+    // pause holds; whether it did.
+    bool WaitsForPause(QMouseEvent* input);
     // Shows the scene through `transform` from the next frame on.
     void SetTransform(const ViewTransform& transform);
     void ZoomAbout(QPointF at, double factor);
@@ -172,8 +178,9 @@ private:
     // What a click at the view point would act on, within `reach` pixels.
     EditTarget TargetAt(QPointF viewPoint, double reach) const;
     // Renders the frame on show into the back buffer (covering the view first), the
-    // step-through's marks included.
-    QImage& RenderCurrentFrame();
+    // step-through's marks included, and the refused ring's unless left out.
+    enum class RefusalMarks { Drawn, Left };
+    QImage& RenderCurrentFrame(RefusalMarks marks = RefusalMarks::Drawn);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

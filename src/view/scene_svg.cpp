@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "scene/scene_state.h"
 #include "view/clip_step_overlay.h"
 #include "view/draw.h"
 #include "view/mix_pixel.h"
@@ -225,7 +224,7 @@ QPainterPath PathOf(const Paths& rings)
 
 }  // namespace
 
-QByteArray SceneToSvg(QSize size, const ClipStepThrough* steps, const ViewTransform& view)
+QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* steps, const ViewTransform& view)
 {
     const Path surface{
         {0, 0},
@@ -233,11 +232,9 @@ QByteArray SceneToSvg(QSize size, const ClipStepThrough* steps, const ViewTransf
         {static_cast<cInt>(size.width() * SUBPIXELS), static_cast<cInt>(size.height() * SUBPIXELS)},
         {0, static_cast<cInt>(size.height() * SUBPIXELS)}};
     std::vector<Region> regions{{{surface}, PixelOf(BACKGROUND_COLOR)}};
-    const std::size_t count =
-        std::min(steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE, g_sceneList.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const DrawPlacement at = PlacementOf(view, g_sceneList[i]->m_position);
-        PaintPolygon(regions, *g_sceneList[i], at.viewScale, at.offset, 0.0, 1.0, 1.0);
+    for (const auto& polygon : DrawnPolygons(scene, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE)) {
+        const DrawPlacement at = PlacementOf(view, polygon->m_position);
+        PaintPolygon(regions, *polygon, at.viewScale, at.offset, 0.0, 1.0, 1.0);
     }
 
     QByteArray bytes;

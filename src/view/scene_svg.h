@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include "control/clip_step_through.h"
+#include "control/scene.h"
 #include "control/view_transform.h"
 
 namespace clipora {
@@ -14,6 +15,7 @@ namespace clipora {
 // fills) each part of the plane is a path of its own in the colour it ends up with.
 // With `steps`, the two inputs and over them the current step's marks and labels, as
 // vector shapes and text.
-QByteArray SceneToSvg(QSize size, const ClipStepThrough* steps = nullptr, const ViewTransform& view = {});
+QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* steps = nullptr,
+                      const ViewTransform& view = {});
 
 }  // namespace clipora

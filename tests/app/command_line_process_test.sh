@@ -97,6 +97,13 @@ sed 's/\[50, 50\]/[50, "x"]/' "$work/square.json" >"$work/bad.json"
 check "a bad scene file" 1 1 'bad\.json: polygon 1, vertex 3: not a number$' "${without_display[@]}" \
   "$app" "$work/bad.json" --export "$work/f.png"
 [ ! -e "$work/f.png" ] || { echo "FAIL a bad scene file: a picture was written"; failures=$((failures + 1)); }
+# What cannot be read is named once, with the reason.
+mkfifo "$work/pipe.json"
+check "a named pipe as the scene file" 1 1 '^clipora: cannot open [^ ]*/pipe\.json: it is a named pipe, not a regular file$' \
+  "${without_display[@]}" "$app" "$work/pipe.json" --export "$work/p.png"
+check "a missing scene file" 1 1 '^clipora: cannot open [^ ]*/none\.json: No such file or directory$' \
+  "${without_display[@]}" "$app" "$work/none.json" --export "$work/p.png"
+[ ! -e "$work/p.png" ] || { echo "FAIL a scene file not read: a picture was written"; failures=$((failures + 1)); }
 sed 's/\[50, 50\]/[1e308, 50]/' "$work/square.json" >"$work/far.json"
 check "a vertex beyond the limit" 1 1 \
   'far\.json: polygon 1, vertex 3: coordinate 1e\+308 is beyond ±1e\+08, where the tolerance of 1e-05 cannot be resolved$' \

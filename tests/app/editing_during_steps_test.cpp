@@ -38,21 +38,18 @@ private slots:
                  QStringLiteral("Step Through Clipping refused, red polygon: not closed yet (double-click "
                                 "closes it)"));
         QVERIFY(view.IsDrawing());
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), std::size_t{2});
         // Drawing goes on where it was.
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 200));
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), std::size_t{3});
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), std::size_t{3});
     }
 
     void theStepThroughRefusesAShapeThatIsNotSimple()
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        DrawTwoSquares(*m_frame);
-        QTest::mouseMove(&view, QPoint(200, 100));
-        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
-        QTest::mouseMove(&view, QPoint(50, 150));
+        StartCrossingDrag(*m_frame);
         PressKey(*m_frame, Qt::Key_Right, Qt::ControlModifier);
         QCOMPARE(view.ClipSteps(), nullptr);
         QCOMPARE(m_frame->MessagePane()->text(),
@@ -128,7 +125,7 @@ private slots:
 
         edit(*m_frame);
         QCOMPARE(view.ClipSteps(), nullptr);
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), redVertices);
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), redVertices);
         QVERIFY(!view.IsPlaying());
         QVERIFY(!m_frame->StatePane()->text().startsWith(QStringLiteral("Step")));
         if (redVertices != 0 && QTest::currentDataTag() != QByteArray("undo"))
@@ -183,7 +180,7 @@ private slots:
         const QString line = m_frame->MessagePane()->text();
         PressKey(*m_frame, Qt::Key_Escape);
         QVERIFY(view.IsDrawing());
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), std::size_t{2});
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), std::size_t{2});
         QCOMPARE(m_frame->MessagePane()->text(), line);
         QVERIFY(!view.IsPlaying());
     }

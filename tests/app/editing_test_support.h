@@ -12,7 +12,6 @@
 #include "app/main_frame.h"
 #include "control/input_polygons.h"
 #include "control/own_frame.h"
-#include "scene/scene_state.h"
 #include "shell_test_support.h"
 
 namespace clipora {
@@ -20,7 +19,7 @@ namespace clipora {
 // Where the scene shows polygon i's vertices, rounded to pixels.
 inline std::vector<QPoint> ShownRing(std::size_t i)
 {
-    const Polygon_2D& polygon = *g_sceneList.at(i);
+    const Polygon_2D& polygon = TheScene().Input(i);
     std::vector<QPoint> points;
     for (const Vector_2D& p : RingPoints(polygon)) {
         const Vector_2D at = ToView({polygon.m_position, polygon.m_angle}, p);
@@ -59,6 +58,17 @@ inline void Drag(QWidget& view, QPoint from, QPoint to)
     QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
 }
 
+// The two squares drawn, then the red one's top right corner dragged to (50, 150) with the
+// button still held: its edges 2 and 4 cross there.
+inline void StartCrossingDrag(CMainFrame& frame)
+{
+    CChildView& view = *frame.View();
+    DrawTwoSquares(frame);
+    QTest::mouseMove(&view, QPoint(200, 100));
+    QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
+    QTest::mouseMove(&view, QPoint(50, 150));
+}
+
 // The frame the view shows, as its back buffer holds it.
 inline QImage ShownFrame(const CChildView& view)
 {
@@ -66,6 +76,17 @@ inline QImage ShownFrame(const CChildView& view)
     return view.BackBufferImage()
         .copy(QRect(QPoint(0, 0), (QSizeF(view.size()) * ratio).toSize()))
         .convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels of a frame in the orange that marks a refused ring's edges.
+inline int RefusalMarkPixels(const QImage& frame)
+{
+    const QImage pixels = frame.convertToFormat(QImage::Format_RGB32);
+    int orange = 0;
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            orange += pixels.pixel(x, y) == qRgb(255, 140, 0) ? 1 : 0;
+    return orange;
 }
 
 // An SVG file drawn by Qt's renderer onto black, at `size`.

@@ -15,8 +15,6 @@ class ExplanationPanelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ClearScene(); }
-
     void theTwoSquaresStepsReadAsTheirCrossingsAndChains()
     {
         ClipStepThrough steps;
@@ -125,7 +123,7 @@ private slots:
         PressKey(f, Qt::Key_Right, Qt::ControlModifier);
         PressKey(f, Qt::Key_Return);  // leaves and clips
         QVERIFY(f.View()->ClipSteps() == nullptr);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
         QVERIFY(f.StatePane()->text().startsWith(QStringLiteral("Clipped: ")));
         QVERIFY(f.FiguresPane()->text().contains(QStringLiteral("matches the reference")));
 

@@ -124,11 +124,12 @@ private slots:
         PressKey(*m_frame, Qt::Key_Space);
         QVERIFY2(before.AllReleased(), "Space did not reset the scene");
         PressKey(*m_frame, Qt::Key_Return);
-        QVERIFY2(g_sceneList.size() > 2, "Enter did not clip");
-        QVERIFY(g_pDriftMagenta != nullptr);
-        const Vector_2D piece = g_pDriftMagenta->m_position;
+        QVERIFY2(TheScene().Stage() == SceneStage::Clipped, "Enter did not clip");
+        QVERIFY(TheScene().outcome.has_value());
+        const Vector_2D piece = TheScene().outcome->magenta->m_position;
         PressKey(*m_frame, Qt::Key_Right);
-        QVERIFY2(Distance(g_pDriftMagenta->m_position, piece) > 1.0, "Right did not step the scene");
+        QVERIFY2(Distance(TheScene().outcome->magenta->m_position, piece) > 1.0,
+                 "Right did not step the scene");
         PressKey(*m_frame, Qt::Key_F1);
         QVERIFY2(view.HelpDialog()->isVisible(), "F1 did not show the help");
         QVERIFY2(focused, "the view did not get the focus back");

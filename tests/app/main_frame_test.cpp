@@ -144,6 +144,33 @@ private slots:
         QCOMPARE(helpRows, list.rowCount());
     }
 
+    // As keyboards type them: Shift picks a symbol and then counts for nothing, but a
+    // letter or a named key with Shift is another key.
+    void keysTypedWithShiftAreTheTableKeysTheyType_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("table");
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Shift+= types Ctrl++") << int(Qt::Key_Plus) << ctrlShift << true;
+        QTest::newRow("Ctrl+0 with a shifted digit") << int(Qt::Key_0) << ctrlShift << true;
+        QTest::newRow("Ctrl+Shift+S is Save As") << int(Qt::Key_S) << ctrlShift << true;
+        QTest::newRow("Ctrl+Shift+Right plays the steps") << int(Qt::Key_Right) << ctrlShift << true;
+        QTest::newRow("Ctrl+Shift+P is none") << int(Qt::Key_P) << ctrlShift << false;
+        QTest::newRow("Ctrl+Shift+Home is none") << int(Qt::Key_Home) << ctrlShift << false;
+        QTest::newRow("Shift+Space is none") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Shift+) is none") << int(Qt::Key_ParenRight) << ctrlShift << false;
+    }
+
+    void keysTypedWithShiftAreTheTableKeysTheyType()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, table);
+        const QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(IsAcceleratorKey(press), table);
+    }
+
     void toolbarButtonsHaveTheirOwnLabels()
     {
         m_frame = ShowFrame();
@@ -182,12 +209,12 @@ private slots:
         m_frame = ShowFrame();
         QAction* play = m_frame->Action(CommandId::Play);
         QToolButton* button = ToolButtonOf(*m_frame, CommandId::Play);
-        QVERIFY(g_sceneList.empty());
+        QVERIFY(TheScene().Empty());
         QVERIFY(play->isChecked());
         QVERIFY(button->isChecked());
 
         PressKey(*m_frame, Qt::Key_P, Qt::ControlModifier);  // builds the scene, keeps playing
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QVERIFY(m_frame->View()->IsPlaying());
         QVERIFY(play->isChecked());
 
@@ -475,7 +502,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("squares.json"));
         QCOMPARE(m_frame->Files().SaveAs(path), std::string());
         Drag(*m_frame->View(), QPoint(200, 100), QPoint(220, 80));
-        const std::optional<SceneDescription> edited = DescribeScene();
+        const std::optional<SceneDescription> edited = DescribeScene(TheScene());
         QString asked;
         AnswerNextDialog<QMessageBox>([&asked, answer](QMessageBox& box) {
             asked = box.text();
@@ -487,7 +514,7 @@ private slots:
             m_frame->close();
         QCOMPARE(asked, QStringLiteral("The scene has edits that are not saved."));
         QCOMPARE(m_frame->isVisible(), !closes);
-        QCOMPARE(*DescribeScene() == *edited, true);
+        QCOMPARE(*DescribeScene(TheScene()) == *edited, true);
         const SceneReading kept = ReadSceneFile(path);
         QVERIFY(kept.scene);
         QCOMPARE(*kept.scene == *edited, answer == int(QMessageBox::Save));

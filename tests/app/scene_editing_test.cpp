@@ -86,6 +86,14 @@ void TakeBackTheKeyboard(QWidget& window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+// Next Scene on a clipped scene until a reunion pause holds it; whether one does.
+bool StepToAReunionPause(CMainFrame& frame)
+{
+    for (int i = 0; i < 500 && !frame.View()->IsPausing(); ++i)
+        PressKey(frame, Qt::Key_Right);
+    return frame.View()->IsPausing();
+}
+
 QString Shown(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
 }  // namespace
@@ -139,31 +147,28 @@ private slots:
         QCOMPARE(ShownRing(1), (std::vector<QPoint>{{150, 150}, {250, 150}, {150, 250}, {150, 200}}));
 
         PressKey(*m_frame, Qt::Key_Return);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
     }
 
     void aSelfCrossingEditIsRefusedAndTheLastGoodShapeKept()
     {
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
-        DrawTwoSquares(*m_frame);
 
         // Halfway the drag crosses: the polygon shows dashed and the status bar says why.
-        QTest::mouseMove(&view, QPoint(200, 100));
-        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
-        QTest::mouseMove(&view, QPoint(50, 150));
+        StartCrossingDrag(*m_frame);
         QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("red polygon: edges 2 and 4 cross or touch"));
-        QCOMPARE(g_sceneList[0]->m_lineStyle, PS_DASH);
+        QCOMPARE(TheScene().inputs[0]->m_lineStyle, PS_DASH);
         QCOMPARE(view.cursor().shape(), Qt::ClosedHandCursor);
         PressKey(*m_frame, Qt::Key_Return);  // Start Clipping refuses the shape on screen
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(50, 150));
 
         QCOMPARE(m_frame->MessagePane()->text(),
                  QStringLiteral(
                      "Move refused, red polygon: edges 2 and 4 cross or touch: the last good shape is kept"));
         QCOMPARE(ShownRing(0), RED);
-        QCOMPARE(g_sceneList[0]->m_lineStyle, PS_SOLID);
+        QCOMPARE(TheScene().inputs[0]->m_lineStyle, PS_SOLID);
 
         // A double-click on a vertex (its presses grab and let go of it) adds nothing.
         QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
@@ -182,14 +187,7 @@ private slots:
         m_frame->Action(CommandId::ViewStatusBar)->trigger();
         m_frame->Action(CommandId::ViewExplanation)->trigger();
         QVERIFY(m_frame->statusBar()->isHidden());
-        const auto marked = [&view] {
-            const QImage frame = ShownFrame(view);
-            int orange = 0;
-            for (int y = 0; y < frame.height(); ++y)
-                for (int x = 0; x < frame.width(); ++x)
-                    orange += frame.pixel(x, y) == qRgb(255, 140, 0) ? 1 : 0;
-            return orange;
-        };
+        const auto marked = [&view] { return RefusalMarkPixels(ShownFrame(view)); };
         PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
         for (const QPoint at : {QPoint(100, 100), QPoint(200, 200), QPoint(200, 100), QPoint(100, 200)})
             QTest::mouseClick(&view, Qt::LeftButton, {}, at);
@@ -215,19 +213,74 @@ private slots:
         QVERIFY(!m_frame->Explanation()->NoticeText().contains(QStringLiteral("cross")));
     }
 
+    // The marks are for the user looking at the window: an exported picture is of the
+    // scene alone, in pixels as in SVG, and the window keeps its marks.
+    void exportedPicturesLeaveARefusalsMarksOut()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        m_frame->View()->PasteText(QStringLiteral("POLYGON((100 100, 200 200, 200 100, 100 200, 100 100))"));
+        QVERIFY(RefusalMarkPixels(ShownFrame(view)) > 400);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("frame.png"));
+        QCOMPARE(m_frame->Files().Export(png), std::string());
+        const QImage written(png);
+        QCOMPARE(written.size(), ShownFrame(view).size());
+        QCOMPARE(RefusalMarkPixels(written), 0);
+        QVERIFY(RefusalMarkPixels(ShownFrame(view)) > 400);
+    }
+
+    // A drag that crosses its polygon's edges and a command that refuses the shape on
+    // show: the edges it names are marked, as the release marks them, until the drag moves.
+    void aCommandRefusingADragInProgressMarksItsEdges_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << "Start Clipping";
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier)
+                                    << "Step Through Clipping";
+    }
+
+    void aCommandRefusingADragInProgressMarksItsEdges()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, command);
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        StartCrossingDrag(*m_frame);
+        QCOMPARE(RefusalMarkPixels(ShownFrame(view)), 0);
+
+        PressKey(*m_frame, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_frame->MessagePane()->text(),
+                 command + QStringLiteral(" refused, red polygon: edges 2 and 4 cross or touch"));
+        QVERIFY(view.ClipSteps() == nullptr);
+        QVERIFY2(RefusalMarkPixels(ShownFrame(view)) > 400,
+                 qPrintable(QString::number(RefusalMarkPixels(ShownFrame(view)))));
+        // Edge 4, from (100, 200) up to (100, 100), near its top, clear of the labels.
+        QCOMPARE(QColor(ShownFrame(view).pixel(QPoint(100, 120) * view.devicePixelRatioF())),
+                 QColor(255, 140, 0));
+
+        QTest::mouseMove(&view, QPoint(230, 70));
+        QCOMPARE(RefusalMarkPixels(ShownFrame(view)), 0);
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(230, 70));
+    }
+
     void startClippingRefusesAPolygonStillBeingDrawn()
     {
         m_frame = ShowFrame();
         StartRedPolygon(*m_frame);
-        QCOMPARE(g_sceneList[0]->m_lineStyle, PS_DASH);
+        QCOMPARE(TheScene().inputs[0]->m_lineStyle, PS_DASH);
         PressKey(*m_frame, Qt::Key_Return);
         QCOMPARE(
             m_frame->MessagePane()->text(),
             QStringLiteral("Start Clipping refused, red polygon: not closed yet (double-click closes it)"));
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         // Undo takes back the last click.
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), std::size_t{1});
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), std::size_t{1});
     }
 
     void ctrlVPastesAWktPolygonOnlyWhileDrawing()
@@ -264,7 +317,7 @@ private slots:
         PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
         clipboard->setText(QStringLiteral("POLYGON((100 100, 300 100, 300 250, 100 250, 100 100))"));
         PressKey(*m_frame, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), std::size_t{4});
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), std::size_t{4});
         clipboard->setText(QStringLiteral(
             "POLYGON((-1e155 -1e155, 1e155 -1e155, 1e155 1e155, -1e155 1e155, -1e155 -1e155))"));
         PressKey(*m_frame, Qt::Key_V, Qt::ControlModifier);
@@ -274,7 +327,7 @@ private slots:
                                     "±1e+08, where the tolerance of 1e-05 cannot be resolved.")),
                  qPrintable(refusal));
         QVERIFY(m_frame->View()->IsDrawing());
-        QVERIFY(g_sceneList[1]->m_vertices.empty());
+        QVERIFY(TheScene().inputs[1]->m_vertices.empty());
         PressKey(*m_frame, Qt::Key_Return);
         QCOMPARE(
             m_frame->MessagePane()->text(),
@@ -287,14 +340,14 @@ private slots:
         CChildView& view = *m_frame->View();
         DrawTwoSquares(*m_frame);
         Drag(view, QPoint(200, 100), QPoint(220, 80));
-        const double angle = g_sceneList[0]->m_angle;
+        const double angle = TheScene().inputs[0]->m_angle;
         PressKey(*m_frame, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(view.IsPlaying());
-        QTRY_VERIFY(g_sceneList[0]->m_angle != angle);
+        QTRY_VERIFY(TheScene().inputs[0]->m_angle != angle);
         // While playing a press edits nothing.
-        const std::size_t vertices = g_sceneList[0]->m_vertices.size();
+        const std::size_t vertices = TheScene().inputs[0]->m_vertices.size();
         QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(150, 100));
-        QCOMPARE(g_sceneList[0]->m_vertices.size(), vertices);
+        QCOMPARE(TheScene().inputs[0]->m_vertices.size(), vertices);
     }
 
     void savedSceneOpensIdentically()
@@ -302,25 +355,25 @@ private slots:
         m_frame = ShowFrame();
         BuildStoppedScene(*m_frame);
         PressKey(*m_frame, Qt::Key_Right);
-        const std::optional<SceneDescription> before = DescribeScene();
+        const std::optional<SceneDescription> before = DescribeScene(TheScene());
         QVERIFY(before);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("scene.json"));
         QCOMPARE(m_frame->Files().SaveAs(path), std::string());
         PressKey(*m_frame, Qt::Key_Space);
-        QVERIFY(!(*DescribeScene() == *before));
+        QVERIFY(!(*DescribeScene(TheScene()) == *before));
         QCOMPARE(m_frame->Files().Open(path), std::string());
-        QVERIFY(*DescribeScene() == *before);
+        QVERIFY(*DescribeScene(TheScene()) == *before);
     }
 
     void aClippedSceneIsSavedWithTheSpinsItHadBeforeTheClipping()
     {
         m_frame = ShowFrame();
         BuildStoppedScene(*m_frame);
-        const double spin = g_sceneList[0]->m_angularVelocity;
+        const double spin = TheScene().inputs[0]->m_angularVelocity;
         QVERIFY(spin != 0.0);
         PressKey(*m_frame, Qt::Key_Return);
-        QCOMPARE(g_sceneList[0]->m_angularVelocity, 0.0);
+        QCOMPARE(TheScene().inputs[0]->m_angularVelocity, 0.0);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("clipped.json"));
         QCOMPARE(m_frame->Files().SaveAs(path), std::string());
@@ -396,14 +449,14 @@ private slots:
         BuildStoppedScene(*m_frame);
         PressKey(*m_frame, Qt::Key_Right);
         const SceneSnapshot before = TakeSnapshot();
-        const std::optional<SceneDescription> described = DescribeScene();
+        const std::optional<SceneDescription> described = DescribeScene(TheScene());
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.json"));
         std::string error;
         QVERIFY(SaveAtomically(path, text, error));
         QCOMPARE(QString::fromStdString(m_frame->Files().Open(path)), message);
         QCOMPARE(TakeSnapshot(), before);
-        QVERIFY(*DescribeScene() == *described);
+        QVERIFY(*DescribeScene(TheScene()) == *described);
     }
 
     void aPipeOrADeviceIsRefusedAndTheSceneStays_data()
@@ -427,7 +480,7 @@ private slots:
         const SceneSnapshot before = TakeSnapshot();
         const std::string problem = m_frame->Files().Open(path);
         const std::string kind = pipe ? "a named pipe" : "a character device";
-        QCOMPARE(problem, "cannot read " + path.toStdString() + ": it is " + kind + ", not a regular file");
+        QCOMPARE(problem, "it is " + kind + ", not a regular file");
         QCOMPARE(TakeSnapshot(), before);
 
         // The command line's scene file and the headless export are read the same way.
@@ -514,7 +567,7 @@ private slots:
         QCOMPARE(window.title(), QStringLiteral("squares.json* \u2014 Clipora"));
         PressKey(*m_frame, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(window.title(), QStringLiteral("squares.json \u2014 Clipora"));
-        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene());
+        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene(TheScene()));
 
         // Ctrl+Shift+S always asks.
         const QString other = dir.filePath(QStringLiteral("other.json"));
@@ -530,7 +583,7 @@ private slots:
         ChooseInNextFileDialog(path);
         PressKey(*m_frame, Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(window.title(), QStringLiteral("squares.json \u2014 Clipora"));
-        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene());
+        QVERIFY(*ReadSceneFile(path).scene == *DescribeScene(TheScene()));
     }
 
     void recentScenesListsTheLastFilesAndOpensThem()
@@ -580,7 +633,7 @@ private slots:
             PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
         else
             QCOMPARE(m_frame->Files().Open(file), std::string());
-        const std::optional<SceneDescription> replacing = DescribeScene();
+        const std::optional<SceneDescription> replacing = DescribeScene(TheScene());
         QVERIFY(replacing);
         QVERIFY(ShownRing(0) != RED);
 
@@ -589,7 +642,7 @@ private slots:
         QCOMPARE(ShownRing(1), BLUE);
         QVERIFY(!m_frame->View()->IsDrawing());
         PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY(*DescribeScene() == *replacing);
+        QVERIFY(*DescribeScene(TheScene()) == *replacing);
     }
 
     void startClippingDuringASimpleDragKeepsTheShapeAndClipsIt()
@@ -601,13 +654,13 @@ private slots:
         QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(200, 100));
         QTest::mouseMove(&view, QPoint(230, 70));
         PressKey(*m_frame, Qt::Key_Return);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
         QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(230, 70));
-        QCOMPARE(g_sceneList.size(), std::size_t{6});  // the release has nothing left to do
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);  // the release has nothing left to do
         QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {230, 70}, {200, 200}, {100, 200}}));
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);  // the move is in the history
         QCOMPARE(ShownRing(0), RED);
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
     }
 
     void saveRefusesAPolygonBeingDrawn()
@@ -652,7 +705,7 @@ private slots:
         QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Clipped: 1 piece"));
         QVERIFY(!m_frame->FiguresPane()->isHidden());
         Drag(*m_frame->View(), QPoint(200, 100), QPoint(220, 80));
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QCOMPARE(m_frame->StatePane()->text(), QStringLiteral("Stopped"));
         QVERIFY(m_frame->FiguresPane()->isHidden());
     }
@@ -665,26 +718,66 @@ private slots:
         CChildView& view = *m_frame->View();
         DrawTwoSquares(*m_frame);
         PressKey(*m_frame, Qt::Key_Return);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
-        for (int i = 0; i < 500 && !view.IsPausing(); ++i)
-            PressKey(*m_frame, Qt::Key_Right);
-        QVERIFY(view.IsPausing());
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
+        QVERIFY(StepToAReunionPause(*m_frame));
 
         Drag(view, QPoint(200, 100), QPoint(220, 80));
         PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(g_sceneList.size(), std::size_t{6});  // nothing yet
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);  // nothing yet
         QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 5000);
         // Then in the order given: the move, and its undo.
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QCOMPARE(ShownRing(0), RED);
         PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {220, 80}, {200, 200}, {100, 200}}));
     }
 
+    // Clicks given right after Draw Polygons, while the pause still holds it back, wait
+    // with it and draw once it has run.
+    void aDrawingClickedDuringAReunionPauseIsDrawnAfterIt()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_Return);
+        QVERIFY(StepToAReunionPause(*m_frame));
+
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(100, 100));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(300, 100));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(200, 250));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(201, 250));  // the double-click's second press
+        QTest::mouseDClick(&view, Qt::LeftButton, {}, QPoint(201, 250));
+        QVERIFY(view.IsPausing());
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);  // nothing yet
+
+        QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 5000);
+        QVERIFY(view.IsDrawing());
+        QVERIFY(!TheScene().Empty());
+        QCOMPARE(ShownRing(0), (std::vector<QPoint>{{100, 100}, {300, 100}, {200, 250}}));
+    }
+
+    // Delete acts on the vertex under the pointer when its turn comes, not on one that a
+    // command waiting ahead of it has taken away.
+    void deleteDuringAReunionPauseActsOnTheSceneOfItsTurn()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        DrawTwoSquares(*m_frame);
+        PressKey(*m_frame, Qt::Key_Return);
+        QTest::mouseMove(&view, QPoint(200, 100));
+        QVERIFY(StepToAReunionPause(*m_frame));
+
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(&view, Qt::Key_Delete);
+        QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 5000);
+        QVERIFY(view.IsDrawing());
+        QVERIFY(TheScene().Empty() || ShownRing(0).empty());
+    }
+
     void headlessExportDrawsWhatTheViewShows()
     {
         // A bare view of the picture's size, seeded as the command line seeds.
-        ClearScene();
         auto view = std::make_unique<CChildView>(TEST_SEED);
         view->resize(640, 480);
         view->show();

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <string>
 
@@ -117,15 +119,16 @@ TEST(SceneJson, BadFilesAreRefusedWithTheirMessages)
     }
 }
 
-TEST(SceneJson, AMissingFileIsRefusedWithItsName)
+// The reason alone: whoever reports it names the file.
+TEST(SceneJson, AMissingFileIsRefusedWithTheReason)
 {
     const SceneReading read = ReadSceneFile(QStringLiteral("/nonexistent/scene.json"));
     EXPECT_FALSE(read.scene);
-    EXPECT_EQ(read.problem.rfind("cannot read /nonexistent/scene.json: ", 0), 0u) << read.problem;
+    EXPECT_EQ(read.problem, std::strerror(ENOENT));
 }
 
 // What is not a regular file is refused by its kind, before a byte of it is read.
-TEST(SceneJson, WhatIsNotARegularFileIsRefusedWithItsNameAndKind)
+TEST(SceneJson, WhatIsNotARegularFileIsRefusedByItsKind)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -162,7 +165,7 @@ TEST(SceneJson, WhatIsNotARegularFileIsRefusedWithItsNameAndKind)
         }
         const SceneReading read = reading.get();
         EXPECT_FALSE(read.scene) << refused.path.toStdString();
-        EXPECT_EQ(read.problem, "cannot read " + refused.path.toStdString() + ": " + refused.reason);
+        EXPECT_EQ(read.problem, refused.reason);
     }
 }
 

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/main_frame.h"
-#include "scene/scene_state.h"
 #include "view/child_view.h"
 
 namespace clipora {
@@ -84,7 +83,7 @@ struct SceneSnapshot {
     bool playing = false;
     // Addresses come back after a release, so a new scene is told by its old
     // polygons having gone.
-    std::vector<std::weak_ptr<Polygon_2D>> held;
+    std::vector<std::weak_ptr<const Polygon_2D>> held;
 
     bool operator==(const SceneSnapshot& other) const
     {
@@ -102,10 +101,15 @@ struct SceneSnapshot {
     }
 };
 
+// The scene of the window made last.
+inline const Scene& TheScene() { return g_pView->GetScene(); }
+
 inline SceneSnapshot TakeSnapshot()
 {
     SceneSnapshot snapshot;
-    for (const auto& polygon : g_sceneList) {
+    if (g_pView == nullptr)
+        return snapshot;
+    for (const auto& polygon : DrawingOrder(TheScene())) {
         snapshot.polygons.push_back(polygon.get());
         snapshot.angles.push_back(polygon->m_angle);
         snapshot.held.push_back(polygon);

@@ -16,7 +16,6 @@
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 #include "view/step_colors.h"
 
 namespace clipora {
@@ -47,10 +46,8 @@ std::vector<Mark> CrossingMarks(int& step)
     controller.StepClipForward();
     const ClipStepThrough* steps = controller.ClipSteps();
     std::vector<Mark> marks;
-    if (steps == nullptr) {
-        ClearScene();
+    if (steps == nullptr)
         return marks;
-    }
     std::size_t last = 0;
     for (std::size_t i = 0; i < steps->steps.size(); ++i) {
         if (steps->steps[i].phase == StepPhase::Crossings)
@@ -70,7 +67,6 @@ std::vector<Mark> CrossingMarks(int& step)
                                                                : TOUCH_MARK_COLOR;
         marks.push_back({QPoint(static_cast<int>(c.point.m_x), static_cast<int>(c.point.m_y)), color});
     }
-    ClearScene();
     return marks;
 }
 

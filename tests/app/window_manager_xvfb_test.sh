@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Clipora under a window manager on a virtual X server: it opens maximised, un-maximises
-# to three quarters of the screen with its title bar on the screen, and the help dialog
-# keeps one place between showings.
+# to three quarters of the screen with its title bar on the screen, the help dialog
+# keeps one place between showings, and Alt+F4 asks before it loses a drawing.
 # Usage: window_manager_xvfb_test.sh <clipora binary> <window manager> <folder for screenshots>
 set -euo pipefail
 
@@ -163,4 +163,27 @@ moved=$(ms_since "$asked")
 still_in_pause || fail "the help moved only after the pause (${moved} ms after F1)"
 shot pause-help-moved
 echo "ok: during the pause the help shows after ${shown} ms and is dragged to ${x},${y} within ${moved} ms of F1"
+
+# Alt+F4 goes through the manager; with a drawing not saved the window asks first, and
+# Cancel keeps it and the drawing.
+hide_help
+wait_until "the pause to end" state_is pausing 0
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+d
+sync_input
+IFS='x+' read -r _ _ view_x view_y <<<"$(state_of viewplace)"
+square $((view_x + 100)) $((view_y + 100)) 100
+square $((view_x + 150)) $((view_y + 150)) 100
+titled() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
+wait_until "the title to mark the unsaved drawing" titled 'Clipora*'
+xdotool key alt+F4
+wait_until "Alt+F4 to ask about the unsaved drawing" menu_open
+shot close-asks
+kill -0 "$app_pid" || fail "Alt+F4 closed the window with the drawing unsaved"
+xdotool key Escape
+wait_until "Cancel to close the question" menu_closed
+sync_input
+kill -0 "$app_pid" || fail "Cancel closed the window"
+titled 'Clipora*' || fail "after Cancel the window is titled $(xdotool getwindowname "$window")"
+echo "ok: Alt+F4 with a drawing unsaved asks first, and Cancel keeps the window"
 echo "PASS"

@@ -3,10 +3,10 @@
 # has the given size in logical pixels at that factor: maximised and un-maximised, with
 # the explanation panel docked on the left as kept from an earlier run, the window's frame
 # lies in the work area, the status bar is on the screen, and the polygons lie wholly in
-# the view. The polygons are drawn at a fixed size in logical pixels: a screen too small
-# for them to fit checks the window only ("window" as the last argument).
+# the view. A new random scene is made for a view of ordinary size: in a smaller one (a
+# small screen at scale 2) it is fitted to the view rather than cut off.
 # Usage: window_scaling_xvfb_test.sh <clipora binary> <window manager> <folder for screenshots>
-#        <scale> <logical WxH> [window]
+#        <scale> <logical WxH>
 set -euo pipefail
 
 app=$1
@@ -15,7 +15,6 @@ shots=$3
 scale=$4
 width=$(awk -v s="$scale" -v w="${5%x*}" 'BEGIN { printf "%d", w * s }')
 height=$(awk -v s="$scale" -v h="${5#*x}" 'BEGIN { printf "%d", h * s }')
-polygons=$([ "${6:-}" = window ] && echo no || echo yes)
 source "$(dirname "$0")/xvfb_support.sh"
 
 # The panel's place as an earlier run left it, in the test's own settings.
@@ -102,7 +101,6 @@ count_polygon_pixels() {
 }
 
 check_polygons_in_view() {
-  [ "$polygons" = yes ] || return 0
   count_polygon_pixels "$1"
   [ "$inside" -gt 20000 ] || fail "$1: only $inside pixels of polygons in the view"
   [ "$rim" -eq 0 ] || fail "$1: $rim pixels of polygons on the rim of the view: the polygons are cut"

@@ -123,7 +123,10 @@ constexpr double ORIGIN_REACH = 3.0 * TOLERANCE_2D;
 
 // What is wrong with the origins of a result's edges, or nothing: each must name an input
 // edge that holds the result edge, both its ends within ORIGIN_REACH of that edge, or of
-// the given edges the cleaning merged with it, in the frame the overlay worked in.
+// the given edges the cleaning merged with it, in the frame the overlay worked in. Where
+// an input's parts along each other were drawn as one, an edge may run on from one given
+// ring along another's: then both its ends lie on the line of the edge it names, and
+// along that input.
 ::testing::AssertionResult OriginsHold(const OverlayResult& result, const PolygonSet& a, const PolygonSet& b,
                                        int frameExponent)
 {
@@ -143,7 +146,32 @@ constexpr double ORIGIN_REACH = 3.0 * TOLERANCE_2D;
             }
             return false;
         };
-        return near(p) && near(q);
+        if (near(p) && near(q))
+            return true;
+        // On the line of a named edge, and along the input's boundary.
+        const auto onLine = [&](const Vector_2D& point) {
+            for (std::size_t k = 0; k < origin.count; ++k) {
+                const Vector_2D& from = given[(origin.edge + k) % given.size()];
+                const Vector_2D& to = given[(origin.edge + k + 1) % given.size()];
+                if (std::fabs(Cross(to - from, point - from)) < ORIGIN_REACH * Distance(from, to))
+                    return true;
+            }
+            return false;
+        };
+        const auto alongInput = [&](const Vector_2D& point) {
+            const auto along = [&](const Ring& ring) {
+                const Ring scaled = ScaledRing(ring, frameExponent);
+                for (std::size_t k = 0; k < scaled.size(); ++k)
+                    if (DistanceToSegment(point, scaled[k], scaled[(k + 1) % scaled.size()]) < ORIGIN_REACH)
+                        return true;
+                return false;
+            };
+            const PolygonSet& input = origin.input == Input::A ? a : b;
+            return std::any_of(input.begin(), input.end(), [&](const Polygon& other) {
+                return along(other.outer) || std::any_of(other.holes.begin(), other.holes.end(), along);
+            });
+        };
+        return onLine(p) && onLine(q) && alongInput(p) && alongInput(q);
     };
     const auto check = [&](const Ring& ring, const std::vector<EdgeOrigin>& origins,
                            const std::string& where) -> ::testing::AssertionResult {

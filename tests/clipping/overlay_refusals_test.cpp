@@ -40,5 +40,48 @@ TEST(Overlay, RefusesACoordinateBeyondTheLimitNamingTheInputAndTheRing)
     }
 }
 
+Ring Box(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
+
+struct Refusal {
+    const char* name;
+    PolygonSet set;
+    const char* words;
+};
+
+// What no cleaning at the tolerance mends is refused in the words of the validity check,
+// whichever operation and order: the cleaning may neither cut rings where they cross nor
+// drop a region wider than the tolerance.
+TEST(Overlay, RefusesWhatStaysInvalidOnceCleaned)
+{
+    const PolygonSet square{{Box(100, 100, 300, 250), {}}};
+    const Refusal refusals[] = {
+        {"bow-tie",
+         {{{{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {}}},
+         "polygon 1, outer ring: edges 1 and 3 cross or touch"},
+        {"hole outside its outer ring",
+         {{Box(0, 0, 10, 10), {Box(20, 20, 30, 30)}}},
+         "polygon 1, hole 1: not inside its outer ring"},
+        {"hole crossing its outer ring",
+         {{Box(0, 0, 10, 10), {Box(5, 5, 15, 8)}}},
+         "polygon 1, outer ring: edge 2 crosses polygon 1, hole 1, edge 1"},
+        {"holes inside one another",
+         {{Box(0, 0, 10, 10), {Box(1, 1, 6, 6), Box(2, 2, 4, 4)}}},
+         "polygon 1: holes 1 and 2 overlap"},
+        {"part inside the other",
+         {{Box(0, 0, 10, 10), {}}, {Box(2, 2, 4, 4), {}}},
+         "polygons 1 and 2 overlap"},
+        {"parts crossing",
+         {{Box(0, 0, 2, 2), {}}, {Box(1, 1, 3, 3), {}}},
+         "polygon 1, outer ring: edge 2 crosses polygon 2, outer ring, edge 1"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        for (const Operation operation : OPERATIONS) {
+            EXPECT_EQ(RefusalOf(refusal.set, square, operation), std::string("a: ") + refusal.words);
+            EXPECT_EQ(RefusalOf(square, refusal.set, operation), std::string("b: ") + refusal.words);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace clipora

@@ -83,30 +83,30 @@ TEST(ClipFigures, AFigureThatIsNotFiniteIsShownInWordsAndNeverMatches)
 
 TEST(SceneStateText, NamesEachStateOfTheScene)
 {
-    EXPECT_EQ(SceneStateText(0, 1, 0), "No scene");
-    EXPECT_EQ(SceneStateText(2, 1, 0), "Spinning");
-    EXPECT_EQ(SceneStateText(2, 0, 0), "Stopped");
-    EXPECT_EQ(SceneStateText(6, 1, 0), "Clipped: no piece");
-    EXPECT_EQ(SceneStateText(6, 0, 1), "Clipped: 1 piece");
-    EXPECT_EQ(SceneStateText(6, 1, 3), "Clipped: 3 pieces");
+    EXPECT_EQ(SceneStateText(SceneStage::Empty, 1, 0), "No scene");
+    EXPECT_EQ(SceneStateText(SceneStage::Inputs, 1, 0), "Spinning");
+    EXPECT_EQ(SceneStateText(SceneStage::Inputs, 0, 0), "Stopped");
+    EXPECT_EQ(SceneStateText(SceneStage::Clipped, 1, 0), "Clipped: no piece");
+    EXPECT_EQ(SceneStateText(SceneStage::Clipped, 0, 1), "Clipped: 1 piece");
+    EXPECT_EQ(SceneStateText(SceneStage::Clipped, 1, 3), "Clipped: 3 pieces");
 }
 
 using ClippedSceneFigures = SceneControllerTest;
 
 TEST_F(ClippedSceneFigures, OnlyAClippedSceneHasFiguresAndASeededOneMatchesTheReference)
 {
-    EXPECT_FALSE(MeasureClippedScene());
+    EXPECT_FALSE(TheScene().outcome);
     EnterTwoPolygons(0);
     for (int i = 0; i < 17; ++i)
         controller.AnimationStep();
-    EXPECT_FALSE(MeasureClippedScene());
+    EXPECT_FALSE(TheScene().outcome);
     controller.StartClipping();
-    const std::optional<ClipFigures> figures = MeasureClippedScene();
-    ASSERT_TRUE(figures);
-    EXPECT_GT(figures->pieces, 0u);
-    EXPECT_GT(figures->intersectionArea, 0.0);
-    EXPECT_LE(figures->intersectionArea, std::min(figures->areaA, figures->areaB));
-    EXPECT_TRUE(figures->MatchesReference()) << FiguresText(*figures);
+    ASSERT_TRUE(TheScene().outcome);
+    const ClipFigures& figures = TheScene().outcome->figures;
+    EXPECT_GT(figures.pieces, 0u);
+    EXPECT_GT(figures.intersectionArea, 0.0);
+    EXPECT_LE(figures.intersectionArea, std::min(figures.areaA, figures.areaB));
+    EXPECT_TRUE(figures.MatchesReference()) << FiguresText(figures);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "clip_test_rings.h"
 
@@ -110,10 +111,10 @@ TEST_F(ClipPolygonsTest, OverlappingSquaresGiveTheListedRings)
     EXPECT_TRUE(result->m_children.empty());
     EXPECT_EQ(result->m_lineColor, COLOR_MAGENTA);
 
-    ASSERT_EQ(g_sceneList.size(), 3u);
-    EXPECT_EQ(g_sceneList[0], result);
-    const Polygon_2D& magenta = *g_sceneList[1];
-    EXPECT_EQ(g_pDriftMagenta, &magenta);
+    ASSERT_NE(m_clipped.magenta, nullptr);
+    ASSERT_NE(m_clipped.cyan, nullptr);
+    EXPECT_EQ(m_clipped.result, result);
+    const Polygon_2D& magenta = *m_clipped.magenta;
     EXPECT_TRUE(magenta.m_vertices.empty());
     ASSERT_EQ(magenta.m_children.size(), 1u);
     EXPECT_TRUE(SameRing(magenta.m_children[0]->m_vertices, {{10, 5}, {10, 10}, {5, 10}}));
@@ -122,8 +123,7 @@ TEST_F(ClipPolygonsTest, OverlappingSquaresGiveTheListedRings)
     EXPECT_DOUBLE_EQ(magenta.m_velocity.m_x, -100.0 / 30.0);
     EXPECT_DOUBLE_EQ(magenta.m_velocity.m_y, 100.0 / 30.0);
 
-    const Polygon_2D& cyan = *g_sceneList[2];
-    EXPECT_EQ(g_pDriftCyan, &cyan);
+    const Polygon_2D& cyan = *m_clipped.cyan;
     // b's chain runs across b's first point: one chain.
     ASSERT_EQ(cyan.m_children.size(), 1u);
     EXPECT_TRUE(SameRing(cyan.m_children[0]->m_vertices, {{5, 10}, {5, 5}, {10, 5}}));
@@ -132,44 +132,43 @@ TEST_F(ClipPolygonsTest, OverlappingSquaresGiveTheListedRings)
     EXPECT_EQ(cyan.m_fillStyle, FILL_OUTLINE_ONLY);
     EXPECT_DOUBLE_EQ(cyan.m_velocity.m_x, 100.0 / 30.0);
     EXPECT_DOUBLE_EQ(cyan.m_velocity.m_y, -100.0 / 30.0);
-    EXPECT_DOUBLE_EQ(g_vecTurnPoint.m_x, -100.0);
-    EXPECT_DOUBLE_EQ(g_vecTurnPoint.m_y, 100.0);
+    // Magenta heads for the far point first.
+    EXPECT_DOUBLE_EQ(DRIFT_MAGENTA.m_x, -100.0);
+    EXPECT_DOUBLE_EQ(DRIFT_MAGENTA.m_y, 100.0);
 }
 
 // Each chain of both outlines is an open polyline of width 3 in its outline's colour.
 TEST_F(ClipPolygonsTest, ChainsAreOpenPolylinesOfWidthThreeInTheirOutlinesColour)
 {
     Clip({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
-    for (const std::size_t outline : {1u, 2u})
-        for (const auto& chain : g_sceneList[outline]->m_children) {
+    for (const auto& outline : {m_clipped.magenta, m_clipped.cyan})
+        for (const auto& chain : outline->m_children) {
             EXPECT_EQ(chain->m_lineWidth, 3);
             EXPECT_EQ(chain->m_fillStyle, FILL_OUTLINE_ONLY);
-            EXPECT_EQ(chain->m_lineColor, g_sceneList[outline]->m_lineColor);
+            EXPECT_EQ(chain->m_lineColor, outline->m_lineColor);
         }
 }
 
-// A ring smaller than the tolerance, which the cleaning leaves a point or a segment,
-// encloses nothing: no pieces and no chains.
-TEST_F(ClipPolygonsTest, RingSmallerThanTheToleranceGivesNothing)
+// Inputs with no area in common give three empty polygons, none of them null: disjoint
+// squares, and a ring smaller than the tolerance, which the cleaning leaves a point or a
+// segment and so encloses nothing.
+TEST_F(ClipPolygonsTest, NothingInCommonGivesThreeEmptyPolygons)
 {
-    const auto result = Clip({{2, 2}, {2 + 4e-6, 2}, {2, 2 + 4e-6}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-    ASSERT_EQ(g_sceneList.size(), 3u);
-    for (const auto& polygon : g_sceneList) {
-        EXPECT_TRUE(polygon->m_vertices.empty());
-        EXPECT_TRUE(polygon->m_children.empty());
+    const Points square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::pair<const char*, Points> others[] = {
+        {"disjoint square", {{20, 0}, {30, 0}, {30, 10}, {20, 10}}},
+        {"ring under the tolerance", {{2, 2}, {2 + 4e-6, 2}, {2, 2 + 4e-6}}},
+    };
+    for (const auto& [name, other] : others) {
+        SCOPED_TRACE(name);
+        const auto result = Clip(other, square);
+        EXPECT_EQ(m_clipped.result, result);
+        for (const auto& polygon : {m_clipped.result, m_clipped.magenta, m_clipped.cyan}) {
+            ASSERT_NE(polygon, nullptr);
+            EXPECT_TRUE(polygon->m_vertices.empty());
+            EXPECT_TRUE(polygon->m_children.empty());
+        }
     }
-}
-
-TEST_F(ClipPolygonsTest, DisjointInputsGiveThreeEmptyPolygons)
-{
-    const auto result = Clip({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {30, 10}, {20, 10}});
-    ASSERT_EQ(g_sceneList.size(), 3u);
-    for (const auto& polygon : g_sceneList) {
-        EXPECT_TRUE(polygon->m_vertices.empty());
-        EXPECT_TRUE(polygon->m_children.empty());
-    }
-    EXPECT_EQ(g_pDriftMagenta, g_sceneList[1].get());
-    EXPECT_EQ(g_pDriftCyan, g_sceneList[2].get());
 }
 
 TEST_F(ClipPolygonsTest, AInsideBGivesAsOwnRing)
@@ -177,18 +176,18 @@ TEST_F(ClipPolygonsTest, AInsideBGivesAsOwnRing)
     const auto result = Clip({{2, 2}, {8, 2}, {8, 8}, {2, 8}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     EXPECT_EQ(result->m_vertices, m_a->m_vertices);
     EXPECT_TRUE(result->m_children.empty());
-    ASSERT_EQ(g_sceneList[1]->m_children.size(), 1u);
-    EXPECT_TRUE(SameRing(g_sceneList[1]->m_children[0]->m_vertices, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
-    EXPECT_TRUE(g_sceneList[2]->m_children.empty());
+    ASSERT_EQ(m_clipped.magenta->m_children.size(), 1u);
+    EXPECT_TRUE(SameRing(m_clipped.magenta->m_children[0]->m_vertices, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
+    EXPECT_TRUE(m_clipped.cyan->m_children.empty());
 }
 
 TEST_F(ClipPolygonsTest, BInsideAGivesBsOwnRing)
 {
     const auto result = Clip({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{2, 2}, {8, 2}, {8, 8}, {2, 8}});
     EXPECT_EQ(result->m_vertices, m_b->m_vertices);
-    EXPECT_TRUE(g_sceneList[1]->m_children.empty());
-    ASSERT_EQ(g_sceneList[2]->m_children.size(), 1u);
-    EXPECT_TRUE(SameRing(g_sceneList[2]->m_children[0]->m_vertices, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
+    EXPECT_TRUE(m_clipped.magenta->m_children.empty());
+    ASSERT_EQ(m_clipped.cyan->m_children.size(), 1u);
+    EXPECT_TRUE(SameRing(m_clipped.cyan->m_children[0]->m_vertices, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
 }
 
 TEST_F(ClipPolygonsTest, SecondPieceStaysAChild)
@@ -225,7 +224,7 @@ TEST_F(ClipPolygonsTest, OutputOutlivesTheInputs)
     m_a.reset();
     m_b.reset();
     EXPECT_TRUE(SameRing(result->m_vertices, {{10, 5}, {10, 10}, {5, 10}, {5, 5}}));
-    EXPECT_TRUE(SameRing(g_sceneList[2]->m_children[0]->m_vertices, {{5, 10}, {5, 5}, {10, 5}}));
+    EXPECT_TRUE(SameRing(m_clipped.cyan->m_children[0]->m_vertices, {{5, 10}, {5, 5}, {10, 5}}));
 }
 
 }  // namespace

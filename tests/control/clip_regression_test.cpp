@@ -49,10 +49,10 @@ TEST_F(ClipRegressionTest, SharedEdgeEntersTheResultOnce)
     EXPECT_TRUE(SameRing(result->m_vertices, {{5, 0}, {10, 0}, {10, 10}, {5, 10}}));
     EXPECT_TRUE(result->m_children.empty());
     // The drifting outlines still make up the result's outline together.
-    ASSERT_EQ(g_sceneList[1]->m_children.size(), 1u);
-    EXPECT_TRUE(SameRing(g_sceneList[1]->m_children[0]->m_vertices, {{5, 0}, {10, 0}, {10, 10}, {5, 10}}));
-    ASSERT_EQ(g_sceneList[2]->m_children.size(), 1u);
-    EXPECT_TRUE(SameRing(g_sceneList[2]->m_children[0]->m_vertices, {{5, 10}, {5, 0}}));
+    ASSERT_EQ(m_clipped.magenta->m_children.size(), 1u);
+    EXPECT_TRUE(SameRing(m_clipped.magenta->m_children[0]->m_vertices, {{5, 0}, {10, 0}, {10, 10}, {5, 10}}));
+    ASSERT_EQ(m_clipped.cyan->m_children.size(), 1u);
+    EXPECT_TRUE(SameRing(m_clipped.cyan->m_children[0]->m_vertices, {{5, 10}, {5, 0}}));
 }
 
 // Where the interiors lie on opposite sides of a shared edge the polygons only touch.
@@ -115,8 +115,8 @@ TEST_F(ClipRegressionTest, CrossingBehindTheCornerMakesNoSpike)
     EXPECT_TRUE(SameRing(result->m_vertices, red));
     EXPECT_TRUE(result->m_children.empty());
     // The magenta chains go through the corner itself and nowhere behind it.
-    ASSERT_EQ(g_sceneList[1]->m_children.size(), 1u);
-    for (const VertexPtr& vertex : g_sceneList[1]->m_children[0]->m_vertices)
+    ASSERT_EQ(m_clipped.magenta->m_children.size(), 1u);
+    for (const VertexPtr& vertex : m_clipped.magenta->m_children[0]->m_vertices)
         EXPECT_GT(vertex->m_x + vertex->m_y, 1e-5);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ClipRegressionTest, CornerJustOutsideAnEdgeLeavesNoStrayOutlinePoint)
         return nearest;
     };
     for (const std::size_t outline : {1u, 2u})
-        for (const auto& chain : g_sceneList[outline]->m_children)
+        for (const auto& chain : (outline == 1 ? m_clipped.magenta : m_clipped.cyan)->m_children)
             for (const VertexPtr& vertex : chain->m_vertices)
                 EXPECT_LT(distanceToResult(*vertex), TOLERANCE_2D)
                     << "outline " << outline << " vertex (" << vertex->m_x << ", " << vertex->m_y << ")";

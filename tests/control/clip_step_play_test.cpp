@@ -1,6 +1,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "control/recording_scene_host.h"
 #include "scene_controller_fixture.h"
@@ -22,6 +23,12 @@ protected:
         player.PlayClipSteps();
         ASSERT_NE(player.ClipSteps(), nullptr);
         ASSERT_TRUE(player.PlaysClipSteps());
+    }
+    // The player takes over the scene the fixture's controller made.
+    void EnterTwoPolygons(int playing)
+    {
+        SceneControllerTest::EnterTwoPolygons(playing);
+        player.EditScene() = std::exchange(controller.EditScene(), Scene{});
     }
     std::size_t Index() const { return player.ClipSteps()->index; }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/clip_figures.h"
@@ -30,17 +31,17 @@ ClipResult CountedTwoSquaresClip(const Ring& a, const Ring& b)
 enum class SceneKind { Empty, TwoPolygons, Clipped };
 enum class Leave { Escape, ResetScene, StartClipping, Play, OpenScene, Edit };
 
-std::size_t SizeOf(SceneKind kind)
+SceneStage StageOf(SceneKind kind)
 {
     switch (kind) {
     case SceneKind::Empty:
-        return 0;
+        return SceneStage::Empty;
     case SceneKind::TwoPolygons:
-        return 2;
+        return SceneStage::Inputs;
     case SceneKind::Clipped:
-        return 6;
+        return SceneStage::Clipped;
     }
-    return 0;
+    return SceneStage::Empty;
 }
 
 class ClipStepThroughTest : public SceneControllerTest {
@@ -56,6 +57,8 @@ protected:
             EnterTwoPolygons(playing);
         if (kind == SceneKind::Clipped)
             EnterClipped(playing);
+        // The stepper takes over the scene the fixture's controller made.
+        stepper.EditScene() = std::exchange(controller.EditScene(), Scene{});
         host.m_bPlaying = playing;
         if (playing != 0)
             host.StartAnimationTimer();
@@ -64,10 +67,11 @@ protected:
     std::vector<const Polygon_2D*> Entries() const
     {
         std::vector<const Polygon_2D*> entries;
-        for (const auto& p : g_sceneList)
+        for (const auto& p : DrawingOrder(TheScene()))
             entries.push_back(p.get());
         return entries;
     }
+    const Scene& TheScene() const { return stepper.GetScene(); }
 
     SceneController stepper{host, &CountedTwoSquaresClip};
 };
@@ -165,10 +169,10 @@ TEST_F(ClipStepThroughTest, TheClipGetsTheBakedRingsAndTheStepsDrawTheOnesItRead
     ASSERT_NE(steps, nullptr);
     // Baked and cleaned as Start Clipping hands them to the clip.
     Polygon_2D red;
-    CopyBaked(*g_sceneList[0], red);
+    CopyBaked(*TheScene().inputs[0], red);
     RemoveCollinearVertices(red);
     Polygon_2D blue;
-    CopyBaked(*g_sceneList[1], blue);
+    CopyBaked(*TheScene().inputs[1], blue);
     RemoveCollinearVertices(blue);
     ExpectSameRing(g_clippedA, RingPoints(red));
     ExpectSameRing(g_clippedB, RingPoints(blue));
@@ -181,11 +185,11 @@ TEST_F(ClipStepThroughTest, NeitherNextSceneNorTicksMoveTheSceneMeanwhile)
 {
     Enter(SceneKind::TwoPolygons, 1);
     stepper.StepClipForward();
-    const double angle = g_sceneList[0]->m_angle;
+    const double angle = TheScene().inputs[0]->m_angle;
     host.ClearRecords();
     stepper.NextScene();
     stepper.Tick(ANIMATION_TIMER_ID);
-    EXPECT_EQ(g_sceneList[0]->m_angle, angle);
+    EXPECT_EQ(TheScene().inputs[0]->m_angle, angle);
     EXPECT_TRUE(host.Records().empty());
     EXPECT_EQ(stepper.ClipSteps()->index, 0u);
 }
@@ -196,6 +200,7 @@ TEST_F(ClipStepThroughTest, ARingTheClipRefusesLeavesTheDemoAsItWas)
                                  throw std::invalid_argument("ring a: not simple");
                              }};
     Enter(SceneKind::TwoPolygons, 1);
+    refusing.EditScene() = TheScene();
     EXPECT_THROW(refusing.StepClipForward(), std::invalid_argument);
     EXPECT_EQ(refusing.ClipSteps(), nullptr);
     EXPECT_EQ(host.m_bPlaying, 1);
@@ -207,7 +212,7 @@ TEST_F(ClipStepThroughTest, ARingTheClipRefusesLeavesTheDemoAsItWas)
 TEST_F(ClipStepThroughTest, RefusesAnInputThatIsNotSimpleAsStartClippingDoes)
 {
     Enter(SceneKind::TwoPolygons, 1);
-    SetRingPoints(*g_sceneList[1], {{0, 0}, {100, 100}, {100, 0}, {0, 100}});
+    SetRingPoints(*TheScene().inputs[1], {{0, 0}, {100, 100}, {100, 0}, {0, 100}});
     const std::vector<const Polygon_2D*> before = Entries();
     stepper.StepClipForward();
     EXPECT_EQ(stepper.ClipSteps(), nullptr);
@@ -289,10 +294,10 @@ TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
         ASSERT_NE(controller.ClipSteps(), nullptr);
         const ClipFigures steps = MeasureClipSteps(*controller.ClipSteps());
         controller.StartClipping();  // leaves the step-through and clips
-        const std::optional<ClipFigures> clipped = MeasureClippedScene();
-        ASSERT_TRUE(clipped);
-        EXPECT_EQ(steps.pieces, clipped->pieces);
-        EXPECT_NEAR(steps.intersectionArea, clipped->intersectionArea, clipped->allowedDifference);
+        ASSERT_TRUE(TheScene().outcome);
+        const ClipFigures& clipped = TheScene().outcome->figures;
+        EXPECT_EQ(steps.pieces, clipped.pieces);
+        EXPECT_NEAR(steps.intersectionArea, clipped.intersectionArea, clipped.allowedDifference);
         EXPECT_TRUE(steps.MatchesReference()) << FiguresText(steps);
     }
 }
@@ -316,7 +321,6 @@ TEST_F(SeededClipSteps, TheSameSeedGivesTheSameSteps)
 {
     std::vector<std::string> texts[2];
     for (auto& run : texts) {
-        ClearScene();
         SeedRandom(SEED);
         EnterTwoPolygons(0);
         controller.StepClipForward();
@@ -348,8 +352,10 @@ TEST_P(ClipStepModeTable, EntersStoppedAndLeavesToTheDemo)
     const ModeCase& c = GetParam();
     Enter(c.from, c.playing);
     const std::vector<const Polygon_2D*> before = Entries();
-    std::vector<std::weak_ptr<Polygon_2D>> old(g_sceneList.begin(), g_sceneList.end());
-    const SceneDescription kept = DescribeScene().value_or(SceneDescription{});
+    std::vector<std::weak_ptr<const Polygon_2D>> old;
+    for (const auto& polygon : DrawingOrder(TheScene()))
+        old.push_back(polygon);
+    const SceneDescription kept = DescribeScene(TheScene()).value_or(SceneDescription{});
 
     stepper.StepClipForward();
     ASSERT_NE(stepper.ClipSteps(), nullptr);
@@ -380,15 +386,15 @@ TEST_P(ClipStepModeTable, EntersStoppedAndLeavesToTheDemo)
     }
 
     EXPECT_EQ(stepper.ClipSteps(), nullptr);
-    EXPECT_EQ(g_sceneList.size(), SizeOf(c.to));
+    EXPECT_EQ(TheScene().Stage(), StageOf(c.to));
     EXPECT_EQ(host.m_bPlaying, c.playingAfter);
     EXPECT_EQ(host.TimerRunning(), c.playingAfter != 0);
     if (c.newScene) {
         for (const auto& polygon : old)
             EXPECT_TRUE(polygon.expired());
     } else {
-        EXPECT_EQ(g_sceneList[0].get(), before[0]);
-        EXPECT_EQ(g_sceneList[1].get(), before[1]);
+        EXPECT_EQ(TheScene().inputs[0].get(), before[0]);
+        EXPECT_EQ(TheScene().inputs[1].get(), before[1]);
     }
     // Back in the demo, the next Step Through starts afresh from the first step.
     stepper.StepClipForward();

@@ -7,7 +7,6 @@
 
 #include "control/clip_polygons.h"
 #include "geometry/polygon_2d.h"
-#include "scene/scene_state.h"
 
 namespace clipora::clip_testing {
 
@@ -47,22 +46,21 @@ inline ::testing::AssertionResult SameRing(const VertexRing& ring, const Points&
     return SamePoints(PointsOf(ring), expected);
 }
 
-// ClipPolygons appends to the scene; every test starts and ends with it empty. The
-// inputs stay in the fixture, so a test may look at how the clip cleaned them.
+// The inputs and the clip's polygons stay in the fixture, so a test may look at how
+// the clip cleaned the inputs and at the drifting outlines.
 class ClipSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { ClearScene(); }
-    void TearDown() override { ClearScene(); }
-
     std::shared_ptr<Polygon_2D> Clip(const Points& a, const Points& b)
     {
         m_a = Ring(a);
         m_b = Ring(b);
-        return ClipPolygons(*m_a, *m_b);
+        m_clipped = ClipPolygons(*m_a, *m_b);
+        return m_clipped.result;
     }
 
     std::unique_ptr<Polygon_2D> m_a;
     std::unique_ptr<Polygon_2D> m_b;
+    ClippedPolygons m_clipped;
 };
 
 }  // namespace clipora::clip_testing

@@ -36,29 +36,32 @@ struct Pose {
     Vector_2D velocity;
 };
 
-std::vector<Pose> Poses()
+std::vector<Pose> Poses(const Scene& scene)
 {
     std::vector<Pose> poses;
-    for (const auto& p : g_sceneList)
+    for (const auto& p : DrawingOrder(scene))
         poses.push_back({p.get(), p->m_angle, p->m_position, p->m_angularVelocity, p->m_velocity});
     return poses;
 }
 
-SceneKind KindOfScene()
+SceneKind KindOfScene(const Scene& scene)
 {
-    if (g_sceneList.empty())
+    if (scene.Empty())
         return SceneKind::Empty;
-    if (g_sceneList.size() == 2) {
-        EXPECT_EQ(g_sceneList[0]->m_name, "RED_INIT");
-        EXPECT_EQ(g_sceneList[1]->m_name, "BLUE_INIT");
-        EXPECT_EQ(g_pDriftMagenta, nullptr);
-        EXPECT_EQ(g_pDriftCyan, nullptr);
+    if (scene.Stage() == SceneStage::Inputs) {
+        EXPECT_EQ(scene.inputs[0]->m_name, "RED_INIT");
+        EXPECT_EQ(scene.inputs[1]->m_name, "BLUE_INIT");
+        EXPECT_FALSE(scene.outcome);
         return SceneKind::TwoPolygons;
     }
-    EXPECT_EQ(g_sceneList.size(), 6u);
-    EXPECT_EQ(g_sceneList[2], g_sceneList[5]);
-    EXPECT_EQ(g_pDriftMagenta, g_sceneList[3].get());
-    EXPECT_EQ(g_pDriftCyan, g_sceneList[4].get());
+    EXPECT_EQ(scene.Stage(), SceneStage::Clipped);
+    // The result is drawn again over the drifting outlines.
+    const std::vector<std::shared_ptr<const Polygon_2D>> drawn = DrawingOrder(scene);
+    EXPECT_EQ(drawn.size(), 6u);
+    EXPECT_EQ(drawn[2], drawn[5]);
+    EXPECT_EQ(drawn[2], scene.outcome->result);
+    EXPECT_EQ(drawn[3], scene.outcome->magenta);
+    EXPECT_EQ(drawn[4], scene.outcome->cyan);
     return SceneKind::Clipped;
 }
 
@@ -109,16 +112,18 @@ TEST_P(SceneCommandTable, LeavesStateFlagHostCallsAndMotionAsTabled)
 {
     const CommandCase& c = GetParam();
     Enter(c.from, c.playing);
-    const std::vector<Pose> before = Poses();
-    std::vector<std::weak_ptr<Polygon_2D>> released(g_sceneList.begin(), g_sceneList.end());
+    const std::vector<Pose> before = Poses(TheScene());
+    std::vector<std::weak_ptr<const Polygon_2D>> released;
+    for (const auto& polygon : DrawingOrder(TheScene()))
+        released.push_back(polygon);
 
     Run(c.command);
 
-    EXPECT_EQ(KindOfScene(), c.to);
+    EXPECT_EQ(KindOfScene(TheScene()), c.to);
     EXPECT_EQ(host.m_bPlaying, c.playingAfter);
     EXPECT_EQ(EventsOf(host), c.events);
 
-    const std::vector<Pose> after = Poses();
+    const std::vector<Pose> after = Poses(TheScene());
     if (c.motion == Motion::NewScene) {
         for (const auto& old : released)
             EXPECT_TRUE(old.expired());

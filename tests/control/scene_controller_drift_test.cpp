@@ -34,13 +34,24 @@ protected:
             controller.NextScene();
         return host.Records();
     }
+
+    // Stopped, a clipped scene whose reunion pause a waiting Next Scene has started and
+    // holds until the test ends each part.
+    void HoldAReunionPauseFromAWaitingCommand()
+    {
+        EnterClipped(0);
+        for (int step = 1; step <= 60; ++step)
+            Step();
+        host.HoldPauses(true);
+        controller.Run([&] { controller.NextScene(); });
+    }
 };
 
 TEST_F(DriftCycle, OutThirtyStepsBackThirtyAndPausesOnlyAtReunion)
 {
     EnterClipped(1);
-    Polygon_2D& magenta = *g_pDriftMagenta;
-    Polygon_2D& cyan = *g_pDriftCyan;
+    Polygon_2D& magenta = *TheScene().outcome->magenta;
+    Polygon_2D& cyan = *TheScene().outcome->cyan;
     ASSERT_EQ(magenta.m_velocity.m_x, -DRIFT_STEP);
     ASSERT_EQ(magenta.m_velocity.m_y, DRIFT_STEP);
 
@@ -49,15 +60,15 @@ TEST_F(DriftCycle, OutThirtyStepsBackThirtyAndPausesOnlyAtReunion)
         EXPECT_EQ(cyan.m_position.m_x, -magenta.m_position.m_x);
         EXPECT_EQ(cyan.m_position.m_y, -magenta.m_position.m_y);
     }
-    EXPECT_TRUE(Near(magenta.m_position, g_vecDriftMagenta));
+    EXPECT_TRUE(Near(magenta.m_position, DRIFT_MAGENTA));
 
     // The far point turns the pieces without a pause.
     EXPECT_EQ(Step(), std::vector<HostRecord>{{E::Repaint}});
-    EXPECT_EQ(g_vecTurnPoint.m_x, 0.0);
-    EXPECT_EQ(g_vecTurnPoint.m_y, 0.0);
+    EXPECT_EQ(TheScene().outcome->turnPoint.m_x, 0.0);
+    EXPECT_EQ(TheScene().outcome->turnPoint.m_y, 0.0);
     EXPECT_EQ(magenta.m_velocity.m_x, DRIFT_STEP);
     EXPECT_EQ(cyan.m_velocity.m_x, -DRIFT_STEP);
-    EXPECT_TRUE(Near(magenta.m_position, g_vecDriftMagenta + Vector_2D(DRIFT_STEP, -DRIFT_STEP)));
+    EXPECT_TRUE(Near(magenta.m_position, DRIFT_MAGENTA + Vector_2D(DRIFT_STEP, -DRIFT_STEP)));
 
     for (int step = 32; step <= 60; ++step)
         EXPECT_EQ(Step(), std::vector<HostRecord>{{E::Repaint}}) << "back step " << step;
@@ -67,8 +78,8 @@ TEST_F(DriftCycle, OutThirtyStepsBackThirtyAndPausesOnlyAtReunion)
     // The reunion holds still, then sends the pieces out again.
     EXPECT_EQ(Step(), Then(PAUSE_SEQUENCE, {{E::TimerStart}, {E::Repaint}}));
     EXPECT_TRUE(host.TimerRunning());
-    EXPECT_EQ(g_vecTurnPoint.m_x, g_vecDriftMagenta.m_x);
-    EXPECT_EQ(g_vecTurnPoint.m_y, g_vecDriftMagenta.m_y);
+    EXPECT_EQ(TheScene().outcome->turnPoint.m_x, DRIFT_MAGENTA.m_x);
+    EXPECT_EQ(TheScene().outcome->turnPoint.m_y, DRIFT_MAGENTA.m_y);
     EXPECT_EQ(magenta.m_velocity.m_x, -DRIFT_STEP);
     EXPECT_EQ(magenta.m_velocity.m_y, DRIFT_STEP);
     EXPECT_EQ(cyan.m_velocity.m_x, DRIFT_STEP);
@@ -80,14 +91,14 @@ TEST_F(DriftCycle, EveryReversalAndPauseFallsOnItsStepOverManyCycles)
     EnterClipped(1);
     std::vector<int> reversals;
     std::vector<int> pauses;
-    double lastVelocityX = g_pDriftMagenta->m_velocity.m_x;
+    double lastVelocityX = TheScene().outcome->magenta->m_velocity.m_x;
     for (int step = 1; step <= 600; ++step) {
         const std::vector<HostRecord> records = Step();
         if (records.size() > 1)
             pauses.push_back(step);
-        if (g_pDriftMagenta->m_velocity.m_x != lastVelocityX)
+        if (TheScene().outcome->magenta->m_velocity.m_x != lastVelocityX)
             reversals.push_back(step);
-        lastVelocityX = g_pDriftMagenta->m_velocity.m_x;
+        lastVelocityX = TheScene().outcome->magenta->m_velocity.m_x;
     }
     std::vector<int> expectedReversals;
     std::vector<int> expectedPauses;
@@ -108,7 +119,7 @@ TEST_F(DriftCycle, PauseReachedThroughNextSceneLeavesTimerStopped)
         Step();
     EXPECT_EQ(Step(), Then(PAUSE_SEQUENCE, {{E::Repaint}}));
     EXPECT_FALSE(host.TimerRunning());
-    EXPECT_EQ(g_vecTurnPoint.m_x, g_vecDriftMagenta.m_x);
+    EXPECT_EQ(TheScene().outcome->turnPoint.m_x, DRIFT_MAGENTA.m_x);
 }
 
 // The pause holds the scene, not the host: it waits for the host to end each pause, and
@@ -123,7 +134,7 @@ TEST_F(DriftCycle, CommandsGivenDuringThePauseRunAfterItInOrder)
     DeliverTick();
     ASSERT_TRUE(controller.Pausing());
     ASSERT_TRUE(host.PauseHeld());
-    const Vector_2D reunited = g_pDriftMagenta->m_position;
+    const Vector_2D reunited = TheScene().outcome->magenta->m_position;
 
     std::vector<std::string> ran;
     controller.Run([&] {
@@ -137,18 +148,18 @@ TEST_F(DriftCycle, CommandsGivenDuringThePauseRunAfterItInOrder)
     controller.Tick(ANIMATION_TIMER_ID);  // a stray tick steps nothing
     EXPECT_TRUE(ran.empty());
     EXPECT_EQ(host.m_bPlaying, 1);
-    EXPECT_EQ(g_sceneList.size(), 6u);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Clipped);
 
     for (int pause = 1; pause < 5; ++pause) {
         ASSERT_TRUE(host.EndHeldPause()) << "pause " << pause;
         EXPECT_TRUE(ran.empty());
-        EXPECT_TRUE(Near(g_pDriftMagenta->m_position, reunited));
+        EXPECT_TRUE(Near(TheScene().outcome->magenta->m_position, reunited));
     }
     ASSERT_TRUE(host.EndHeldPause());
     EXPECT_FALSE(controller.Pausing());
     EXPECT_EQ(ran, (std::vector<std::string>{"play", "reset"}));
     EXPECT_EQ(host.m_bPlaying, 0);
-    EXPECT_EQ(g_sceneList.size(), 2u);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Inputs);
     // The same stops, pauses and repaints as an unheld pause, then the two commands.
     EXPECT_EQ(host.Records(), Then(PAUSE_SEQUENCE, {{E::TimerStart}, {E::Repaint}, {E::Repaint}}));
 }
@@ -156,11 +167,7 @@ TEST_F(DriftCycle, CommandsGivenDuringThePauseRunAfterItInOrder)
 // Next Scene at a reunion starts a pause of its own; what came after it waits again.
 TEST_F(DriftCycle, WaitingCommandThatReachesAReunionHoldsTheOnesBehindIt)
 {
-    EnterClipped(0);
-    for (int step = 1; step <= 60; ++step)
-        Step();
-    host.HoldPauses(true);
-    controller.Run([&] { controller.NextScene(); });
+    HoldAReunionPauseFromAWaitingCommand();
     ASSERT_TRUE(controller.Pausing());
     bool reset = false;
     controller.Run([&] {
@@ -172,7 +179,24 @@ TEST_F(DriftCycle, WaitingCommandThatReachesAReunionHoldsTheOnesBehindIt)
         ++pauses;
     EXPECT_EQ(pauses, 5);
     EXPECT_TRUE(reset);
-    EXPECT_EQ(g_pDriftMagenta, nullptr);
+    EXPECT_FALSE(TheScene().outcome);
+}
+
+// Input waiting with the commands gives its edit as it is handled: the edit keeps that turn.
+TEST_F(DriftCycle, ACommandGivenByAWaitingOneRunsInItsTurn)
+{
+    HoldAReunionPauseFromAWaitingCommand();
+    ASSERT_TRUE(controller.Pausing());
+    std::vector<std::string> ran;
+    controller.Run([&] {
+        ran.push_back("input");
+        controller.Run([&] { ran.push_back("its edit"); });
+    });
+    controller.Run([&] { ran.push_back("next"); });
+    EXPECT_TRUE(ran.empty());
+    while (host.EndHeldPause()) {
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"input", "its edit", "next"}));
 }
 
 TEST_F(DriftCycle, SceneBuiltAfterClippingRunsNoTurnTest)
@@ -181,7 +205,7 @@ TEST_F(DriftCycle, SceneBuiltAfterClippingRunsNoTurnTest)
     for (int step = 1; step <= 60; ++step)
         Step();
     ResetSceneCommand();
-    ASSERT_EQ(g_pDriftMagenta, nullptr);
+    ASSERT_FALSE(TheScene().outcome);
     // Step 61 of the forgotten cycle would have paused here.
     EXPECT_EQ(Step(), std::vector<HostRecord>{{E::Repaint}});
 }
@@ -195,9 +219,9 @@ TEST_F(DriftCycle, PlayAfterStoppedClippingNoLongerLeavesAnimationFrozen)
     controller.TogglePlay();
     ASSERT_EQ(host.m_bPlaying, 1);
     ASSERT_TRUE(host.TimerRunning());
-    const Vector_2D before = g_pDriftMagenta->m_position;
+    const Vector_2D before = TheScene().outcome->magenta->m_position;
     DeliverTick();
-    EXPECT_FALSE(Near(g_pDriftMagenta->m_position, before));
+    EXPECT_FALSE(Near(TheScene().outcome->magenta->m_position, before));
 }
 
 TEST_F(DriftCycle, PlayAfterStoppedPauseNoLongerLeavesAnimationFrozen)
@@ -210,7 +234,7 @@ TEST_F(DriftCycle, PlayAfterStoppedPauseNoLongerLeavesAnimationFrozen)
     EXPECT_TRUE(host.TimerRunning());
     for (int step = 62; step <= 90; ++step)
         Step();
-    EXPECT_TRUE(Near(g_pDriftMagenta->m_position, g_vecDriftMagenta));
+    EXPECT_TRUE(Near(TheScene().outcome->magenta->m_position, DRIFT_MAGENTA));
 }
 
 }  // namespace

@@ -5,27 +5,24 @@
 #include <cstdint>
 
 #include "control/recording_scene_host.h"
+#include "control/scene.h"
 #include "control/scene_controller.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 
 namespace clipora::testing {
 
 // A controller on a recording host, with the timer running as after the view's
-// creation and the global scene emptied before and after each test.
+// creation; each test starts with the controller's scene empty.
 class SceneControllerTest : public ::testing::Test {
 protected:
     static constexpr std::uint32_t SEED = 20240611;
 
     void SetUp() override
     {
-        ClearScene();
         SeedRandom(SEED);
         host.StartAnimationTimer();
         host.ClearRecords();
     }
-    void TearDown() override { ClearScene(); }
-
     // The Reset Scene command as the view carries it out.
     void ResetSceneCommand()
     {
@@ -50,6 +47,9 @@ protected:
         ASSERT_TRUE(host.TimerRunning());
         controller.Tick(ANIMATION_TIMER_ID);
     }
+
+    // The controller's scene; its polygons can be changed through it, the scene not.
+    const Scene& TheScene() const { return controller.GetScene(); }
 
     RecordingSceneHost host;
     SceneController controller{host};

@@ -26,10 +26,10 @@ Shape ShapeOf(const Polygon_2D& p)
     return shape;
 }
 
-std::vector<Shape> SceneShapes()
+std::vector<Shape> SceneShapes(const Scene& scene)
 {
     std::vector<Shape> shapes;
-    for (const auto& p : g_sceneList)
+    for (const auto& p : DrawingOrder(scene))
         shapes.push_back(ShapeOf(*p));
     return shapes;
 }
@@ -39,11 +39,11 @@ using SceneReset = SceneControllerTest;
 TEST_F(SceneReset, NamesAndColoursRedThenBlue)
 {
     controller.ResetScene();
-    ASSERT_EQ(g_sceneList.size(), 2u);
-    EXPECT_EQ(g_sceneList[0]->m_name, "RED_INIT");
-    EXPECT_EQ(g_sceneList[0]->m_fillColor, COLOR_RED);
-    EXPECT_EQ(g_sceneList[1]->m_name, "BLUE_INIT");
-    EXPECT_EQ(g_sceneList[1]->m_fillColor, COLOR_BLUE);
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Inputs);
+    EXPECT_EQ(TheScene().inputs[0]->m_name, "RED_INIT");
+    EXPECT_EQ(TheScene().inputs[0]->m_fillColor, COLOR_RED);
+    EXPECT_EQ(TheScene().inputs[1]->m_name, "BLUE_INIT");
+    EXPECT_EQ(TheScene().inputs[1]->m_fillColor, COLOR_BLUE);
     EXPECT_TRUE(host.Records().empty());
 }
 
@@ -53,10 +53,10 @@ TEST_F(SceneReset, SeedReproducesTheScene)
         SCOPED_TRACE(seed);
         SeedRandom(seed);
         controller.ResetScene();
-        const std::vector<Shape> first = SceneShapes();
+        const std::vector<Shape> first = SceneShapes(TheScene());
         SeedRandom(seed);
         controller.ResetScene();
-        EXPECT_EQ(SceneShapes(), first);
+        EXPECT_EQ(SceneShapes(TheScene()), first);
     }
 }
 
@@ -69,17 +69,21 @@ TEST_F(SceneReset, DrawsRedBeforeBlueAndNothingElse)
     GenerateRandomPolygon(&red, GENERATION_AREA);
     Polygon_2D blue;
     GenerateRandomPolygon(&blue, GENERATION_AREA);
-    ASSERT_EQ(g_sceneList.size(), 2u);
-    EXPECT_EQ(ShapeOf(*g_sceneList[0]), ShapeOf(red));
-    EXPECT_EQ(ShapeOf(*g_sceneList[1]), ShapeOf(blue));
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Inputs);
+    EXPECT_EQ(ShapeOf(*TheScene().inputs[0]), ShapeOf(red));
+    EXPECT_EQ(ShapeOf(*TheScene().inputs[1]), ShapeOf(blue));
 }
 
-TEST_F(SceneReset, LeavesTurnPointAlone)
+// The turn point goes with the clip it belongs to; the next clip starts it afresh.
+TEST_F(SceneReset, DropsTheClipWithItsTurnPoint)
 {
-    g_vecTurnPoint = Vector_2D(0.0, 0.0);
+    EnterClipped(0);
+    controller.EditScene().outcome->turnPoint = Vector_2D(0.0, 0.0);
     controller.ResetScene();
-    EXPECT_EQ(g_vecTurnPoint.m_x, 0.0);
-    g_vecTurnPoint = g_vecDriftMagenta;
+    EXPECT_FALSE(TheScene().outcome);
+    controller.StartClipping();
+    ASSERT_TRUE(TheScene().outcome);
+    EXPECT_EQ(TheScene().outcome->turnPoint.m_x, DRIFT_MAGENTA.m_x);
 }
 
 struct CentreCase {
@@ -98,7 +102,7 @@ TEST_P(SceneCentre, BothPolygonsSitAtTheViewCentre)
     const CentreCase& c = GetParam();
     host.SetViewRect(c.view);
     controller.ResetScene();
-    for (const auto& p : g_sceneList) {
+    for (const auto& p : TheScene().inputs) {
         EXPECT_EQ(p->m_position.m_x, c.x);
         EXPECT_EQ(p->m_position.m_y, c.y);
     }
@@ -122,13 +126,13 @@ TEST_F(SceneReset, StepsBeforeClippingOnlyTurn)
         SeedRandom(seed);
         controller.ResetScene();
         std::vector<double> angles;
-        for (const auto& p : g_sceneList)
+        for (const auto& p : TheScene().inputs)
             angles.push_back(p->m_angle);
         const int steps = static_cast<int>(seed) * 25;
         for (int i = 0; i < steps; ++i)
             controller.NextScene();
-        for (std::size_t k = 0; k < g_sceneList.size(); ++k) {
-            const Polygon_2D& p = *g_sceneList[k];
+        for (std::size_t k = 0; k < TheScene().inputs.size(); ++k) {
+            const Polygon_2D& p = TheScene().Input(k);
             double expected = angles[k];
             for (int i = 0; i < steps; ++i)
                 expected += p.m_angularVelocity;

@@ -31,15 +31,15 @@ protected:
         DrawSquare(150, 150, 100);
     }
     // Where the scene shows polygon i's vertices.
-    static std::vector<Vector_2D> ViewRing(std::size_t i)
+    std::vector<Vector_2D> ViewRing(std::size_t i) const
     {
-        const Polygon_2D& polygon = *g_sceneList.at(i);
+        const Polygon_2D& polygon = *TheScene().inputs.at(i);
         std::vector<Vector_2D> points;
         for (const Vector_2D& p : RingPoints(polygon))
             points.push_back(ToView({polygon.m_position, polygon.m_angle}, p));
         return points;
     }
-    static void ExpectRing(std::size_t i, const std::vector<Vector_2D>& expected)
+    void ExpectRing(std::size_t i, const std::vector<Vector_2D>& expected) const
     {
         const std::vector<Vector_2D> ring = ViewRing(i);
         ASSERT_EQ(ring.size(), expected.size()) << PolygonName(i);
@@ -49,7 +49,7 @@ protected:
         }
     }
 
-    SceneEditor editor;
+    SceneEditor editor{controller.EditScene()};
 };
 
 void ExpectMarked(const std::vector<RefusedEdge>& marked, const std::vector<RefusedEdge>& expected)
@@ -71,31 +71,31 @@ const std::vector<Vector_2D> BLUE_SQUARE{{150, 150}, {250, 150}, {250, 250}, {15
 TEST_F(SceneEditorTest, DrawingPlacesRedThenBlueAndEachTurnsAboutItsMiddle)
 {
     EXPECT_EQ(editor.StartDrawing(VIEW).rfind("Drawing the red polygon: click to place a vertex", 0), 0u);
-    ASSERT_EQ(g_sceneList.size(), 2u);
-    EXPECT_EQ(g_sceneList[0]->m_name, "RED_INIT");
-    EXPECT_EQ(g_sceneList[0]->m_fillStyle, FILL_OUTLINE_ONLY);  // open while drawn
-    EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_DASH);
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Inputs);
+    EXPECT_EQ(TheScene().inputs[0]->m_name, "RED_INIT");
+    EXPECT_EQ(TheScene().inputs[0]->m_fillStyle, FILL_OUTLINE_ONLY);  // open while drawn
+    EXPECT_EQ(TheScene().inputs[0]->m_lineStyle, PS_DASH);
 
     editor.Place({100, 100});
-    ASSERT_EQ(g_sceneList[0]->m_children.size(), 1u);  // the first click shows as a marker
-    EXPECT_EQ(g_sceneList[0]->m_children[0]->m_fillColor, COLOR_RED);
+    ASSERT_EQ(TheScene().inputs[0]->m_children.size(), 1u);  // the first click shows as a marker
+    EXPECT_EQ(TheScene().inputs[0]->m_children[0]->m_fillColor, COLOR_RED);
     editor.Undo();
 
     DrawSquare(100, 100, 100);
     EXPECT_TRUE(editor.Drawing());
-    EXPECT_TRUE(g_sceneList[0]->m_children.empty());
-    EXPECT_EQ(g_sceneList[0]->m_fillStyle, FILL_SOLID);
-    EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_SOLID);
-    EXPECT_EQ(g_sceneList[0]->m_drawMode, R2_NOTXORPEN);
-    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_position.m_x, 150.0);
-    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_position.m_y, 150.0);
-    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angularVelocity, DRAWN_RED_SPIN);
+    EXPECT_TRUE(TheScene().inputs[0]->m_children.empty());
+    EXPECT_EQ(TheScene().inputs[0]->m_fillStyle, FILL_SOLID);
+    EXPECT_EQ(TheScene().inputs[0]->m_lineStyle, PS_SOLID);
+    EXPECT_EQ(TheScene().inputs[0]->m_drawMode, R2_NOTXORPEN);
+    EXPECT_DOUBLE_EQ(TheScene().inputs[0]->m_position.m_x, 150.0);
+    EXPECT_DOUBLE_EQ(TheScene().inputs[0]->m_position.m_y, 150.0);
+    EXPECT_DOUBLE_EQ(TheScene().inputs[0]->m_angularVelocity, DRAWN_RED_SPIN);
 
     DrawSquare(150, 150, 100);
     EXPECT_FALSE(editor.Drawing());
     ExpectRing(0, RED_SQUARE);
     ExpectRing(1, BLUE_SQUARE);
-    EXPECT_DOUBLE_EQ(g_sceneList[1]->m_angularVelocity, DRAWN_BLUE_SPIN);
+    EXPECT_DOUBLE_EQ(TheScene().inputs[1]->m_angularVelocity, DRAWN_BLUE_SPIN);
 }
 
 TEST_F(SceneEditorTest, DragUndoRedoAndDeleteChangeTheRing)
@@ -164,12 +164,12 @@ TEST_F(SceneEditorTest, ASelfCrossingDragShowsDashedAndIsRefusedOnRelease)
     editor.Grab(corner);
     EXPECT_EQ(editor.DragTo({50, 150}), "red polygon: edges 2 and 4 cross or touch");
     EXPECT_EQ(editor.DragProblem(), "red polygon: edges 2 and 4 cross or touch");
-    EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_DASH);
+    EXPECT_EQ(TheScene().inputs[0]->m_lineStyle, PS_DASH);
 
     EXPECT_EQ(editor.EndDrag(),
               "Move refused, red polygon: edges 2 and 4 cross or touch: the last good shape is kept");
     ExpectRing(0, RED_SQUARE);
-    EXPECT_EQ(g_sceneList[0]->m_lineStyle, PS_SOLID);
+    EXPECT_EQ(TheScene().inputs[0]->m_lineStyle, PS_SOLID);
     // Nothing was added to the history: undo goes back past the drawing's last step.
     editor.Undo();
     EXPECT_TRUE(editor.Drawing());
@@ -230,7 +230,7 @@ TEST_F(SceneEditorTest, ARefusedRingsEdgesAreMarkedUntilTheNextEditOrANewScene)
                   .rfind("Pasted polygon refused: edges 1 and 3", 0),
               0u);
     ExpectMarked(editor.RefusedEdges(), {{{0, 0}, {10, 10}, 1}, {{10, 0}, {0, 10}, 3}});
-    ClearScene();
+    controller.EditScene().Clear();
     EXPECT_TRUE(editor.RefusedEdges().empty());
 }
 
@@ -258,7 +258,7 @@ TEST_F(SceneEditorTest, APastedRingBeyondTheCoordinateLimitIsRefusedAsWritten)
                                     0),
         0u);
     EXPECT_TRUE(editor.Drawing());
-    EXPECT_TRUE(g_sceneList[0]->m_vertices.empty());
+    EXPECT_TRUE(TheScene().inputs[0]->m_vertices.empty());
     EXPECT_FALSE(editor.CanUndo());
 }
 
@@ -271,13 +271,13 @@ TEST_F(SceneEditorTest, StartClippingRefusesWhileDrawingAndClipsTheDrawnSquares)
     ASSERT_EQ(host.Problems().size(), 1u);
     EXPECT_EQ(host.Problems()[0],
               "Start Clipping refused, blue polygon: not closed yet (double-click closes it)");
-    EXPECT_EQ(g_sceneList.size(), 2u);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Inputs);
 
     editor.Undo();
     DrawSquare(150, 150, 100);
     controller.StartClipping();
     EXPECT_EQ(host.Problems().size(), 1u);
-    EXPECT_EQ(g_sceneList.size(), 6u);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Clipped);
 }
 
 TEST_F(SceneEditorTest, EditingAClippedSceneDropsTheOutputAndTheSpinsReturn)
@@ -285,18 +285,18 @@ TEST_F(SceneEditorTest, EditingAClippedSceneDropsTheOutputAndTheSpinsReturn)
     DrawTwoSquares();
     editor.Bind();
     controller.StartClipping();
-    ASSERT_EQ(g_sceneList.size(), 6u);
-    EXPECT_EQ(g_sceneList[0]->m_angularVelocity, 0.0);
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+    EXPECT_EQ(TheScene().inputs[0]->m_angularVelocity, 0.0);
 
     editor.Grab(editor.TargetAt({100, 100}, 6.0));
     editor.DragTo({90, 90});
     editor.EndDrag();
-    EXPECT_EQ(g_sceneList.size(), 2u);
-    EXPECT_EQ(g_pDriftMagenta, nullptr);
-    EXPECT_EQ(g_pDriftCyan, nullptr);
-    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angularVelocity, DRAWN_RED_SPIN);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Inputs);
+    EXPECT_FALSE(TheScene().outcome);
+    EXPECT_FALSE(TheScene().outcome);
+    EXPECT_DOUBLE_EQ(TheScene().inputs[0]->m_angularVelocity, DRAWN_RED_SPIN);
     controller.StartClipping();
-    EXPECT_EQ(g_sceneList.size(), 6u);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Clipped);
 }
 
 TEST_F(SceneEditorTest, ANewSceneEndsADragWithoutATrace)
@@ -306,10 +306,10 @@ TEST_F(SceneEditorTest, ANewSceneEndsADragWithoutATrace)
     editor.DragTo({90, 90});
     controller.ResetScene();
     EXPECT_FALSE(editor.Dragging());
-    const std::vector<Vector_2D> random = RingPoints(*g_sceneList[0]);
+    const std::vector<Vector_2D> random = RingPoints(*TheScene().inputs[0]);
     EXPECT_EQ(editor.DragTo({10, 10}), "");
     EXPECT_EQ(editor.EndDrag(), "");
-    EXPECT_TRUE(Identical(RingPoints(*g_sceneList[0]), random));
+    EXPECT_TRUE(Identical(RingPoints(*TheScene().inputs[0]), random));
 }
 
 TEST_F(SceneEditorTest, ANewSceneStartsANewHistory)
@@ -317,9 +317,9 @@ TEST_F(SceneEditorTest, ANewSceneStartsANewHistory)
     DrawTwoSquares();
     editor.Delete(editor.TargetAt({100, 100}, 6.0));
     controller.ResetScene();
-    const std::vector<Vector_2D> random = RingPoints(*g_sceneList[0]);
+    const std::vector<Vector_2D> random = RingPoints(*TheScene().inputs[0]);
     EXPECT_EQ(editor.Undo(), "");
-    EXPECT_TRUE(Identical(RingPoints(*g_sceneList[0]), random));
+    EXPECT_TRUE(Identical(RingPoints(*TheScene().inputs[0]), random));
 }
 
 // Reset Scene, Draw Polygons and Open Scene, as the view runs them over an edited scene.
@@ -354,26 +354,26 @@ TEST_P(KeptSceneTest, AnEditedSceneComesBackWholeOnUndoAndGoesAgainOnRedo)
 {
     DrawTwoSquares();
     editor.Delete(editor.TargetAt({250, 250}, 6.0));
-    g_sceneList[0]->m_angle = 0.5;  // turned by play since
+    TheScene().inputs[0]->m_angle = 0.5;  // turned by play since
     const std::vector<Vector_2D> red = ViewRing(0);
     const std::vector<Vector_2D> blue = ViewRing(1);
     ReplaceScene();
-    const std::optional<SceneDescription> replacing = DescribeScene();
+    const std::optional<SceneDescription> replacing = DescribeScene(TheScene());
     EXPECT_TRUE(editor.CanUndo());
 
     // The new scene's own edits are undone first: the vertex placed in the new drawing.
     if (GetParam() == NewScene::Draw) {
         editor.Undo();
         EXPECT_TRUE(editor.Drawing());
-        EXPECT_TRUE(g_sceneList[0]->m_vertices.empty());
+        EXPECT_TRUE(TheScene().inputs[0]->m_vertices.empty());
     }
     editor.Undo();
     ExpectRing(0, red);
     ExpectRing(1, blue);
-    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angle, 0.5);
-    EXPECT_DOUBLE_EQ(g_sceneList[0]->m_angularVelocity, DRAWN_RED_SPIN);
-    EXPECT_DOUBLE_EQ(g_sceneList[1]->m_angularVelocity, DRAWN_BLUE_SPIN);
-    EXPECT_EQ(g_sceneList[1]->m_fillStyle, FILL_SOLID);
+    EXPECT_DOUBLE_EQ(TheScene().inputs[0]->m_angle, 0.5);
+    EXPECT_DOUBLE_EQ(TheScene().inputs[0]->m_angularVelocity, DRAWN_RED_SPIN);
+    EXPECT_DOUBLE_EQ(TheScene().inputs[1]->m_angularVelocity, DRAWN_BLUE_SPIN);
+    EXPECT_EQ(TheScene().inputs[1]->m_fillStyle, FILL_SOLID);
     EXPECT_TRUE(editor.Unsaved());
     EXPECT_EQ(editor.File(), "");
     // Its own history came back with it.
@@ -383,8 +383,8 @@ TEST_P(KeptSceneTest, AnEditedSceneComesBackWholeOnUndoAndGoesAgainOnRedo)
     editor.Redo();
     while (editor.CanRedo())
         editor.Redo();
-    ASSERT_TRUE(DescribeScene());
-    const SceneDescription again = *DescribeScene();
+    ASSERT_TRUE(DescribeScene(TheScene()));
+    const SceneDescription again = *DescribeScene(TheScene());
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(Identical(again.polygons[i].ring, replacing->polygons[i].ring)) << i;
         EXPECT_DOUBLE_EQ(again.polygons[i].angle, replacing->polygons[i].angle) << i;
@@ -464,7 +464,7 @@ TEST_F(SceneEditorTest, PlayRefusesAPolygonStillBeingDrawn)
 TEST_F(SceneEditorTest, TurnedPolygonsAreEditedInTheirOwnFrame)
 {
     DrawTwoSquares();
-    g_sceneList[0]->m_angle = 3.1415926535897932 / 2;  // a quarter turn about (150, 150)
+    TheScene().inputs[0]->m_angle = 3.1415926535897932 / 2;  // a quarter turn about (150, 150)
     // The corner drawn at (200, 100) now shows at (100, 100).
     const EditTarget corner = editor.TargetAt({100, 100}, 1.0);
     ASSERT_EQ(corner.kind, EditTarget::Kind::Vertex);
@@ -483,12 +483,12 @@ TEST_F(SceneEditorTest, AnOpenedSceneIsDescribedAsItWasGiven)
     scene.polygons[1] = {{{0, -40}, {40, 40}, {-40, 40}}, {180, 170}, -1.5, -0.02};
     controller.OpenScene(scene);
     EXPECT_EQ(host.CountOf(HostEvent::Repaint), 1);
-    const std::optional<SceneDescription> described = DescribeScene();
+    const std::optional<SceneDescription> described = DescribeScene(TheScene());
     ASSERT_TRUE(described);
     EXPECT_EQ(*described, scene);
-    EXPECT_EQ(g_sceneList[1]->m_name, "BLUE_INIT");
+    EXPECT_EQ(TheScene().inputs[1]->m_name, "BLUE_INIT");
     controller.StartClipping();
-    EXPECT_EQ(g_sceneList.size(), 6u);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Clipped);
 }
 
 }  // namespace

@@ -37,21 +37,25 @@ using StartClipping = SceneControllerTest;
 TEST_F(StartClipping, FreezesInputsAndAppendsResultTwice)
 {
     EnterTwoPolygons(1);
-    Polygon_2D& red = *g_sceneList[0];
-    Polygon_2D& blue = *g_sceneList[1];
+    Polygon_2D& red = *TheScene().inputs[0];
+    Polygon_2D& blue = *TheScene().inputs[1];
     const Ring redRing = RingOf(red);
     const Vector_2D redPosition = red.m_position;
     const double blueAngle = blue.m_angle;
 
     controller.StartClipping();
 
-    ASSERT_EQ(g_sceneList.size(), 6u);
-    EXPECT_EQ(g_sceneList[0].get(), &red);
-    EXPECT_EQ(g_sceneList[1].get(), &blue);
-    EXPECT_EQ(g_sceneList[2], g_sceneList[5]);
-    EXPECT_EQ(g_pDriftMagenta, g_sceneList[3].get());
-    EXPECT_EQ(g_pDriftCyan, g_sceneList[4].get());
-    EXPECT_EQ(g_sceneList[2]->m_fillColor, COLOR_YELLOW);
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+    EXPECT_EQ(TheScene().inputs[0].get(), &red);
+    EXPECT_EQ(TheScene().inputs[1].get(), &blue);
+    // The result is drawn twice: before the drifting outlines and again over them.
+    const std::vector<std::shared_ptr<const Polygon_2D>> drawn = DrawingOrder(TheScene());
+    ASSERT_EQ(drawn.size(), 6u);
+    EXPECT_EQ(drawn[2], drawn[5]);
+    EXPECT_EQ(drawn[2], TheScene().outcome->result);
+    EXPECT_EQ(drawn[3], TheScene().outcome->magenta);
+    EXPECT_EQ(drawn[4], TheScene().outcome->cyan);
+    EXPECT_EQ(TheScene().outcome->result->m_fillColor, COLOR_YELLOW);
     EXPECT_EQ(red.m_angularVelocity, 0.0);
     EXPECT_EQ(blue.m_angularVelocity, 0.0);
     // The copies were baked, not the scene polygons.
@@ -59,8 +63,8 @@ TEST_F(StartClipping, FreezesInputsAndAppendsResultTwice)
     EXPECT_EQ(red.m_position.m_x, redPosition.m_x);
     EXPECT_EQ(red.m_position.m_y, redPosition.m_y);
     EXPECT_EQ(blue.m_angle, blueAngle);
-    EXPECT_EQ(g_vecTurnPoint.m_x, g_vecDriftMagenta.m_x);
-    EXPECT_EQ(g_vecTurnPoint.m_y, g_vecDriftMagenta.m_y);
+    EXPECT_EQ(TheScene().outcome->turnPoint.m_x, DRIFT_MAGENTA.m_x);
+    EXPECT_EQ(TheScene().outcome->turnPoint.m_y, DRIFT_MAGENTA.m_y);
     EXPECT_EQ(host.m_bPlaying, 1);
     EXPECT_TRUE(host.TimerRunning());
 }
@@ -68,22 +72,22 @@ TEST_F(StartClipping, FreezesInputsAndAppendsResultTwice)
 TEST_F(StartClipping, ClipsTheBakedRedCopyAgainstTheBakedBlueCopy)
 {
     // Baked, these are the squares (0,0)-(10,10) and (5,5)-(15,15).
-    g_sceneList.push_back(PlacedSquare("RED_INIT", Vector_2D(5, 5)));
-    g_sceneList.push_back(PlacedSquare("BLUE_INIT", Vector_2D(10, 10)));
+    controller.EditScene().inputs = {PlacedSquare("RED_INIT", Vector_2D(5, 5)),
+                                     PlacedSquare("BLUE_INIT", Vector_2D(10, 10))};
 
     controller.StartClipping();
 
-    ASSERT_EQ(g_sceneList.size(), 6u);
-    const Polygon_2D& result = *g_sceneList[2];
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+    const Polygon_2D& result = *TheScene().outcome->result;
     EXPECT_EQ(RingOf(result), (Ring{{10, 5}, {10, 10}, {5, 10}, {5, 5}}));
     EXPECT_TRUE(result.m_children.empty());
     // Red's boundary inside blue is the magenta piece: red went in first.
-    ASSERT_EQ(g_pDriftMagenta->m_children.size(), 1u);
-    EXPECT_EQ(RingOf(*g_pDriftMagenta->m_children[0]), (Ring{{10, 5}, {10, 10}, {5, 10}}));
+    ASSERT_EQ(TheScene().outcome->magenta->m_children.size(), 1u);
+    EXPECT_EQ(RingOf(*TheScene().outcome->magenta->m_children[0]), (Ring{{10, 5}, {10, 10}, {5, 10}}));
     // These link the copies' own vertex objects, which must outlive the copies.
     // Blue's chain runs across blue's first point, (5, 5): one chain.
-    ASSERT_EQ(g_pDriftCyan->m_children.size(), 1u);
-    EXPECT_EQ(RingOf(*g_pDriftCyan->m_children[0]), (Ring{{5, 10}, {5, 5}, {10, 5}}));
+    ASSERT_EQ(TheScene().outcome->cyan->m_children.size(), 1u);
+    EXPECT_EQ(RingOf(*TheScene().outcome->cyan->m_children[0]), (Ring{{5, 10}, {5, 5}, {10, 5}}));
 }
 
 double TwiceArea(const VertexRing& ring)
@@ -116,17 +120,17 @@ TEST_F(StartClipping, ScenesOnceClippedWrongGiveTheExactIntersection)
         double areas[2] = {};
         std::size_t pieces[2] = {};
         for (const bool swapped : {false, true}) {
-            ClearScene();
+            controller.EditScene().Clear();
             SeedRandom(scene.seed);
             controller.ResetScene();
             for (int step = 0; step < scene.steps; ++step)
                 controller.AnimationStep();
             if (swapped)
-                std::swap(g_sceneList.front(), g_sceneList.back());
+                std::swap(controller.EditScene().inputs[0], controller.EditScene().inputs[1]);
             controller.StartClipping();
-            ASSERT_EQ(g_sceneList.size(), 6u);
-            areas[swapped] = ResultArea(*g_sceneList[2]);
-            pieces[swapped] = g_sceneList[2]->m_children.size();
+            ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+            areas[swapped] = ResultArea(*TheScene().outcome->result);
+            pieces[swapped] = TheScene().outcome->result->m_children.size();
         }
         EXPECT_NEAR(areas[0], scene.exactArea, 0.5) << "seed " << scene.seed;
         EXPECT_NEAR(areas[1], scene.exactArea, 0.5) << "seed " << scene.seed;
@@ -136,16 +140,16 @@ TEST_F(StartClipping, ScenesOnceClippedWrongGiveTheExactIntersection)
 
 TEST_F(StartClipping, DisjointPolygonsStillGiveTheSixEntryScene)
 {
-    g_sceneList.push_back(PlacedSquare("RED_INIT", Vector_2D(0, 0)));
-    g_sceneList.push_back(PlacedSquare("BLUE_INIT", Vector_2D(100, 0)));
+    controller.EditScene().inputs = {PlacedSquare("RED_INIT", Vector_2D(0, 0)),
+                                     PlacedSquare("BLUE_INIT", Vector_2D(100, 0))};
 
     controller.StartClipping();
 
-    ASSERT_EQ(g_sceneList.size(), 6u);
-    EXPECT_TRUE(g_sceneList[2]->m_vertices.empty());
-    EXPECT_TRUE(g_sceneList[2]->m_children.empty());
-    EXPECT_TRUE(g_pDriftMagenta->m_children.empty());
-    EXPECT_TRUE(g_pDriftCyan->m_children.empty());
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+    EXPECT_TRUE(TheScene().outcome->result->m_vertices.empty());
+    EXPECT_TRUE(TheScene().outcome->result->m_children.empty());
+    EXPECT_TRUE(TheScene().outcome->magenta->m_children.empty());
+    EXPECT_TRUE(TheScene().outcome->cyan->m_children.empty());
 }
 
 // Within the coordinate limit in its own frame but placed beyond it: refused in words
@@ -155,13 +159,12 @@ TEST_F(StartClipping, ARingPlacedBeyondTheCoordinateLimitIsRefusedInWords)
     const std::shared_ptr<Polygon_2D> far = PlacedSquare("RED_INIT", Vector_2D(7e7, 0));
     for (const VertexPtr& v : far->m_vertices)
         *v = *v * 9e6;  // ±4.5e7 in its own frame
-    g_sceneList.push_back(far);
-    g_sceneList.push_back(PlacedSquare("BLUE_INIT", Vector_2D(100, 0)));
+    controller.EditScene().inputs = {far, PlacedSquare("BLUE_INIT", Vector_2D(100, 0))};
 
     controller.StartClipping();
     controller.StepClipForward();
 
-    EXPECT_EQ(g_sceneList.size(), 2u);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Inputs);
     EXPECT_EQ(controller.ClipSteps(), nullptr);
     const std::string problem = "red polygon: vertex 2: coordinate 1.15e+08 is beyond ±1e+08, where the "
                                 "tolerance of 1e-05 cannot be resolved";
@@ -172,16 +175,16 @@ TEST_F(StartClipping, ARingPlacedBeyondTheCoordinateLimitIsRefusedInWords)
 TEST_F(StartClipping, SecondTimeDoesNothingUntilReset)
 {
     EnterClipped(1);
-    const std::vector<std::shared_ptr<Polygon_2D>> clipped = g_sceneList;
+    const std::vector<std::shared_ptr<const Polygon_2D>> clipped = DrawingOrder(TheScene());
 
     controller.StartClipping();
-    EXPECT_EQ(g_sceneList, clipped);
+    EXPECT_EQ(DrawingOrder(TheScene()), clipped);
     EXPECT_TRUE(host.Records().empty());
 
     ResetSceneCommand();
     host.ClearRecords();
     controller.StartClipping();
-    EXPECT_EQ(g_sceneList.size(), 6u);
+    EXPECT_EQ(TheScene().Stage(), SceneStage::Clipped);
     EXPECT_EQ(host.Records(), (std::vector<HostRecord>{{E::TimerStop}, {E::TimerStart}, {E::Repaint}}));
 }
 
@@ -194,10 +197,11 @@ TEST_F(StartClipping, WhileStoppedLeavesTimerStoppedAndNextSceneDrifts)
     EXPECT_FALSE(host.TimerRunning());
     EXPECT_EQ(host.m_bPlaying, 0);
 
-    const Vector_2D start = g_pDriftMagenta->m_position;
+    const Vector_2D start = TheScene().outcome->magenta->m_position;
     controller.NextScene();
     controller.NextScene();
-    EXPECT_EQ(g_pDriftMagenta->m_position.m_x, start.m_x + 2 * g_pDriftMagenta->m_velocity.m_x);
+    EXPECT_EQ(TheScene().outcome->magenta->m_position.m_x,
+              start.m_x + 2 * TheScene().outcome->magenta->m_velocity.m_x);
     EXPECT_FALSE(host.TimerRunning());
 }
 

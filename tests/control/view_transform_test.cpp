@@ -6,7 +6,6 @@
 #include "control/input_polygons.h"
 #include "control/inputs_box.h"
 #include "control/view_transform.h"
-#include "scene/scene_state.h"
 
 namespace clipora {
 namespace {
@@ -110,26 +109,43 @@ TEST(ViewTransform, ShowsWholeAsksForABoxInsideTheViewAndAFewPixelsAcross)
     EXPECT_TRUE(ShowsWhole({100.0, {}}, {{1.0, 1.0}, {1.5, 2.0}}, view));            // magnified
 }
 
+// A new or an opened scene keeps the transform it is given where that shows it whole,
+// and is fitted where it would be cut off, lost out of sight or too small to see.
+TEST(ViewTransform, ShowingWholeKeepsWhatShowsTheBoxAndFitsTheRest)
+{
+    const RECT view{0, 0, 320, 200};
+    const ViewTransform identity;
+    const SceneBox inside{{50.0, 40.0}, {250.0, 160.0}};
+    EXPECT_TRUE(ShowingWhole(identity, inside, view) == identity);
+    for (const SceneBox& box :
+         {SceneBox{{0.0, 0.0}, {450.0, 330.0}}, SceneBox{{-5000.0, 0.0}, {-4900.0, 50.0}},
+          SceneBox{{10.0, 10.0}, {10.5, 10.5}}}) {
+        const ViewTransform shown = ShowingWhole(identity, box, view);
+        EXPECT_TRUE(shown == Fitting(box, view));
+        EXPECT_TRUE(ShowsWhole(shown, box, view));
+    }
+}
+
 // What Fit shows: both inputs as drawn, turned and placed; nothing while neither has a vertex.
 TEST(InputsBox, IsTheBoxOfBothInputsAsTheyAreDrawn)
 {
-    ClearScene();
-    EXPECT_FALSE(InputsBox().has_value());
-    for (int i = 0; i < 2; ++i)
-        g_sceneList.push_back(std::make_shared<Polygon_2D>());
-    EXPECT_FALSE(InputsHaveVertices());
-    EXPECT_FALSE(InputsBox().has_value());
-    SetRingPoints(*g_sceneList[0], {{-10.0, -5.0}, {10.0, -5.0}, {10.0, 5.0}, {-10.0, 5.0}});
-    g_sceneList[0]->m_position = Vector_2D(100.0, 200.0);
-    g_sceneList[0]->m_angle = std::numbers::pi / 2.0;  // a quarter turn: 10 wide, 20 high
-    SetRingPoints(*g_sceneList[1], {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
-    g_sceneList[1]->m_position = Vector_2D(300.0, 210.0);
-    EXPECT_TRUE(InputsHaveVertices());
-    const std::optional<SceneBox> box = InputsBox();
+    Scene scene;
+    EXPECT_FALSE(InputsHaveVertices(scene));
+    EXPECT_FALSE(InputsBox(scene).has_value());
+    for (auto& input : scene.inputs)
+        input = std::make_shared<Polygon_2D>();
+    EXPECT_FALSE(InputsHaveVertices(scene));
+    EXPECT_FALSE(InputsBox(scene).has_value());
+    SetRingPoints(scene.Input(0), {{-10.0, -5.0}, {10.0, -5.0}, {10.0, 5.0}, {-10.0, 5.0}});
+    scene.Input(0).m_position = Vector_2D(100.0, 200.0);
+    scene.Input(0).m_angle = std::numbers::pi / 2.0;  // a quarter turn: 10 wide, 20 high
+    SetRingPoints(scene.Input(1), {{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}});
+    scene.Input(1).m_position = Vector_2D(300.0, 210.0);
+    EXPECT_TRUE(InputsHaveVertices(scene));
+    const std::optional<SceneBox> box = InputsBox(scene);
     ASSERT_TRUE(box.has_value());
     ExpectNear(box->min, Vector_2D(95.0, 190.0));
     ExpectNear(box->max, Vector_2D(301.0, 211.0));
-    ClearScene();
 }
 
 }  // namespace

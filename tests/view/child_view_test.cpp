@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "scene/scene_state.h"
+#include "control/scene.h"
 #include "view/child_view.h"
 #include "view/render_scene.h"
 
@@ -65,10 +65,30 @@ bool IsBareBackground(const QImage& image, QSize area)
     return true;
 }
 
+// The scene of the view made last.
+const Scene& TheScene() { return g_pView->GetScene(); }
+
+// Every polygon of the scene on show, held weakly, to see that it is released.
+std::vector<std::weak_ptr<const Polygon_2D>> HeldPolygons()
+{
+    std::vector<std::weak_ptr<const Polygon_2D>> held;
+    for (const auto& polygon : DrawingOrder(TheScene()))
+        held.push_back(polygon);
+    return held;
+}
+
+bool AllReleased(const std::vector<std::weak_ptr<const Polygon_2D>>& held)
+{
+    for (const auto& polygon : held)
+        if (!polygon.expired())
+            return false;
+    return !held.empty();
+}
+
 std::vector<double> Angles()
 {
     std::vector<double> angles;
-    for (const auto& polygon : g_sceneList)
+    for (const auto& polygon : DrawingOrder(TheScene()))
         angles.push_back(polygon->m_angle);
     return angles;
 }
@@ -76,7 +96,7 @@ std::vector<double> Angles()
 std::vector<double> Coordinates()
 {
     std::vector<double> values;
-    for (const auto& polygon : g_sceneList) {
+    for (const auto& polygon : DrawingOrder(TheScene())) {
         for (const auto& v : polygon->m_vertices) {
             values.push_back(v->m_x);
             values.push_back(v->m_y);
@@ -98,16 +118,13 @@ class ChildViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ClearScene(); }
-    void cleanup() { ClearScene(); }
-
     void theTimerRunsFromCreationWithTheFlagSet()
     {
         CChildView view(SEED);
         QVERIFY(view.IsAnimationTimerActive());
         QVERIFY(view.IsPlaying());
         QCOMPARE(g_pView, &view);
-        QVERIFY(g_sceneList.empty());
+        QVERIFY(TheScene().Empty());
     }
 
     void ticksRepaintTheBareBackgroundBeforeAnyScene()
@@ -116,7 +133,7 @@ private slots:
         ShowAt(view, QSize(240, 160));
         const int before = view.paints;
         QTRY_VERIFY_WITH_TIMEOUT(view.paints >= before + 3, 5000);
-        QVERIFY(g_sceneList.empty());
+        QVERIFY(TheScene().Empty());
         QVERIFY(IsBareBackground(view.BackBufferImage(), view.size()));
         QVERIFY(IsBareBackground(view.grab().toImage(), view.size()));
     }
@@ -162,14 +179,14 @@ private slots:
         view.OnPlay();
         const QImage image = view.grab().toImage();
         // The seed is chosen so both polygons hold a disc about their common centre.
-        for (const auto& polygon : g_sceneList) {
+        for (const auto& polygon : DrawingOrder(TheScene())) {
             for (const Vector_2D& p :
                  {Vector_2D(3, 3), Vector_2D(-3, 3), Vector_2D(3, -3), Vector_2D(-3, -3)}) {
                 QVERIFY(polygon->ContainsPoint(p) != 0);
             }
         }
         // NOT-XOR of red and then blue over the background: (0, 245, 34).
-        QCOMPARE(image.pixel(320, 240), qRgb(0, 245, 34));
+        QCOMPARE(image.pixel(QPoint(320, 240) * view.devicePixelRatioF()), qRgb(0, 245, 34));
     }
 
     void aFrameRepaintsOnlyWhereTheSceneDraws()
@@ -178,16 +195,17 @@ private slots:
         ShowAt(view, QSize(1000, 800));
         view.OnPlay();
         view.OnPlay();
-        const QRect before = SceneExtent();
+        const QRect before = SceneExtent(TheScene());
         view.OnNextScene();
         const QRect painted = view.lastRegion.boundingRect();
         QVERIFY(painted.contains(before & view.rect()));
-        QVERIFY(painted.contains(SceneExtent() & view.rect()));
+        QVERIFY(painted.contains(SceneExtent(TheScene()) & view.rect()));
         QVERIFY(painted != view.rect());
     }
 
     // Only what the last frame drew is cleared, so every frame must still equal the
-    // scene rendered afresh: turning, clipped, drifting out and turning back.
+    // scene rendered afresh: turning, clipped, drifting out and turning back, and a new
+    // scene, fitted where this view would cut it off.
     void eachFrameEqualsTheSceneRenderedAfresh()
     {
         CChildView view(SEED);
@@ -196,7 +214,8 @@ private slots:
         view.OnPlay();
         const auto matchesAFreshRender = [&] {
             QImage fresh(view.size(), QImage::Format_RGB32);
-            RenderScene(fresh, RECT{0, 0, view.width(), view.height()});
+            RenderScene(fresh, RECT{0, 0, view.width(), view.height()}, TheScene(), WHOLE_SCENE,
+                        view.Transform());
             return view.BackBufferImage().copy(view.rect()) == fresh;
         };
         for (int step = 0; step < 5; ++step)
@@ -225,21 +244,21 @@ private slots:
         QSignalSpy playing(&view, &CChildView::playingChanged);
         view.OnNextScene();  // the reunion
         QVERIFY(view.IsPausing());
-        const Vector_2D reunited = g_pDriftMagenta->m_position;
+        const Vector_2D reunited = TheScene().outcome->magenta->m_position;
         const int paintsBefore = view.paints;
 
         bool answered = false;
         QTimer::singleShot(10, &view, [&] { answered = true; });
         QTRY_VERIFY(answered);
         QVERIFY(view.IsPausing());
-        QCOMPARE(Distance(g_pDriftMagenta->m_position, reunited), 0.0);
+        QCOMPARE(Distance(TheScene().outcome->magenta->m_position, reunited), 0.0);
         view.OnResetScene();
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
         QCOMPARE(playing.count(), 1);  // the step's own, not the reset's yet
 
         QTRY_VERIFY_WITH_TIMEOUT(!view.IsPausing(), 10000);
         QCOMPARE(view.paints - paintsBefore, 4 + 1 + 1);  // the pause's, the step's, the reset's
-        QCOMPARE(g_sceneList.size(), std::size_t{2});
+        QVERIFY(TheScene().Stage() == SceneStage::Inputs);
         QCOMPARE(playing.count(), 2);
     }
 
@@ -256,14 +275,15 @@ private slots:
             view->OnNextScene();
         QVERIFY(view->IsPausing());
         view->OnResetScene();  // waits for the pause
+        const std::vector<std::weak_ptr<const Polygon_2D>> held = HeldPolygons();
         view.reset();
-        QVERIFY(g_sceneList.empty());
+        QVERIFY(AllReleased(held));
         // Timers of one length fire in the order they were started: once this one has, the
         // pause's next part would have ended.
         bool pastThePause = false;
         QTimer::singleShot(REUNION_PAUSE_PART_MS, Qt::PreciseTimer, [&pastThePause] { pastThePause = true; });
         QTRY_VERIFY_WITH_TIMEOUT(pastThePause, 10000);
-        QVERIFY(g_sceneList.empty());
+        QVERIFY(AllReleased(held));
     }
 
     void playingChangedFollowsTheFlag()
@@ -298,14 +318,14 @@ private slots:
         CChildView view(SEED);
         ShowAt(view, QSize(400, 300));
         view.OnResetScene();
-        QCOMPARE(g_sceneList.front()->m_position.m_x, 200.0);
-        QCOMPARE(g_sceneList.front()->m_position.m_y, 150.0);
+        QCOMPARE(TheScene().inputs[0]->m_position.m_x, 200.0);
+        QCOMPARE(TheScene().inputs[0]->m_position.m_y, 150.0);
         view.resize(601, 401);
         QTRY_COMPARE(view.size(), QSize(601, 401));
-        QCOMPARE(g_sceneList.front()->m_position.m_x, 200.0);
+        QCOMPARE(TheScene().inputs[0]->m_position.m_x, 200.0);
         view.OnResetScene();
-        QCOMPARE(g_sceneList.back()->m_position.m_x, 300.0);
-        QCOMPARE(g_sceneList.back()->m_position.m_y, 200.0);
+        QCOMPARE(TheScene().inputs[1]->m_position.m_x, 300.0);
+        QCOMPARE(TheScene().inputs[1]->m_position.m_y, 200.0);
     }
 
     void theBufferIsAsLargeAsTheScreenAndGrowsBeyondIt()
@@ -373,10 +393,10 @@ private slots:
         view->SetHelpDialog(std::move(dialog));
         view->OnPlay();
         view->OnStartClipping();
-        QCOMPARE(g_sceneList.size(), std::size_t{6});
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
+        const std::vector<std::weak_ptr<const Polygon_2D>> held = HeldPolygons();
         view.reset();
-        QVERIFY(g_sceneList.empty());
-        QVERIFY(g_pDriftMagenta == nullptr);
+        QVERIFY(AllReleased(held));  // the clip's outlines with the rest
         QVERIFY(watch.isNull());
         QVERIFY(g_pView == nullptr);
     }

@@ -9,7 +9,6 @@
 #include "control/input_polygons.h"
 #include "control/inputs_box.h"
 #include "control/own_frame.h"
-#include "scene/scene_state.h"
 #include "view/child_view.h"
 #include "view/scene_svg.h"
 
@@ -81,7 +80,7 @@ int PaintedPixels(const QImage& frame)
 // Where polygon i's vertices show in the view.
 std::vector<Vector_2D> ShownRing(const CChildView& view, std::size_t i)
 {
-    const Polygon_2D& polygon = *g_sceneList.at(i);
+    const Polygon_2D& polygon = view.GetScene().Input(i);
     std::vector<Vector_2D> points;
     for (const Vector_2D& p : RingPoints(polygon))
         points.push_back(view.Transform().ToView(ToView({polygon.m_position, polygon.m_angle}, p)));
@@ -129,9 +128,6 @@ class ViewZoomTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ClearScene(); }
-    void cleanup() { ClearScene(); }
-
     // Greyed with nothing to show, and each zoom at its limit.
     void theViewCommandsActOnlyWhereTheyCan()
     {
@@ -168,6 +164,27 @@ private slots:
         QVERIFY(view.Transform() == ViewTransform());
     }
 
+    // Made for a view of ordinary size, a new random scene in a smaller one would be cut
+    // off at the default transform: Space and the first Play fit it instead.
+    void aNewRandomSceneTooLargeForTheViewIsFitted()
+    {
+        const RECT small{0, 0, 320, 200};
+        CChildView view(SEED);
+        ShowAt(view, QSize(320, 200));
+        view.OnPlay();
+        QVERIFY(view.Transform().scale < 1.0);
+        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(view.GetScene()), small));
+        view.OnPlay();
+        view.OnZoomIn();
+        view.OnResetScene();
+        QVERIFY(view.Transform().scale < 1.0);
+        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(view.GetScene()), small));
+        const QRect painted = PaintedBox(view.CurrentFrame());
+        QVERIFY(view.rect().contains(painted));
+        QVERIFY(painted.left() > 0 && painted.top() > 0);
+        QVERIFY(painted.right() < view.width() - 1 && painted.bottom() < view.height() - 1);
+    }
+
     // Each notch scales by a step, and the scene point under the pointer stays under it;
     // the filled pixels grow by the square of the scale.
     void theWheelZoomsAboutThePointer()
@@ -194,6 +211,7 @@ private slots:
         // Small enough to lie on the screen at a scale factor of 2, where a pointer off
         // the screen would leave the view.
         ShowStoppedScene(view, QSize(380, 280));
+        const double shown = view.Transform().scale;  // fitted: the random scene is larger
         const QPoint pointer(60, 210);
         QTest::mouseMove(&view, pointer);
         const Vector_2D underPointer = view.Transform().ToScene(At(pointer));
@@ -205,7 +223,7 @@ private slots:
         view.OnZoomOut();
         view.OnZoomOut();
         QVERIFY(Near(view.Transform().ToView(underCentre), centre));
-        QVERIFY(std::abs(view.Transform().scale - 1.0 / ZOOM_STEP) < 1e-12);
+        QVERIFY(std::abs(view.Transform().scale - shown / ZOOM_STEP) < 1e-12);
     }
 
     // Panned off the view and shrunk, the polygons come back whole and as large as fits.
@@ -237,7 +255,7 @@ private slots:
                                                          .arg(painted.height())));
         // One direction fills the room the margin leaves.
         QVERIFY(painted.width() >= inner.width() - 8 || painted.height() >= inner.height() - 8);
-        const std::optional<SceneBox> box = InputsBox();
+        const std::optional<SceneBox> box = InputsBox(view.GetScene());
         QVERIFY(box.has_value());
         QVERIFY(Near(view.Transform().ToView((box->min + box->max) * 0.5), Vector_2D(400.0, 300.0)));
     }
@@ -268,7 +286,7 @@ private slots:
         CChildView view(SEED);
         StartDrawingZoomedIn(view);
         DrawSquare(view, QPoint(200, 150), 120);
-        QVERIFY(!OpenInputProblem(*g_sceneList[0], 0));
+        QVERIFY(!OpenInputProblem(view.GetScene().Input(0), 0));
         const std::vector<Vector_2D> shown = ShownRing(view, 0);
         QCOMPARE(shown.size(), std::size_t(4));
         const std::vector<Vector_2D> clicked{{200.0, 150.0}, {320.0, 150.0}, {320.0, 270.0}, {200.0, 270.0}};
@@ -326,7 +344,7 @@ private slots:
             QCOMPARE(view.CurrentFrame().pixelColor(at), entry);
             QVERIFY(view.CurrentFrame().pixelColor(200, 150) != entry);
         }
-        QSvgRenderer svg(SceneToSvg(view.size(), view.ClipSteps(), view.Transform()));
+        QSvgRenderer svg(SceneToSvg(view.GetScene(), view.size(), view.ClipSteps(), view.Transform()));
         QImage drawn(view.size(), QImage::Format_RGB32);
         drawn.fill(Qt::black);
         QPainter painter(&drawn);
@@ -350,18 +368,18 @@ private slots:
         view.PasteText(QStringLiteral("POLYGON((90000 -90000, 90400 -90000, 90400 -89700, 90000 -89000, "
                                       "90000 -90000))"));
         QVERIFY(view.Transform().scale < 1.0);
-        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), RECT{0, 0, 800, 600}));
+        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(view.GetScene()), RECT{0, 0, 800, 600}));
 
         view.OnDrawPolygons();
         view.PasteText(QStringLiteral("POLYGON((10 10, 10.5 10, 10.5 10.25, 10 10.5, 10 10))"));
         QVERIFY(view.Transform().scale > 100.0);
-        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), RECT{0, 0, 800, 600}));
+        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(view.GetScene()), RECT{0, 0, 800, 600}));
 
         view.OnOpenScene(TwoTriangles({300.0, 200.0}, {350.0, 260.0}), QString());
         QVERIFY(view.Transform() == ViewTransform());
         view.OnOpenScene(TwoTriangles({300.0, 200.0}, {-5e6, 260.0}), QString());
         QVERIFY(view.Transform().scale < 1e-3);
-        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), RECT{0, 0, 800, 600}));
+        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(view.GetScene()), RECT{0, 0, 800, 600}));
     }
 
     // Opened before the view shows, as a file named on the command line is, the scene is
@@ -373,7 +391,7 @@ private slots:
         view.OnOpenScene(TwoTriangles({3000.0, 200.0}, {3050.0, 260.0}), QString());
         QVERIFY(view.Transform() == ViewTransform());
         ShowAt(view, QSize(700, 500));
-        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(), RECT{0, 0, 700, 500}));
+        QVERIFY(ShowsWhole(view.Transform(), *InputsBox(view.GetScene()), RECT{0, 0, 700, 500}));
     }
 };
 

@@ -8,15 +8,6 @@ namespace clipora::clip_check {
 
 namespace {
 
-ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance, double scale)
-{
-    ClipperLib::ClipperOffset offset;
-    offset.AddPaths(paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
-    ClipperLib::Paths out;
-    offset.Execute(out, distance * scale);
-    return out;
-}
-
 // Outer rings only; two simple polygons intersect without holes, but offsetting a
 // degenerate shape may leave some.
 int CountOuterRings(const ClipperLib::Paths& paths)
@@ -37,11 +28,11 @@ GridIntersection IntersectOnIntegerGrid(const Ring& a, const Ring& b, double sca
     grid.area = reference::AreaOf(solution, scale);
     // Shrinking by half the tolerance opens bridges and touching points and parts pieces
     // closer than the tolerance; growing the parts by the tolerance joins those again.
-    const ClipperLib::Paths parts = Offset(solution, -0.5 * TOLERANCE_2D, scale);
+    const ClipperLib::Paths parts = reference::Offset(solution, -0.5 * TOLERANCE_2D, scale);
     grid.pieces = CountOuterRings(parts);
-    grid.piecesApartByTolerance = CountOuterRings(Offset(parts, TOLERANCE_2D, scale));
-    grid.piecesClearOfTolerance = CountOuterRings(Offset(solution, -0.75 * TOLERANCE_2D, scale));
-    grid.piecesWithinReach = CountOuterRings(Offset(solution, -0.25 * TOLERANCE_2D, scale));
+    grid.piecesApartByTolerance = CountOuterRings(reference::Offset(parts, TOLERANCE_2D, scale));
+    grid.piecesClearOfTolerance = CountOuterRings(reference::Offset(solution, -0.75 * TOLERANCE_2D, scale));
+    grid.piecesWithinReach = CountOuterRings(reference::Offset(solution, -0.25 * TOLERANCE_2D, scale));
     return grid;
 }
 

@@ -1,8 +1,9 @@
 // clip-check: compares the clip with the exact intersection (Boost.Geometry, Clipper)
 // in both argument orders, over a range of seeds of the scene families (clipped through
 // Start Clipping) and of the generated ring-pair families, or prints one scene or pair
-// as text (--seed S [--steps N] --dump). With --operation, the overlay's other operations
-// run over the ring-pair families too.
+// as text (--seed S [--steps N] --dump). The polygon-set families run the overlay against
+// Boost.Geometry and Clipper, and with --operation every family runs for each operation
+// named.
 
 #include <array>
 #include <cmath>
@@ -23,10 +24,11 @@
 #include "pair_families.h"
 #include "peer_run.h"
 #include "reference/reference_clippers.h"
-#include "scene/scene_state.h"
 #include "scene_dump.h"
 #include "scene_families.h"
 #include "scene_verdict.h"
+#include "set_families.h"
+#include "set_verdict.h"
 
 namespace clipora::clip_check {
 namespace {
@@ -79,7 +81,8 @@ std::string_view NameOf(Operation operation)
 
 bool IsFamily(std::string_view name)
 {
-    return FindSceneFamily(name) != nullptr || FindPairFamily(name) != nullptr;
+    return FindSceneFamily(name) != nullptr || FindPairFamily(name) != nullptr ||
+           FindSetFamily(name) != nullptr;
 }
 
 void PrintFamily(std::string_view name, std::string_view description)
@@ -99,7 +102,8 @@ void PrintUsage()
                "--seeds counts the random family's seeds, --family-seeds every other family's, and\n"
                "--pair-seeds, if given, the ring-pair families'; named cases run all of theirs. Orders: ab "
                "clips the first input (red, a) first, ba the other. --operation runs the overlay's "
-               "operations over the ring-pair families (the scenes are clipped only for the intersection).\n"
+               "operations over every family: the scenes' intersection through Start Clipping, "
+               "their other operations through the overlay of their two rings.\n"
                "--peer-cases runs other libraries' cases, DIR/ops/*.cases (every operation) and "
                "DIR/single-ring/*.cases (the intersection of two rings), through the overlay in both "
                "argument orders against their exact references; an absent DIR is skipped.\n"
@@ -109,6 +113,9 @@ void PrintUsage()
         PrintFamily(family.name, family.description);
     std::fputs("Ring-pair families:\n", stderr);
     for (const PairFamily& family : PairFamilies())
+        PrintFamily(family.name, family.description);
+    std::fputs("Polygon-set families (seeds as the ring-pair families'):\n", stderr);
+    for (const SetFamily& family : SetFamilies())
         PrintFamily(family.name, family.description);
 }
 
@@ -214,13 +221,30 @@ std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
     return verdicts;
 }
 
+std::vector<Verdict> JudgeSetPair(const SetPair& pair, const std::vector<ArgumentOrder>& orders,
+                                  Operation operation)
+{
+    std::vector<Verdict> verdicts;
+    for (const ArgumentOrder order : orders)
+        verdicts.push_back(order == ArgumentOrder::Swapped ? JudgeSetOverlay(pair.b, pair.a, operation)
+                                                           : JudgeSetOverlay(pair.a, pair.b, operation));
+    return verdicts;
+}
+
+// The intersection through Start Clipping, any other operation through the overlay of the
+// two rings it was given.
 std::vector<Verdict> JudgeScene(SceneController& controller, const SceneFamily& family, std::uint32_t seed,
-                                int steps, const std::vector<ArgumentOrder>& orders)
+                                int steps, const std::vector<ArgumentOrder>& orders, Operation operation)
 {
     std::vector<Verdict> verdicts;
     for (const ArgumentOrder order : orders) {
         RunScene(controller, family, seed, steps, order);
-        verdicts.push_back(JudgeClippedScene());
+        if (operation == Operation::Intersection) {
+            verdicts.push_back(JudgeClippedScene(controller.GetScene()));
+            continue;
+        }
+        const RingPair rings = ClippedSceneRings(controller.GetScene());
+        verdicts.push_back(JudgeSetOverlay({{rings.a, {}}}, {{rings.b, {}}}, operation));
     }
     return verdicts;
 }
@@ -249,15 +273,22 @@ int RunOne(SceneController& controller, const Options& options)
             return 0;
         }
         verdicts = JudgePair(*pairs, pair, options.orders, options.operations.front());
+    } else if (const SetFamily* sets = FindSetFamily(name)) {
+        const SetPair pair = MakeSetPair(*sets, seed);
+        if (options.dump) {
+            DumpSetPair(stdout, pair);
+            return 0;
+        }
+        verdicts = JudgeSetPair(pair, options.orders, options.operations.front());
     } else {
         const SceneFamily& family = *FindSceneFamily(name);
         steps = options.steps.value_or(family.steps(seed));
         if (options.dump) {
             RunScene(controller, family, seed, *steps, options.orders.front());
-            DumpScene(stdout);
+            DumpScene(stdout, controller.GetScene());
             return 0;
         }
-        verdicts = JudgeScene(controller, family, seed, *steps, options.orders);
+        verdicts = JudgeScene(controller, family, seed, *steps, options.orders, options.operations.front());
     }
     int status = 0;
     for (std::size_t k = 0; k < verdicts.size(); ++k) {
@@ -372,17 +403,21 @@ int RunCheck(SceneController& controller, const Options& options)
     std::vector<FamilyCounts> counts;
     bool passed = true;
     for (const Operation operation : options.operations) {
-        if (operation == Operation::Intersection)
-            passed =
-                RunFamilies(SceneFamilies(), false, operation, options, counts,
-                            [&](const SceneFamily& family, std::uint32_t seed, std::optional<int>& steps) {
-                                steps = family.steps(seed);
-                                return JudgeScene(controller, family, seed, *steps, options.orders);
-                            }) &&
-                passed;
+        passed =
+            RunFamilies(SceneFamilies(), false, operation, options, counts,
+                        [&](const SceneFamily& family, std::uint32_t seed, std::optional<int>& steps) {
+                            steps = family.steps(seed);
+                            return JudgeScene(controller, family, seed, *steps, options.orders, operation);
+                        }) &&
+            passed;
         passed = RunFamilies(PairFamilies(), true, operation, options, counts,
                              [&](const PairFamily& family, std::uint32_t seed, std::optional<int>&) {
                                  return JudgePair(family, MakePair(family, seed), options.orders, operation);
+                             }) &&
+                 passed;
+        passed = RunFamilies(SetFamilies(), true, operation, options, counts,
+                             [&](const SetFamily& family, std::uint32_t seed, std::optional<int>&) {
+                                 return JudgeSetPair(MakeSetPair(family, seed), options.orders, operation);
                              }) &&
                  passed;
     }
@@ -408,7 +443,5 @@ int main(int argc, char** argv)
     RecordingSceneHost host;
     host.SetViewRect(RECT{0, 0, 1280, 1024});
     SceneController controller(host);
-    const int status = options.seed ? RunOne(controller, options) : RunCheck(controller, options);
-    ClearScene();
-    return status;
+    return options.seed ? RunOne(controller, options) : RunCheck(controller, options);
 }

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "polygon_text.h"
 #include "reference/reference_clippers.h"
 
 namespace clipora::clip_check {
@@ -27,6 +28,11 @@ std::string Wkt(const Ring& ring)
 void DumpPair(std::FILE* out, const RingPair& pair)
 {
     std::fprintf(out, "a %s\nb %s\n", Wkt(pair.a).c_str(), Wkt(pair.b).c_str());
+}
+
+void DumpSetPair(std::FILE* out, const SetPair& pair)
+{
+    std::fprintf(out, "a %s\nb %s\n", MultiPolygonWkt(pair.a).c_str(), MultiPolygonWkt(pair.b).c_str());
 }
 
 }  // namespace clipora::clip_check

@@ -233,6 +233,64 @@ RingPair Fine(PairRandom& random, std::uint32_t)
     return RoundPair(random, CENTRE, n * edge / TURN, 1.5);
 }
 
+// A ring 1 to 5 tolerances across near a vertex or a point on an edge of a large ring,
+// within a few tolerances of it: inside, outside or across its boundary.
+RingPair Speck(PairRandom& random, std::uint32_t)
+{
+    const Ring large = Placed(RandomStar(random, 3, 30, 0.3, 1.0), random, CENTRE);
+    const std::size_t i = static_cast<std::size_t>(random.Int(0, static_cast<int>(large.size()) - 1));
+    const Vector_2D from = large[i];
+    const Vector_2D to = large[(i + 1) % large.size()];
+    const Vector_2D at = random.Coin() ? from : from + (to - from) * random.Uniform(0.05, 0.95);
+    const double across = random.Uniform(1.0, 5.0) * TOLERANCE_2D;
+    const Ring speck =
+        ConvexRing(random, random.Int(3, 8), 0.5 * across, 0.5 * across * random.Uniform(0.4, 1.0));
+    const Vector_2D offset = RandomShift(random, random.Uniform(0.0, 3.0) * TOLERANCE_2D);
+    return {large, Placed(speck, random, at + offset)};
+}
+
+// A ring whose one side zigzags 0.2 to 3 tolerances either side of the other ring's
+// straight edge on x = 0, its vertices 1 to 30 tolerances apart along it.
+RingPair Zigzag(PairRandom& random, std::uint32_t)
+{
+    const double ry = random.Uniform(20, 300);
+    const Ring half = HalfEllipseRing(random, random.Int(1, 30), random.Uniform(20, 300), ry);
+    const double spacing = random.Uniform(1.0, 30.0) * TOLERANCE_2D;
+    const int teeth = random.Int(2, 200);
+    const double start = random.Uniform(-1.2, 1.0) * ry;
+    Ring zigzag;
+    for (int k = 0; k < teeth; ++k) {
+        const double side = (k % 2 == 0 ? 1.0 : -1.0) * (random.Coin() ? 1.0 : -1.0);
+        zigzag.emplace_back(side * random.Uniform(0.2, 3.0) * TOLERANCE_2D, start + k * spacing);
+    }
+    // Closed on the left, away from the edge, so only the zigzag meets it.
+    const double width = random.Uniform(1e-4, 100.0);
+    zigzag.emplace_back(-width, zigzag.back().m_y);
+    zigzag.emplace_back(-width, start);
+    return PlacedTogether({half, zigzag}, random, CENTRE);
+}
+
+// A corner of 0.2 to 10 degrees at the origin, opening along +x, and a ring with a vertex
+// a few tolerances from its tip: a convex corner or another sliver, pointing anywhere.
+RingPair Sliver(PairRandom& random, std::uint32_t)
+{
+    const auto sliver = [&random] {
+        const double half = 0.5 * random.Uniform(0.2, 10.0) * std::numbers::pi / 180.0;
+        const double length = random.Uniform(5, 300);
+        Ring ring{{0.0, 0.0}, Polar(length, -half)};
+        const int arc = random.Int(0, 5);
+        for (int k = 1; k <= arc; ++k)
+            ring.push_back(Polar(length * 1.01, -half + 2.0 * half * k / (arc + 1)));
+        ring.push_back(Polar(length, half));
+        return ring;
+    };
+    const Ring a = sliver();
+    const Ring corner = random.Coin() ? sliver() : Mirrored(ConvexAtOrigin(random));
+    const Vector_2D tip = RandomShift(random, random.Uniform(0.0, 5.0) * TOLERANCE_2D);
+    const Ring b = Moved(Turned(corner, Vector_2D(), random.Uniform(0.0, TURN)), tip);
+    return PlacedTogether({a, b}, random, CENTRE);
+}
+
 // The screen's own kinds of pair, to be multiplied by a power of two.
 RingPair ScreenPair(PairRandom& random, std::uint32_t seed)
 {
@@ -297,6 +355,12 @@ constexpr PairFamily FAMILIES[] = {
      ExactReference::Clipper},
     {"huge", "coordinates around 1e7, sizes 10 to 1e6", Huge, ExactReference::Clipper},
     {"fine", "edges of 2 to 8 tolerances", Fine, ExactReference::Clipper},
+    {"speck", "a ring 1 to 5 tolerances across at a vertex or an edge of a large ring", Speck,
+     ExactReference::Clipper},
+    {"zigzag", "vertices zigzagging 0.2 to 3 tolerances either side of the other ring's edge", Zigzag,
+     ExactReference::Clipper},
+    {"sliver", "corners of 0.2 to 10 degrees, the other ring's vertex a few tolerances from the tip", Sliver,
+     ExactReference::Clipper},
     {"small", "convex, star, fine, vertex and edge pairs times 2^-20: coordinates near 5e-4, detail to 1e-11",
      ScreenPair, ExactReference::Clipper, 0, -20},
     {"large", "convex, star, fine, vertex and edge pairs times 2^14: coordinates near 1e7", ScreenPair,

@@ -29,21 +29,6 @@ void ForEachRing(const PolygonSet& set, Visit visit)
     }
 }
 
-double Perimeter(const PolygonSet& set)
-{
-    double perimeter = 0.0;
-    ForEachRing(set, [&perimeter](const Ring& ring) { perimeter += RingPerimeter(ring); });
-    return perimeter;
-}
-
-double Area(const PolygonSet& set)
-{
-    double area = 0.0;
-    for (const Polygon& polygon : set)
-        area += PolygonArea(polygon);
-    return area;
-}
-
 struct Counts {
     int polygons = 0;
     int holes = 0;
@@ -103,8 +88,8 @@ std::optional<std::string> PeerMismatch(const PeerCase& peerCase, const PeerRefe
     if (const auto problem = PolygonSetProblem(ScaledPolygonSet(result, frameExponent)))
         return "the result is not valid: " + *problem;
     const double d = std::max(RELATIVE_POSITION * PeerExtent(peerCase), ToleranceInFrame(frameExponent));
-    const double allowed = d * (Perimeter(peerCase.a) + Perimeter(peerCase.b));
-    const double area = Area(result);
+    const double allowed = d * (PolygonSetPerimeter(peerCase.a) + PolygonSetPerimeter(peerCase.b));
+    const double area = PolygonSetArea(result);
     if (!(std::fabs(area - reference.area) <= allowed))
         return Format("area %.17g, reference %.17g, allowed difference %.3g, off by %.2g of it", area,
                       reference.area, allowed,

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "scene/scene_state.h"
-
 namespace clipora::clip_check {
 
 namespace {
@@ -27,10 +25,11 @@ void DumpPolygon(std::FILE* out, const std::string& path, const Polygon_2D& poly
 
 }  // namespace
 
-void DumpScene(std::FILE* out)
+void DumpScene(std::FILE* out, const Scene& scene)
 {
-    for (std::size_t i = 0; i < g_sceneList.size(); ++i)
-        DumpPolygon(out, std::to_string(i), *g_sceneList[i]);
+    const std::vector<std::shared_ptr<const Polygon_2D>> polygons = DrawingOrder(scene);
+    for (std::size_t i = 0; i < polygons.size(); ++i)
+        DumpPolygon(out, std::to_string(i), *polygons[i]);
 }
 
 }  // namespace clipora::clip_check

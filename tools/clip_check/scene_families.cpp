@@ -8,7 +8,6 @@
 
 #include "find_by_name.h"
 #include "scene/random_sequence.h"
-#include "scene/scene_state.h"
 
 namespace clipora::clip_check {
 
@@ -20,8 +19,8 @@ constexpr int RANDOM_STEPS_LIMIT = 200;
 // Far beyond the reach of any generated polygon (about 290 from its centre).
 constexpr double DISJOINT_SHIFT = 700.0;
 
-Polygon_2D& Red() { return *g_sceneList.front(); }
-Polygon_2D& Blue() { return *g_sceneList.back(); }
+Polygon_2D& Red(Scene& scene) { return scene.Input(0); }
+Polygon_2D& Blue(Scene& scene) { return scene.Input(1); }
 
 int NoSteps(std::uint32_t) { return 0; }
 
@@ -31,33 +30,33 @@ int RandomSteps(std::uint32_t seed)
     return static_cast<int>(((seed * 2654435761u) >> 16) % RANDOM_STEPS_LIMIT);
 }
 
-void Unchanged(std::uint32_t) {}
+void Unchanged(Scene&, std::uint32_t) {}
 
-void EqualAngles(std::uint32_t) { Blue().m_angle = Red().m_angle; }
+void EqualAngles(Scene& scene, std::uint32_t) { Blue(scene).m_angle = Red(scene).m_angle; }
 
-void QuarterTurnsApart(std::uint32_t seed)
+void QuarterTurnsApart(Scene& scene, std::uint32_t seed)
 {
-    Blue().m_angle = Red().m_angle + static_cast<double>(1 + seed % 3) * std::numbers::pi / 2.0;
+    Blue(scene).m_angle = Red(scene).m_angle + static_cast<double>(1 + seed % 3) * std::numbers::pi / 2.0;
 }
 
 // 25, 50 or 75 of the program's steps: nearly, not exactly, a multiple of a quarter turn.
-void NearlyQuarterTurnsApart(std::uint32_t seed)
+void NearlyQuarterTurnsApart(Scene& scene, std::uint32_t seed)
 {
-    Blue().m_angle = Red().m_angle + static_cast<double>(25 * (1 + seed % 3)) * ANGLE_STEP;
+    Blue(scene).m_angle = Red(scene).m_angle + static_cast<double>(25 * (1 + seed % 3)) * ANGLE_STEP;
 }
 
 // Blue becomes red's ring at red's placement; its name and colours stay.
-void CopyRedIntoBlue()
+void CopyRedIntoBlue(Scene& scene)
 {
-    Polygon_2D& blue = Blue();
+    Polygon_2D& blue = Blue(scene);
     const std::string name = blue.m_name;
     const COLORREF fill = blue.m_fillColor;
-    blue.CopyFrom(&Red());
+    blue.CopyFrom(&Red(scene));
     blue.m_name = name;
     blue.m_fillColor = fill;
 }
 
-void SameAsRed(std::uint32_t) { CopyRedIntoBlue(); }
+void SameAsRed(Scene& scene, std::uint32_t) { CopyRedIntoBlue(scene); }
 
 // The smallest gap between the ring's distinct x coordinates: a whole number of cells.
 double CellSize(const Polygon_2D& polygon)
@@ -73,21 +72,21 @@ double CellSize(const Polygon_2D& polygon)
 }
 
 // Red shifted along its own axes by a cell, so many edges are shared or collinear.
-void ShiftedByACell(std::uint32_t seed)
+void ShiftedByACell(Scene& scene, std::uint32_t seed)
 {
-    CopyRedIntoBlue();
-    const double cell = CellSize(Blue());
+    CopyRedIntoBlue(scene);
+    const double cell = CellSize(Blue(scene));
     const Vector_2D shift = seed % 3 == 0   ? Vector_2D(cell, 0.0)
                             : seed % 3 == 1 ? Vector_2D(0.0, cell)
                                             : Vector_2D(cell, cell);
-    for (const VertexPtr& v : Blue().m_vertices)
+    for (const VertexPtr& v : Blue(scene).m_vertices)
         *v = *v + shift;
 }
 
-void MovedApart(std::uint32_t seed)
+void MovedApart(Scene& scene, std::uint32_t seed)
 {
     const Vector_2D shift = seed % 2 == 0 ? Vector_2D(DISJOINT_SHIFT, 0.0) : Vector_2D(0.0, DISJOINT_SHIFT);
-    Blue().m_position = Blue().m_position + shift;
+    Blue(scene).m_position = Blue(scene).m_position + shift;
 }
 
 // Random scenes once clipped wrong: generator seed and steps.
@@ -132,12 +131,12 @@ void RunScene(SceneController& controller, const SceneFamily& family, std::uint3
 {
     SeedRandom(family.generatorSeed != nullptr ? family.generatorSeed(seed) : seed);
     controller.ResetScene();
-    family.shape(seed);
+    family.shape(controller.EditScene(), seed);
     for (int i = 0; i < steps; ++i)
         controller.AnimationStep();
     // Start Clipping gives the clip the first entry first.
     if (order == ArgumentOrder::Swapped)
-        std::swap(g_sceneList.front(), g_sceneList.back());
+        std::swap(controller.EditScene().inputs[0], controller.EditScene().inputs[1]);
     controller.StartClipping();
 }
 

@@ -15,7 +15,7 @@ struct SceneFamily {
     std::string_view name;
     std::string_view description;
     // Changes the freshly reset scene (RED_INIT first, BLUE_INIT second).
-    void (*shape)(std::uint32_t seed);
+    void (*shape)(Scene& scene, std::uint32_t seed);
     // The animation steps the check runs before clipping.
     int (*steps)(std::uint32_t seed);
     // A family of named scenes has exactly this many, seeds 1 to fixedCount, and maps

@@ -3,13 +3,10 @@
 #include "reference/reference_clippers.h"
 #include "ring_measures.h"
 #include "scene/bake_transform.h"
-#include "scene/scene_state.h"
 
 namespace clipora::clip_check {
 
 namespace {
-
-constexpr std::size_t CLIPPED_SCENE_SIZE = 6;
 
 // The scene polygon's ring in view coordinates, as Start Clipping hands it over.
 Ring Baked(const Polygon_2D& polygon)
@@ -55,25 +52,27 @@ std::string StrayOutlineVertex(const Polygon_2D& outline, const std::vector<Ring
 
 }  // namespace
 
-Verdict JudgeClippedScene()
+Verdict JudgeClippedScene(const Scene& scene)
 {
-    if (g_sceneList.size() != CLIPPED_SCENE_SIZE)
-        return {Category::InvalidRing,
-                "Start Clipping left " + std::to_string(g_sceneList.size()) + " entries"};
-    const ReferenceIntersection reference = IntersectExactly(Baked(*g_sceneList[0]), Baked(*g_sceneList[1]),
+    if (!scene.outcome)
+        return {Category::InvalidRing, "Start Clipping left no clip in the scene"};
+    const ClipOutcome& clip = *scene.outcome;
+    const ReferenceIntersection reference = IntersectExactly(Baked(scene.Input(0)), Baked(scene.Input(1)),
                                                              ExactReference::Boost, reference::CLIPPER_SCALE);
-    const std::vector<Ring> pieces = PiecesOf(*g_sceneList[2]);
+    const std::vector<Ring> pieces = PiecesOf(*clip.result);
     Verdict verdict = JudgePieces(pieces, reference);
     if (IsFailure(verdict.category))
         return verdict;
-    std::string stray = StrayOutlineVertex(*g_sceneList[3], pieces, "magenta");
+    std::string stray = StrayOutlineVertex(*clip.magenta, pieces, "magenta");
     if (stray.empty())
-        stray = StrayOutlineVertex(*g_sceneList[4], pieces, "cyan");
+        stray = StrayOutlineVertex(*clip.cyan, pieces, "cyan");
     if (!stray.empty()) {
         verdict.category = Category::OutlineOff;
         verdict.detail = stray;
     }
     return verdict;
 }
+
+RingPair ClippedSceneRings(const Scene& scene) { return {Baked(scene.Input(0)), Baked(scene.Input(1))}; }
 
 }  // namespace clipora::clip_check

@@ -53,6 +53,15 @@ double ClipperScaleFor(const Ring& a, const Ring& b)
     return largest > 0.0 ? std::pow(10.0, std::floor(14.0 - std::log10(largest))) : 1.0;
 }
 
+ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance, double scale)
+{
+    ClipperLib::ClipperOffset offset;
+    offset.AddPaths(paths, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::Paths out;
+    offset.Execute(out, distance * scale);
+    return out;
+}
+
 BoostMultiPolygon BoostIntersection(const BoostPolygon& a, const BoostPolygon& b)
 {
     BoostMultiPolygon out;

@@ -38,6 +38,10 @@ ClipperLib::Path ToClipper(const Polygon_2D& polygon);
 // than the tolerance at any scale, and products still within Clipper's range.
 double ClipperScaleFor(const Ring& a, const Ring& b);
 
+// The paths grown by distance (shrunk where it is negative) with mitred corners, on the
+// grid of 1 / scale.
+ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance, double scale);
+
 BoostMultiPolygon BoostIntersection(const BoostPolygon& a, const BoostPolygon& b);
 ClipperLib::Paths ClipperIntersection(const ClipperLib::Path& a, const ClipperLib::Path& b);
 

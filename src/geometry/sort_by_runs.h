@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace clipora {
+
+// Sorts values that come in long runs already in order, or in reverse order, as the
+// points and edges of a ring do along each stretch of it that runs one way: the runs are
+// found in one pass and merged, a convex ring's two in one more, where a general sort
+// would compare each value about log n times. Stable within each run; a run in reverse
+// order with equal values in it has those reversed.
+template <typename T, typename Less>
+void SortByRuns(std::span<T> values, Less less)
+{
+    std::vector<std::size_t> runs{0};
+    int heading = 0;  // +1 ascending, -1 descending, 0 not yet known
+    for (std::size_t k = 0; k + 1 < values.size(); ++k) {
+        const int step = less(values[k], values[k + 1]) ? 1 : less(values[k + 1], values[k]) ? -1 : 0;
+        if (step == 0 || step == heading || heading == 0) {
+            heading = heading == 0 ? step : heading;
+            continue;
+        }
+        runs.push_back(k + 1);
+        heading = 0;
+    }
+    runs.push_back(values.size());
+    for (std::size_t r = 0; r + 1 < runs.size(); ++r) {
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(runs[r]);
+        const auto last = values.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]);
+        if (!std::is_sorted(first, last, less))
+            std::reverse(first, last);
+    }
+    if (runs.size() <= 2)
+        return;
+    // Neighbouring runs merged level by level, between the values and one buffer.
+    std::vector<T> buffer(values.size());
+    std::span<T> from = values;
+    std::span<T> to = buffer;
+    while (runs.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        std::size_t r = 0;
+        for (; r + 2 < runs.size(); r += 2) {
+            std::merge(from.begin() + static_cast<std::ptrdiff_t>(runs[r]),
+                       from.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                       from.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
+                       from.begin() + static_cast<std::ptrdiff_t>(runs[r + 2]),
+                       to.begin() + static_cast<std::ptrdiff_t>(runs[r]), less);
+            merged.push_back(runs[r + 2]);
+        }
+        if (r + 1 < runs.size()) {
+            std::copy(from.begin() + static_cast<std::ptrdiff_t>(runs[r]), from.end(),
+                      to.begin() + static_cast<std::ptrdiff_t>(runs[r]));
+            merged.push_back(runs.back());
+        }
+        runs = std::move(merged);
+        std::swap(from, to);
+    }
+    if (from.data() != values.data())
+        std::copy(from.begin(), from.end(), values.begin());
+}
+
+}  // namespace clipora

@@ -1,0 +1,173 @@
+#include "set_reference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "geometry/ring_measures.h"
+#include "reference/reference_clippers.h"
+
+namespace clipora::clip_check {
+
+namespace {
+
+namespace bg = boost::geometry;
+
+reference::BoostMultiPolygon ToBoost(const PolygonSet& set)
+{
+    reference::BoostMultiPolygon out;
+    for (const Polygon& polygon : set) {
+        reference::BoostPolygon boost = reference::ToBoost(polygon.outer);
+        for (const Ring& hole : polygon.holes) {
+            boost.inners().emplace_back();
+            for (const Vector_2D& p : hole)
+                bg::append(boost.inners().back(), reference::BoostPoint(p.m_x, p.m_y));
+        }
+        out.push_back(std::move(boost));
+    }
+    // Closes the holes and turns them as Boost expects.
+    bg::correct(out);
+    return out;
+}
+
+ClipperLib::Paths ToClipper(const PolygonSet& set, double scale)
+{
+    ClipperLib::Paths out;
+    for (const Polygon& polygon : set) {
+        out.push_back(reference::ToClipper(polygon.outer, scale));
+        for (const Ring& hole : polygon.holes)
+            out.push_back(reference::ToClipper(hole, scale));
+    }
+    return out;
+}
+
+// Strictly simple rings, outer rings turning one way and holes the other.
+ClipperLib::Paths ClipperRun(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
+                             ClipperLib::ClipType type, ClipperLib::PolyFillType fill)
+{
+    ClipperLib::Clipper clipper;
+    clipper.StrictlySimple(true);
+    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+    clipper.AddPaths(clip, ClipperLib::ptClip, true);
+    ClipperLib::PolyTree tree;
+    clipper.Execute(type, tree, fill, fill);
+    ClipperLib::Paths rings;
+    ClipperLib::PolyTreeToPaths(tree, rings);
+    return rings;
+}
+
+// Clipper's own exclusive or loses hole-sized pieces where holes touch their outer ring
+// at a vertex (the holetouch family), while its differences do not: the exclusive or is
+// the union of the two differences.
+ClipperLib::Paths ClipperOverlayRings(const ClipperLib::Paths& a, const ClipperLib::Paths& b,
+                                      Operation operation)
+{
+    using enum ClipperLib::ClipType;
+    switch (operation) {
+    case Operation::Intersection:
+        return ClipperRun(a, b, ctIntersection, ClipperLib::pftEvenOdd);
+    case Operation::Union:
+        return ClipperRun(a, b, ctUnion, ClipperLib::pftEvenOdd);
+    case Operation::Difference:
+        return ClipperRun(a, b, ctDifference, ClipperLib::pftEvenOdd);
+    case Operation::ExclusiveOr:
+        return ClipperRun(ClipperRun(a, b, ctDifference, ClipperLib::pftEvenOdd),
+                          ClipperRun(b, a, ctDifference, ClipperLib::pftEvenOdd), ctUnion,
+                          ClipperLib::pftNonZero);
+    }
+    return {};
+}
+
+// The rings' own turning, not a tree's nesting, tells outer rings from holes: with holes
+// touching other rings at a point, Clipper's tree can nest a hole as an outer ring.
+SetOutcome Counted(const ClipperLib::Paths& rings, double scale)
+{
+    SetOutcome outcome;
+    for (const ClipperLib::Path& path : rings) {
+        Ring ring;
+        for (const ClipperLib::IntPoint& p : path)
+            ring.emplace_back(static_cast<double>(p.X) / scale, static_cast<double>(p.Y) / scale);
+        const double ringArea = ClipperLib::Area(path) / (scale * scale);
+        if (CountsAsPart(ring))
+            (ringArea > 0.0 ? outcome.polygons : outcome.holes) += 1;
+        outcome.area += ringArea;
+    }
+    return outcome;
+}
+
+Ring RingOf(const reference::BoostPolygon::ring_type& boost)
+{
+    Ring ring;
+    for (const reference::BoostPoint& p : boost)
+        ring.emplace_back(p.x(), p.y());
+    return ring;
+}
+
+}  // namespace
+
+bool CountsAsPart(const Ring& ring)
+{
+    return 4.0 * RingArea(ring) >= 1.5 * TOLERANCE_2D * RingPerimeter(ring);
+}
+
+SetOutcome BoostOverlay(const PolygonSet& a, const PolygonSet& b, Operation operation)
+{
+    const reference::BoostMultiPolygon boostA = ToBoost(a);
+    const reference::BoostMultiPolygon boostB = ToBoost(b);
+    reference::BoostMultiPolygon result;
+    SetOutcome outcome;
+    try {
+        switch (operation) {
+        case Operation::Intersection:
+            bg::intersection(boostA, boostB, result);
+            break;
+        case Operation::Union:
+            bg::union_(boostA, boostB, result);
+            break;
+        case Operation::Difference:
+            bg::difference(boostA, boostB, result);
+            break;
+        case Operation::ExclusiveOr:
+            bg::sym_difference(boostA, boostB, result);
+            break;
+        }
+    } catch (const bg::exception&) {
+        outcome.failed = true;
+        outcome.area = std::numeric_limits<double>::quiet_NaN();
+        return outcome;
+    }
+    outcome.area = reference::AreaOf(result);
+    outcome.valid = bg::is_valid(result);
+    for (const reference::BoostPolygon& polygon : result) {
+        outcome.polygons += CountsAsPart(RingOf(polygon.outer())) ? 1 : 0;
+        for (const auto& hole : polygon.inners())
+            outcome.holes += CountsAsPart(RingOf(hole)) ? 1 : 0;
+    }
+    return outcome;
+}
+
+SetOutcome ClipperOverlay(const PolygonSet& a, const PolygonSet& b, Operation operation, double scale)
+{
+    const ClipperLib::Paths rings = ClipperOverlayRings(ToClipper(a, scale), ToClipper(b, scale), operation);
+    SetOutcome outcome = Counted(rings, scale);
+    for (const double distance : {-0.75, -0.25, 0.5}) {
+        const SetOutcome moved = Counted(reference::Offset(rings, distance * TOLERANCE_2D, scale), scale);
+        outcome.countsSettled =
+            outcome.countsSettled && moved.polygons == outcome.polygons && moved.holes == outcome.holes;
+    }
+    return outcome;
+}
+
+double ClipperScaleFor(const PolygonSet& a, const PolygonSet& b)
+{
+    Ring points;
+    for (const PolygonSet* set : {&a, &b})
+        for (const Polygon& polygon : *set) {
+            points.insert(points.end(), polygon.outer.begin(), polygon.outer.end());
+            for (const Ring& hole : polygon.holes)
+                points.insert(points.end(), hole.begin(), hole.end());
+        }
+    return reference::ClipperScaleFor(points, Ring());
+}
+
+}  // namespace clipora::clip_check
