@@ -77,32 +77,34 @@ private:
 
 std::vector<std::size_t> KeptPoints(const Ring& ring) { return Cleaner(ring).Keep(); }
 
-Ring CleanRing(const Ring& ring)
+Ring CleanRing(const Ring& ring) { return PointsAt(ring, KeptPoints(ring)); }
+
+Ring PointsAt(const Ring& ring, const std::vector<std::size_t>& indices)
 {
-    Ring cleaned;
-    const std::vector<std::size_t> kept = KeptPoints(ring);
-    cleaned.reserve(kept.size());
-    for (const std::size_t k : kept)
-        cleaned.push_back(ring[k]);
-    return cleaned;
+    Ring points;
+    points.reserve(indices.size());
+    for (const std::size_t k : indices)
+        points.push_back(ring[k]);
+    return points;
 }
 
-Ring WithoutFolds(const Ring& ring)
+std::vector<std::size_t> UnfoldedPoints(const Ring& ring)
 {
-    Ring kept;
+    std::vector<std::size_t> kept;
     kept.reserve(ring.size());
-    for (const Vector_2D& point : ring) {
-        kept.push_back(point);
-        while (kept.size() >= 3 && FoldsBack(kept[kept.size() - 3], kept[kept.size() - 2], kept.back()))
+    const auto at = [&](std::size_t k) -> const Vector_2D& { return ring[kept[k]]; };
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+        kept.push_back(i);
+        while (kept.size() >= 3 && FoldsBack(at(kept.size() - 3), at(kept.size() - 2), at(kept.size() - 1)))
             kept.erase(kept.end() - 2);
     }
     for (bool changed = true; changed && kept.size() >= 3;) {
         changed = false;
         const std::size_t n = kept.size();
-        if (FoldsBack(kept[n - 2], kept[n - 1], kept[0])) {
+        if (FoldsBack(at(n - 2), at(n - 1), at(0))) {
             kept.pop_back();
             changed = true;
-        } else if (FoldsBack(kept[n - 1], kept[0], kept[1])) {
+        } else if (FoldsBack(at(n - 1), at(0), at(1))) {
             kept.erase(kept.begin());
             changed = true;
         }

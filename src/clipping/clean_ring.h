@@ -18,9 +18,12 @@ std::vector<std::size_t> KeptPoints(const Ring& ring);
 // The ring of the points KeptPoints keeps.
 Ring CleanRing(const Ring& ring);
 
-// The ring without the tips of folds thinner than TOLERANCE_2D (see FoldsBack), where
-// it runs out to a point and back along itself; a ring that was all fold comes out with
-// fewer than three points.
-Ring WithoutFolds(const Ring& ring);
+// The points of the ring at the indices given, in that order.
+Ring PointsAt(const Ring& ring, const std::vector<std::size_t>& indices);
+
+// The indices of the points of the ring without the tips of folds thinner than
+// TOLERANCE_2D (see FoldsBack), where it runs out to a point and back along itself, in
+// order; a ring that was all fold keeps fewer than three points.
+std::vector<std::size_t> UnfoldedPoints(const Ring& ring);
 
 }  // namespace clipora

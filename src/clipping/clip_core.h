@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "geometry/polygon_set.h"
@@ -19,6 +20,29 @@ enum class Operation { Intersection, Union, Difference, ExclusiveOr };
 struct RingOrigin {
     std::size_t polygon = 0;
     int hole = -1;
+};
+
+// The edge of an input that an edge of the result lies along, numbered as given to the
+// overlay (before the cleaning, the turning and the cutting of folds): the polygon, its
+// hole or -1 for the outer ring, and the edge, from vertex `edge` to the one after it.
+// Where the cleaning merged several given edges into one, the result edge lies along
+// `count` of them, from `edge` on in the given ring's order, and `edge` is the first of
+// those. Where both inputs run along the result edge, it names the input whose walk kept
+// it; where an input's parts along each other were drawn as one, and the edge runs on from
+// one given ring along another's, it names the first of those.
+struct EdgeOrigin {
+    Input input = Input::A;
+    std::uint32_t polygon = 0;
+    std::int32_t hole = -1;
+    std::uint32_t edge = 0;
+    std::uint32_t count = 1;
+};
+
+// Where each edge of one result polygon came from: for each edge of its outer ring, and
+// of each hole, in ring order, the input edge it lies along.
+struct PolygonOrigins {
+    std::vector<EdgeOrigin> outer;
+    std::vector<std::vector<EdgeOrigin>> holes;
 };
 
 // How a pair of edges meets at a crossing.
@@ -102,6 +126,9 @@ struct Piece {
     Ring ring;
     std::vector<ChainRef> chains;
     std::vector<PointSource> sources;  // for each point of the ring
+    // For each edge of the ring, from point k to the one after it; empty where the pieces
+    // were joined without origins.
+    std::vector<EdgeOrigin> edgeOrigins;
 };
 
 // The whole clip as plain values. Crossings are numbered along a's boundary: ordered by

@@ -66,18 +66,22 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
     // One piece's nodes and chains as it grows, copied out at its size.
     std::vector<std::uint32_t> trail;
     std::vector<ChainRef> chains;
+    std::vector<EdgeOrigin> origins;
     trail.reserve(stretches.size());
+    origins.reserve(stretches.size());
     chains.reserve(stretches.size());
     for (std::uint32_t start = 0; start < stretches.size(); ++start) {
         if (used[start])
             continue;
         trail.clear();
         chains.clear();
+        origins.clear();
         std::uint32_t current = start;
         for (;;) {
             used[current] = 1;
             const KeptStretch& s = stretches[current];
             trail.push_back(s.from);
+            origins.push_back(s.origin);
             if (chains.empty() || !SameChain(chains.back(), s.chain))
                 chains.push_back(s.chain);
             if (s.to == stretches[start].from)
@@ -103,6 +107,7 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
         if (ThinnerThanTolerance(piece.ring))
             continue;
         piece.chains = chains;
+        piece.edgeOrigins = origins;
         pieces.push_back(std::move(piece));
     }
     return pieces;

@@ -14,6 +14,7 @@ struct KeptStretch {
     std::uint32_t from = 0;
     std::uint32_t to = 0;
     ChainRef chain;
+    EdgeOrigin origin;
 };
 
 // How far round from the way back the direction d lies, sweeping against the turning

@@ -15,7 +15,8 @@
 namespace clipora {
 
 OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, double turningA,
-                              double turningB, Operation operation)
+                              double turningB, Operation operation, std::span<const EdgeOrigin> edgeOriginsA,
+                              std::span<const EdgeOrigin> edgeOriginsB)
 {
     // Node: one crossing table over every ring of both.
     const CrossingTable table = BuildCrossingTable(a, b);
@@ -33,8 +34,8 @@ OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, 
     // Join.
     std::vector<KeptStretch> kept;
     kept.reserve(table.boundaryA.size() + table.boundaryB.size());
-    AddKept(table, Input::A, walks.walkOfA, false, kept);
-    AddKept(table, Input::B, walks.walkOfB, (turningA > 0.0) != (turningB > 0.0), kept);
+    AddKept(table, Input::A, walks.walkOfA, false, a, edgeOriginsA, kept);
+    AddKept(table, Input::B, walks.walkOfB, (turningA > 0.0) != (turningB > 0.0), b, edgeOriginsB, kept);
     walks.pieces = JoinPieces(kept, table.nodes, turningA > 0.0);
     return walks;
 }
@@ -47,15 +48,15 @@ constexpr double INTERIOR_ON_LEFT = 1.0;
 OverlayResult OverlayInFrame(const PolygonSet& a, const PolygonSet& b, Operation operation)
 {
     // Clean.
-    CleanInput inputA = CleanPolygonSet(a, "a");
-    CleanInput inputB = CleanPolygonSet(b, "b");
+    CleanInput inputA = CleanPolygonSet(a, "a", Input::A);
+    CleanInput inputB = CleanPolygonSet(b, "b", Input::B);
 
-    OverlayWalks walks =
-        RunOverlayPhases(inputA.rings, inputB.rings, INTERIOR_ON_LEFT, INTERIOR_ON_LEFT, operation);
+    OverlayWalks walks = RunOverlayPhases(inputA.rings, inputB.rings, INTERIOR_ON_LEFT, INTERIOR_ON_LEFT,
+                                          operation, inputA.edgeOrigins, inputB.edgeOrigins);
 
     // Assemble.
     OverlayResult result;
-    result.polygons = AssemblePolygons(walks.pieces);
+    result.polygons = AssemblePolygons(walks.pieces, &result.edgeOrigins);
     result.crossings = std::move(walks.crossings);
     result.walkOfA = std::move(walks.walkOfA);
     result.walkOfB = std::move(walks.walkOfB);

@@ -11,6 +11,7 @@ namespace clipora {
 // through to make it, for a step-through.
 struct OverlayResult {
     PolygonSet polygons;
+    std::vector<PolygonOrigins> edgeOrigins;  // for each result polygon
     // The rings as the overlay read them (see CleanPolygonSet): the crossings' rings and
     // edges and the walks' rings refer to these.
     std::vector<Ring> ringsA;
@@ -36,8 +37,12 @@ struct OverlayWalks {
 // the left of its rings where its turning is positive, on the right where negative (the
 // overlay turns every ring to the left first; ClipRings keeps a's own sense). The pieces
 // run the way a's rings do: b's kept stretches are turned where b turns the other way.
+// Each piece's edges name their input edges from the origins of a's and b's edges, one
+// for each edge of the rings in order, or the cleaned rings' own edges where none are given.
 OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, double turningA,
-                              double turningB, Operation operation);
+                              double turningB, Operation operation,
+                              std::span<const EdgeOrigin> edgeOriginsA = {},
+                              std::span<const EdgeOrigin> edgeOriginsB = {});
 
 // The intersection, union, difference (a - b) or exclusive or of two valid polygon sets
 // in one frame, each polygon given in either orientation, holes allowed. Points closer

@@ -31,6 +31,13 @@ struct Insertion {
 
 bool SamePoint(const Vector_2D& p, const Vector_2D& q) { return p.m_x == q.m_x && p.m_y == q.m_y; }
 
+// Rings with, for each, the input edge each of its edges lies along (see EdgeOrigin),
+// carried through every cut, insertion and rewalk.
+struct OriginRings {
+    std::vector<Ring> rings;
+    std::vector<std::vector<EdgeOrigin>> origins;
+};
+
 // Points by x, then y, with the plain comparisons of doubles: cheaper than a three-way
 // comparison of pairs, and the same order for coordinates, which are never NaN.
 // A function object, so that the sorts inline it.
@@ -49,8 +56,9 @@ struct Noding {
     bool pointRepeats = false;  // whether two vertices were one point before the noding
 };
 
-Noding NodeRings(std::vector<Ring>& rings)
+Noding NodeRings(OriginRings& noded)
 {
+    std::vector<Ring>& rings = noded.rings;
     // Vertices and edges numbered through all the rings: edge k runs from vertex k.
     std::vector<std::size_t> starts{0};
     std::vector<std::size_t> ringOf;
@@ -135,14 +143,23 @@ Noding NodeRings(std::vector<Ring>& rings)
     noding.changed = true;
     std::sort(insertions.begin(), insertions.end());
     auto next = insertions.begin();
+    // A point put into an edge splits it: both halves lie along the edge's input edge.
+    std::vector<EdgeOrigin> givenOrigins;
     for (std::size_t r = 0; r < rings.size(); ++r) {
         Ring& ring = rings[r];
+        std::vector<EdgeOrigin>& origins = noded.origins[r];
+        givenOrigins.swap(origins);
+        origins.clear();
         ring.clear();
         for (std::size_t k = starts[r]; k < starts[r + 1]; ++k) {
+            const EdgeOrigin origin = givenOrigins[k - starts[r]];
             ring.push_back(points[k]);
+            origins.push_back(origin);
             for (; next != insertions.end() && next->edge == k; ++next)
-                if (!SamePoint(next->point, ring.back()))
+                if (!SamePoint(next->point, ring.back())) {
                     ring.push_back(next->point);
+                    origins.push_back(origin);
+                }
         }
     }
     return noding;
@@ -151,8 +168,9 @@ Noding NodeRings(std::vector<Ring>& rings)
 // The rings with every edge that another ring walks the other way taken out of both,
 // and what is left walked again into closed walks; empty when no edge is walked both
 // ways. Two parts along each other, once their nodes are shared, become one.
-std::optional<std::vector<Ring>> WithoutOppositeEdges(const std::vector<Ring>& rings)
+std::optional<OriginRings> WithoutOppositeEdges(const OriginRings& given)
 {
+    const std::vector<Ring>& rings = given.rings;
     // Nearly every result has no such edge: a sorted list of the edges tells, before any
     // numbering of the nodes. Each edge is listed by its lower end first, so that an edge
     // and one walked the other way come together in the sort.
@@ -197,9 +215,13 @@ std::optional<std::vector<Ring>> WithoutOppositeEdges(const std::vector<Ring>& r
         return at->second;
     };
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
-    for (const Ring& ring : rings)
+    std::vector<EdgeOrigin> edgeOrigins;
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        const Ring& ring = rings[r];
         for (std::size_t k = 0; k < ring.size(); ++k)
             edges.emplace_back(number(ring[k]), number(ring[k + 1 < ring.size() ? k + 1 : 0]));
+        edgeOrigins.insert(edgeOrigins.end(), given.origins[r].begin(), given.origins[r].end());
+    }
     std::vector<std::uint8_t> gone(edges.size(), 0);
     std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<std::size_t>> open;
     bool cancelled = false;
@@ -219,14 +241,16 @@ std::optional<std::vector<Ring>> WithoutOppositeEdges(const std::vector<Ring>& r
     for (std::size_t e = 0; e < edges.size(); ++e)
         if (!gone[e])
             leaving[edges[e].first].push_back(e);
-    std::vector<Ring> walks;
+    OriginRings walks;
     for (std::size_t start = 0; start < edges.size(); ++start) {
         if (gone[start])
             continue;
         Ring walk;
+        std::vector<EdgeOrigin> walkOrigins;
         for (std::size_t e = start;;) {
             gone[e] = 1;
             walk.push_back(nodes[edges[e].first]);
+            walkOrigins.push_back(edgeOrigins[e]);
             const std::uint32_t at = edges[e].second;
             if (at == edges[start].first)
                 break;
@@ -246,53 +270,90 @@ std::optional<std::vector<Ring>> WithoutOppositeEdges(const std::vector<Ring>& r
                 break;
             e = best;
         }
-        walks.push_back(std::move(walk));
+        walks.rings.push_back(std::move(walk));
+        walks.origins.push_back(std::move(walkOrigins));
     }
     return walks;
+}
+
+// The edge of the loop that the edge from its point `from` to its point `to` lies along,
+// where the tips of folds between them went (see UnfoldedPoints): the longest of the
+// edges between, which holds the ends of the others. Nearly always the one edge from `from`.
+std::size_t FoldedEdge(const Ring& loop, std::size_t from, std::size_t to)
+{
+    const std::size_t n = loop.size();
+    if ((from + 1) % n == to)
+        return from;
+    std::size_t best = from;
+    double bestLength = -1.0;
+    for (std::size_t k = from; k != to; k = (k + 1) % n) {
+        const double length = Distance(loop[k], loop[(k + 1) % n]);
+        if (length > bestLength) {
+            best = k;
+            bestLength = length;
+        }
+    }
+    return best;
 }
 
 // The simple rings of a closed walk: each time the walk comes back to a point it passed,
 // the loop since then is a ring of its own. The nodes of the join are shared points, so
 // equal coordinates are the same node. A loop that is a fold, or thinner than the
 // tolerance, bounds nothing and goes.
-void AddSimpleRings(const Ring& walk, std::vector<Ring>& rings)
+void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins, OriginRings& rings)
 {
-    const auto add = [&rings](const Ring& loop) {
-        Ring unfolded = WithoutFolds(loop);
-        if (unfolded.size() >= 3 && !ThinnerThanTolerance(unfolded))
-            rings.push_back(std::move(unfolded));
+    const auto add = [&rings](const Ring& loop, const std::vector<EdgeOrigin>& loopOrigins) {
+        const std::vector<std::size_t> kept = UnfoldedPoints(loop);
+        if (kept.size() < 3)
+            return;
+        Ring unfolded = PointsAt(loop, kept);
+        if (ThinnerThanTolerance(unfolded))
+            return;
+        rings.rings.push_back(std::move(unfolded));
+        std::vector<EdgeOrigin>& origins = rings.origins.emplace_back();
+        origins.reserve(kept.size());
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            origins.push_back(loopOrigins[FoldedEdge(loop, kept[i], kept[i + 1 < kept.size() ? i + 1 : 0])]);
     };
     // Nearly every walk passes each point once and is one ring: a sorted copy tells.
     {
         Ring sorted = walk;
         SortByRuns(std::span(sorted), PointBefore);
         if (std::adjacent_find(sorted.begin(), sorted.end(), SamePoint) == sorted.end()) {
-            add(walk);
+            add(walk, walkOrigins);
             return;
         }
     }
+    // The open points and, for each, the origin of the edge from it to the walk's next.
     Ring open;
+    std::vector<EdgeOrigin> openOrigins;
     std::map<std::pair<double, double>, std::size_t> seen;
-    for (const Vector_2D& point : walk) {
+    for (std::size_t k = 0; k < walk.size(); ++k) {
+        const Vector_2D& point = walk[k];
         const auto [at, fresh] = seen.try_emplace({point.m_x, point.m_y}, open.size());
         if (fresh) {
             open.push_back(point);
+            openOrigins.push_back(walkOrigins[k]);
             continue;
         }
-        const auto loopStart = open.begin() + static_cast<std::ptrdiff_t>(at->second + 1);
-        add(Ring(open.begin() + static_cast<std::ptrdiff_t>(at->second), open.end()));
+        const auto first = static_cast<std::ptrdiff_t>(at->second);
+        const auto loopStart = open.begin() + first + 1;
+        add(Ring(open.begin() + first, open.end()),
+            std::vector<EdgeOrigin>(openOrigins.begin() + first, openOrigins.end()));
         for (auto it = loopStart; it != open.end(); ++it)
             seen.erase({it->m_x, it->m_y});
         open.erase(loopStart, open.end());
+        openOrigins.erase(openOrigins.begin() + first + 1, openOrigins.end());
+        openOrigins.back() = walkOrigins[k];
     }
-    add(open);
+    add(open, openOrigins);
 }
 
-std::vector<Ring> SimpleRings(const std::vector<Ring>& walks)
+OriginRings SimpleRings(const OriginRings& walks)
 {
-    std::vector<Ring> rings;
-    for (const Ring& walk : walks)
-        AddSimpleRings(walk, rings);
+    OriginRings rings;
+    for (std::size_t w = 0; w < walks.rings.size(); ++w)
+        AddSimpleRings(walks.rings[w], walks.origins[w], rings);
     return rings;
 }
 
@@ -318,46 +379,58 @@ bool Encloses(const Ring& outer, const Ring& hole)
 
 }  // namespace
 
-PolygonSet AssemblePolygons(const std::vector<Piece>& pieces)
+PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<PolygonOrigins>* edgeOrigins)
 {
-    std::vector<Ring> walks;
-    walks.reserve(pieces.size());
-    for (const Piece& piece : pieces)
-        walks.push_back(piece.ring);
-    std::vector<Ring> rings = SimpleRings(walks);
+    OriginRings walks;
+    walks.rings.reserve(pieces.size());
+    walks.origins.reserve(pieces.size());
+    for (const Piece& piece : pieces) {
+        walks.rings.push_back(piece.ring);
+        walks.origins.push_back(piece.edgeOrigins);
+        walks.origins.back().resize(piece.ring.size());
+    }
+    OriginRings rings = SimpleRings(walks);
     for (int round = 0; round < NODING_ROUNDS; ++round) {
         const Noding noding = NodeRings(rings);
         // Rings whose points are all distinct, and stayed so, walk no edge both ways.
         if (!noding.changed && !noding.pointRepeats)
             break;
-        std::optional<std::vector<Ring>> rewalked = WithoutOppositeEdges(rings);
+        std::optional<OriginRings> rewalked = WithoutOppositeEdges(rings);
         if (!noding.changed && !rewalked)
             break;
         rings = SimpleRings(rewalked ? *rewalked : rings);
     }
     PolygonSet polygons;
+    std::vector<PolygonOrigins> origins;
     std::vector<double> areas;
-    std::vector<Ring*> holes;
-    for (Ring& ring : rings) {
+    std::vector<std::size_t> holes;
+    for (std::size_t r = 0; r < rings.rings.size(); ++r) {
+        Ring& ring = rings.rings[r];
         const double twice = TwiceSignedArea(ring);
         if (twice > 0.0) {
             polygons.push_back({std::move(ring), {}});
+            origins.push_back({std::move(rings.origins[r]), {}});
             areas.push_back(twice);
         } else {
-            holes.push_back(&ring);
+            holes.push_back(r);
         }
     }
-    for (Ring* hole : holes) {
+    for (const std::size_t h : holes) {
+        Ring& hole = rings.rings[h];
         std::size_t best = polygons.size();
         for (std::size_t p = 0; p < polygons.size(); ++p)
-            if ((best == polygons.size() || areas[p] < areas[best]) && areas[p] > -TwiceSignedArea(*hole) &&
-                Encloses(polygons[p].outer, *hole))
+            if ((best == polygons.size() || areas[p] < areas[best]) && areas[p] > -TwiceSignedArea(hole) &&
+                Encloses(polygons[p].outer, hole))
                 best = p;
         // A hole with no outer ring around it is what is left of a piece thinner than the
         // tolerance: it bounds nothing.
-        if (best < polygons.size())
-            polygons[best].holes.push_back(std::move(*hole));
+        if (best < polygons.size()) {
+            polygons[best].holes.push_back(std::move(hole));
+            origins[best].holes.push_back(std::move(rings.origins[h]));
+        }
     }
+    if (edgeOrigins)
+        *edgeOrigins = std::move(origins);
     return polygons;
 }
 

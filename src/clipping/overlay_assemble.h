@@ -13,7 +13,10 @@ namespace clipora {
 // fold thinner than the tolerance loses its tip, and a ring thinner than it goes (see
 // ThinnerThanTolerance). A ring turning counter-clockwise is an outer ring; one turning
 // clockwise is a hole of the smallest outer ring that contains it. Polygons and holes
-// keep the order of the pieces.
-PolygonSet AssemblePolygons(const std::vector<Piece>& pieces);
+// keep the order of the pieces. Where `edgeOrigins` is given, it gets for each polygon the
+// origin of each edge (see EdgeOrigin), from the pieces' own: an edge cut or put into
+// another keeps its origin, and one left where a fold's tip went names the edge it lies on.
+PolygonSet AssemblePolygons(const std::vector<Piece>& pieces,
+                            std::vector<PolygonOrigins>* edgeOrigins = nullptr);
 
 }  // namespace clipora

@@ -1,8 +1,10 @@
 #include "clipping/overlay_clean.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "clipping/clean_ring.h"
 #include "clipping/overlay_assemble.h"
@@ -17,25 +19,141 @@ namespace clipora {
 
 namespace {
 
-void AddRing(const Ring& ring, const RingOrigin& origin, const std::string& name, CleanInput& input)
+// A ring as the overlay reads it, with the index in the given ring of each of its points
+// (none where it is the given ring), how many points the given ring has, and whether
+// turning it to the left reversed it.
+struct ReadRing {
+    const Ring& ring;
+    const std::vector<std::size_t>* givenPoints = nullptr;
+    std::size_t givenSize = 0;
+    bool reversed = false;
+};
+
+// The given edges that the edge of a read ring from its point `from` to its point `to`
+// lies along; turned, it runs against the given ring's order, from the later given point.
+EdgeOrigin GivenEdges(const ReadRing& read, const RingOrigin& origin, Input which, std::size_t from,
+                      std::size_t to)
 {
-    Ring cleaned = CleanRing(ring);
+    const auto given = [&](std::size_t point) {
+        if (read.reversed)
+            point = read.ring.size() - 1 - point;
+        return read.givenPoints ? (*read.givenPoints)[point] : point;
+    };
+    std::size_t first = given(from);
+    std::size_t last = given(to);
+    if (read.reversed)
+        std::swap(first, last);
+    const std::size_t n = read.givenSize;
+    return {which, static_cast<std::uint32_t>(origin.polygon), origin.hole, static_cast<std::uint32_t>(first),
+            static_cast<std::uint32_t>((last + n - first) % n)};
+}
+
+std::size_t GivenRingSize(const PolygonSet& set, const EdgeOrigin& origin)
+{
+    const Polygon& polygon = set[origin.polygon];
+    return origin.hole < 0 ? polygon.outer.size()
+                           : polygon.holes[static_cast<std::size_t>(origin.hole)].size();
+}
+
+// The origin of a cleaned edge of a redrawn ring, from its point `from` to its point `to`,
+// out of those of the drawn edges between: the run of given edges they follow in one
+// given ring, from the first drawn edge's on. A drawn edge along another ring's, where the
+// drawing made two parts one, leaves the run as it is.
+EdgeOrigin DrawnEdges(const std::vector<EdgeOrigin>& drawn, std::size_t from, std::size_t to,
+                      const PolygonSet& set)
+{
+    EdgeOrigin run = drawn[from];
+    const std::size_t n = GivenRingSize(set, run);
+    for (std::size_t k = (from + 1) % drawn.size(); k != to; k = (k + 1) % drawn.size()) {
+        const EdgeOrigin& next = drawn[k];
+        if (next.input != run.input || next.polygon != run.polygon || next.hole != run.hole ||
+            (next.edge == run.edge && next.count == run.count))
+            continue;
+        if (next.edge == (run.edge + run.count) % n) {
+            run.count += next.count;
+        } else if ((next.edge + next.count) % n == run.edge) {
+            run.edge = next.edge;
+            run.count += next.count;
+        }
+    }
+    return run;
+}
+
+// `drawnOrigins`, where the ring is a redrawn one, holds the origin of each of its edges.
+void AddRing(const ReadRing& read, const RingOrigin& origin, const std::string& name, Input which,
+             CleanInput& input, const std::vector<EdgeOrigin>* drawnOrigins = nullptr,
+             const PolygonSet* given = nullptr)
+{
+    const Ring& ring = read.ring;
+    const std::vector<std::size_t> kept = KeptPoints(ring);
     // Thinner than the tolerance everywhere: the cleaning leaves a segment.
-    if (cleaned.size() < 3)
+    if (kept.size() < 3)
         throw std::invalid_argument(name + ": " + NameOfRing(origin.polygon, origin.hole) + ": zero area");
-    input.rings.push_back(std::move(cleaned));
+    input.rings.push_back(PointsAt(ring, kept));
     input.origins.push_back(origin);
+    // A cleaned edge runs from one kept point to the next, along the given edges between them.
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const std::size_t to = kept[k + 1 < kept.size() ? k + 1 : 0];
+        input.edgeOrigins.push_back(drawnOrigins ? DrawnEdges(*drawnOrigins, kept[k], to, *given)
+                                                 : GivenEdges(read, origin, which, kept[k], to));
+    }
 }
 
 // The ring with its folds thinner than the tolerance cut off, where that is all that keeps
 // it from being simple; any other ring as it is, so that a refusal numbers the user's edges.
-void Unfold(Ring& ring)
+// `givenPoints` gets the given index of each point left, where any went.
+void Unfold(Ring& ring, std::vector<std::size_t>& givenPoints)
 {
     if (!RingProblem(ring))
         return;
-    Ring unfolded = WithoutFolds(ring);
-    if (unfolded.size() >= 3 && !RingProblem(unfolded))
+    std::vector<std::size_t> kept = UnfoldedPoints(ring);
+    if (kept.size() < 3)
+        return;
+    Ring unfolded = PointsAt(ring, kept);
+    if (!RingProblem(unfolded)) {
         ring = std::move(unfolded);
+        givenPoints = std::move(kept);
+    }
+}
+
+// The polygons turned with the interior on the left (see Oriented), and each of their
+// rings, polygon after polygon, as read against the given set.
+struct ReadSet {
+    PolygonSet polygons;
+    std::vector<ReadRing> rings;
+    std::vector<RingOrigin> origins;
+};
+
+ReadSet Read(PolygonSet unfolded, const PolygonSet& given,
+             const std::vector<std::vector<std::size_t>>& givenPoints)
+{
+    ReadSet read;
+    read.polygons.reserve(unfolded.size());
+    std::size_t ringNumber = 0;
+    const auto add = [&](const Ring& ring, const Ring& givenRing, bool reversed, const RingOrigin& origin) {
+        const std::vector<std::size_t>* points = nullptr;
+        if (!givenPoints.empty() && !givenPoints[ringNumber].empty())
+            points = &givenPoints[ringNumber];
+        ++ringNumber;
+        read.rings.push_back({ring, points, givenRing.size(), reversed});
+        read.origins.push_back(origin);
+    };
+    // Oriented turns a ring where its signed area has the other sign.
+    std::vector<std::uint8_t> reversed;
+    for (std::size_t p = 0; p < unfolded.size(); ++p) {
+        reversed.push_back(!(TwiceSignedArea(unfolded[p].outer) > 0.0));
+        for (const Ring& hole : unfolded[p].holes)
+            reversed.push_back(TwiceSignedArea(hole) > 0.0);
+        read.polygons.push_back(Oriented(std::move(unfolded[p])));
+    }
+    // The rings are referred to where they lie in `read.polygons`, which grows no more.
+    for (std::size_t p = 0; p < read.polygons.size(); ++p) {
+        const Polygon& polygon = read.polygons[p];
+        add(polygon.outer, given[p].outer, reversed[ringNumber] != 0, {p, -1});
+        for (std::size_t h = 0; h < polygon.holes.size(); ++h)
+            add(polygon.holes[h], given[p].holes[h], reversed[ringNumber] != 0, {p, static_cast<int>(h)});
+    }
+    return read;
 }
 
 std::vector<Ring> RingsOf(const PolygonSet& set)
@@ -81,7 +199,8 @@ bool CrossClearly(const std::vector<Ring>& rings)
 // resolve, or where what the drawing lost or gained is not thinner than the tolerance
 // along the set's boundary (a hole outside its outer ring); and where the drawing is
 // still not valid (parts inside one another).
-std::optional<PolygonSet> Redrawn(const PolygonSet& set)
+std::optional<PolygonSet> Redrawn(const PolygonSet& set, const ReadSet& read, Input which,
+                                  std::vector<PolygonOrigins>& origins)
 {
     const std::vector<Ring> rings = RingsOf(set);
     for (const Ring& ring : rings)
@@ -91,13 +210,16 @@ std::optional<PolygonSet> Redrawn(const PolygonSet& set)
     if (CrossClearly(rings))
         return std::nullopt;
     std::vector<Piece> pieces;
-    for (const Polygon& polygon : set) {
-        Polygon oriented = Oriented(polygon);
-        pieces.push_back({std::move(oriented.outer), {}, {}});
-        for (Ring& hole : oriented.holes)
-            pieces.push_back({std::move(hole), {}, {}});
+    for (std::size_t r = 0; r < read.rings.size(); ++r) {
+        const ReadRing& ring = read.rings[r];
+        std::vector<EdgeOrigin> edges;
+        edges.reserve(ring.ring.size());
+        for (std::size_t k = 0; k < ring.ring.size(); ++k)
+            edges.push_back(
+                GivenEdges(ring, read.origins[r], which, k, k + 1 < ring.ring.size() ? k + 1 : 0));
+        pieces.push_back({ring.ring, {}, {}, std::move(edges)});
     }
-    PolygonSet drawn = AssemblePolygons(pieces);
+    PolygonSet drawn = AssemblePolygons(pieces, &origins);
     const double changed = std::fabs(PolygonSetArea(drawn) - PolygonSetArea(set));
     if (PolygonSetProblem(drawn) ||
         (changed > 0.0 && !ThinnerThanTolerance(changed, PolygonSetPerimeter(set))))
@@ -107,33 +229,41 @@ std::optional<PolygonSet> Redrawn(const PolygonSet& set)
 
 }  // namespace
 
-CleanInput CleanPolygonSet(const PolygonSet& set, const std::string& name)
+CleanInput CleanPolygonSet(const PolygonSet& set, const std::string& name, Input which)
 {
     PolygonSet unfolded = set;
+    // For each ring, polygon after polygon, the given index of each point it kept where
+    // the unfolding cut any off.
+    std::vector<std::vector<std::size_t>> givenPoints;
+    CleanInput input;
     // A valid set, as nearly every one is, has no ring to unfold: one check of it as it
     // is settles it, where unfolding first would check each ring twice.
     if (PolygonSetProblem(unfolded)) {
         for (Polygon& polygon : unfolded) {
-            Unfold(polygon.outer);
+            Unfold(polygon.outer, givenPoints.emplace_back());
             for (Ring& hole : polygon.holes)
-                Unfold(hole);
+                Unfold(hole, givenPoints.emplace_back());
         }
         if (PolygonSetProblem(unfolded)) {
+            const ReadSet read = Read(unfolded, set, givenPoints);
+            std::vector<PolygonOrigins> origins;
             // What the drawing cannot mend is refused in the check's words.
-            std::optional<PolygonSet> redrawn = Redrawn(unfolded);
+            const std::optional<PolygonSet> redrawn = Redrawn(unfolded, read, which, origins);
             if (!redrawn)
                 CheckPolygonSet(unfolded, name);
-            else
-                unfolded = std::move(*redrawn);
+            for (std::size_t p = 0; p < redrawn->size(); ++p) {
+                const Polygon& polygon = (*redrawn)[p];
+                AddRing({polygon.outer}, {p, -1}, name, which, input, &origins[p].outer, &set);
+                for (std::size_t h = 0; h < polygon.holes.size(); ++h)
+                    AddRing({polygon.holes[h]}, {p, static_cast<int>(h)}, name, which, input,
+                            &origins[p].holes[h], &set);
+            }
+            return input;
         }
     }
-    CleanInput input;
-    for (std::size_t p = 0; p < unfolded.size(); ++p) {
-        const Polygon polygon = Oriented(std::move(unfolded[p]));
-        AddRing(polygon.outer, {p, -1}, name, input);
-        for (std::size_t h = 0; h < polygon.holes.size(); ++h)
-            AddRing(polygon.holes[h], {p, static_cast<int>(h)}, name, input);
-    }
+    const ReadSet read = Read(std::move(unfolded), set, givenPoints);
+    for (std::size_t r = 0; r < read.rings.size(); ++r)
+        AddRing(read.rings[r], read.origins[r], name, which, input);
     return input;
 }
 

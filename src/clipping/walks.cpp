@@ -38,6 +38,11 @@ void JoinAcrossFirstPoint(std::size_t firstChain, std::size_t firstStretch, Walk
     walk.chainSources.pop_back();
 }
 
+double EdgeLength(const Ring& ring, std::size_t edge)
+{
+    return Distance(ring[edge], ring[edge + 1 < ring.size() ? edge + 1 : 0]);
+}
+
 }  // namespace
 
 Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
@@ -104,22 +109,42 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
 }
 
 void AddKept(const CrossingTable& table, Input walked, const Walk& walk, bool reversed,
+             std::span<const Ring> rings, std::span<const EdgeOrigin> edgeOrigins,
              std::vector<KeptStretch>& kept)
 {
     const std::vector<BoundaryPoint>& boundary = BoundaryOf(table, walked);
     const std::vector<std::uint32_t>& starts = RingStartsOf(table, walked);
-    for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+    std::uint32_t firstEdge = 0;
+    for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
+        const auto lastEdge = static_cast<std::uint32_t>(firstEdge + rings[r].size() - 1);
         for (std::size_t k = starts[r]; k < starts[r + 1]; ++k) {
             const WalkStretch& stretch = walk.stretches[k];
             if (stretch.chain < 0)
                 continue;
+            const BoundaryPoint& end = boundary[NextInRing(k, starts[r], starts[r + 1])];
             const std::uint32_t from = boundary[k].node;
-            const std::uint32_t to = boundary[NextInRing(k, starts[r], starts[r + 1])].node;
+            const std::uint32_t to = end.node;
             const bool backwards = (stretch.keep == Keep::Backwards) != reversed;
+            // A stretch runs along the edge its end lies on, or into where the end is a
+            // vertex. Its start may be a point of the edge before, where the tolerance
+            // made it one with the vertex between; and its end may be a point just past a
+            // vertex, where the tolerance made a crossing one with it: of the two edges it
+            // follows, it lies along the one it follows further.
+            const BoundaryPoint& start = boundary[k];
+            std::uint32_t edge = end.t > 0.0 ? end.edge : (end.edge == firstEdge ? lastEdge : end.edge - 1);
+            if (end.t > 0.0 && start.edge != end.edge &&
+                end.t * EdgeLength(rings[r], end.edge - firstEdge) <
+                    (1.0 - start.t) * EdgeLength(rings[r], start.edge - firstEdge))
+                edge = start.edge;
+            const EdgeOrigin origin =
+                edgeOrigins.empty() ? EdgeOrigin{walked, 0, -1, edge, 1} : edgeOrigins[edge];
             kept.push_back({backwards ? to : from,
                             backwards ? from : to,
-                            {walked, static_cast<std::size_t>(stretch.chain)}});
+                            {walked, static_cast<std::size_t>(stretch.chain)},
+                            origin});
         }
+        firstEdge = lastEdge + 1;
+    }
 }
 
 }  // namespace clipora

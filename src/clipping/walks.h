@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "clipping/clip_core.h"
@@ -17,8 +18,11 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
               const std::vector<Keep>& keeps);
 
 // The kept stretches of one walk as the result runs along them: backwards where the walk
-// keeps them so, and all turned where `reversed`.
+// keeps them so, and all turned where `reversed`. Each names the given edge it lies along
+// from `edgeOrigins`, one for each edge of the walked `rings` as the table numbers them;
+// with none given, the walked ring's own edge.
 void AddKept(const CrossingTable& table, Input walked, const Walk& walk, bool reversed,
+             std::span<const Ring> rings, std::span<const EdgeOrigin> edgeOrigins,
              std::vector<KeptStretch>& kept);
 
 }  // namespace clipora

@@ -379,17 +379,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JoinCase{"NoStretches", SQUARE, {}, {}},
                       JoinCase{"ThreeChainsCloseInOnePass",
                                SQUARE,
-                               {{0, 1, A0}, {1, 2, A1}, {2, 3, A2}, {3, 0, A2}},
+                               {{0, 1, A0, {}}, {1, 2, A1, {}}, {2, 3, A2, {}}, {3, 0, A2, {}}},
                                {SQUARE}},
                       // Both walks pass the crossings as the same nodes.
                       JoinCase{"ChainsOfBothWalksMeetAtTheirNodes",
                                {{10, 5}, {10, 10}, {5, 10}, {5, 5}},
-                               {{0, 1, A0}, {1, 2, A0}, {2, 3, B0}, {3, 0, B0}},
+                               {{0, 1, A0, {}}, {1, 2, A0, {}}, {2, 3, B0, {}}, {3, 0, B0, {}}},
                                {{{10, 5}, {10, 10}, {5, 10}, {5, 5}}}},
                       // Two nodes enclose nothing.
-                      JoinCase{"ThereAndBackEnclosesNothing", SQUARE, {{0, 1, A0}, {1, 0, B0}}, {}},
+                      JoinCase{"ThereAndBackEnclosesNothing", SQUARE, {{0, 1, A0, {}}, {1, 0, B0, {}}}, {}},
                       // Stretches that end where nothing goes on make no piece of their own.
-                      JoinCase{"OpenEndsCloseNothing", SQUARE, {{0, 1, A0}, {2, 3, B0}}, {}}),
+                      JoinCase{"OpenEndsCloseNothing", SQUARE, {{0, 1, A0, {}}, {2, 3, B0, {}}}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(ClipSteps, AChainNoStretchNamesAndAWholeBoundaryPieceGetStepsOfTheirOwn)
 {
     ClipResult result;
     result.walkOfA.chains = {TwoSquaresA()};
-    result.pieces = {{TwoSquaresA(), {}, {}}};
+    result.pieces = {{TwoSquaresA(), {}, {}, {}}};
     const std::vector<ClipStep> steps = BuildClipSteps(TwoSquaresA(), TwoSquaresB(), result);
     ASSERT_EQ(steps.size(), 5u);
     EXPECT_EQ(steps[2].text, "Red's walk keeps 1 chain of its own.");
@@ -157,7 +157,7 @@ TEST(ClipSteps, AnAreaThatIsNotFiniteIsShownInWords)
     const Ring blue{{-1e155, -1e155}, {1e155, -1e155}, {1e155, 1e155}, {-1e155, 1e155}};
     ClipResult result;
     result.walkOfA.chains = {red};
-    result.pieces = {{red, {}, {}}};
+    result.pieces = {{red, {}, {}, {}}};
     const std::vector<ClipStep> steps = BuildClipSteps(red, blue, result);
     EXPECT_EQ(steps.back().text, "The intersection: 1 piece, area 30000.0 (red 30000.0, blue out of range).");
 }
