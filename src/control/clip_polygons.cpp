@@ -154,7 +154,8 @@ Walk WithWholeRingsClosed(const Walk& walk)
     return closed;
 }
 
-// The result polygon, outlined magenta, and both drifting outlines, set off.
+// The result polygon, outlined magenta, and both drifting outlines, set off. A boundary
+// kept whole drifts as a closed ring, not as a chain missing its last side.
 ClippedPolygons MakeClipped(const std::function<void(Polygon_2D&)>& addResult, const Walk& walkOfA,
                             const VertexObjects& objectsA, const Walk& walkOfB, const VertexObjects& objectsB)
 {
@@ -165,13 +166,13 @@ ClippedPolygons MakeClipped(const std::function<void(Polygon_2D&)>& addResult, c
     auto magenta = std::make_shared<Polygon_2D>();
     magenta->m_fillStyle = FILL_OUTLINE_ONLY;
     magenta->m_lineColor = COLOR_MAGENTA;
-    AddChains(walkOfA, COLOR_MAGENTA, objectsA, *magenta);
+    AddChains(WithWholeRingsClosed(walkOfA), COLOR_MAGENTA, objectsA, *magenta);
     magenta->m_velocity = DRIFT_MAGENTA / DRIFT_STEPS;
 
     auto cyan = std::make_shared<Polygon_2D>();
     cyan->m_fillStyle = FILL_OUTLINE_ONLY;
     cyan->m_lineColor = COLOR_CYAN;
-    AddChains(walkOfB, COLOR_CYAN, objectsB, *cyan);
+    AddChains(WithWholeRingsClosed(walkOfB), COLOR_CYAN, objectsB, *cyan);
     cyan->m_velocity = DRIFT_CYAN / DRIFT_STEPS;
     return {result, magenta, cyan};
 }
@@ -233,8 +234,8 @@ OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperati
                            : operation == SceneOperation::ExclusiveOr ? Operation::ExclusiveOr
                                                                       : Operation::Difference;
     OverlayResult overlay = swapped ? Overlay(blueSet, redSet, core) : Overlay(redSet, blueSet, core);
-    const Walk redWalk = WithWholeRingsClosed(swapped ? overlay.walkOfB : overlay.walkOfA);
-    const Walk blueWalk = WithWholeRingsClosed(swapped ? overlay.walkOfA : overlay.walkOfB);
+    const Walk& redWalk = swapped ? overlay.walkOfB : overlay.walkOfA;
+    const Walk& blueWalk = swapped ? overlay.walkOfA : overlay.walkOfB;
     const VertexObjects none(nullptr, nullptr);
     ClippedPolygons polygons = MakeClipped([&](Polygon_2D& result) { AddPolygons(overlay.polygons, result); },
                                            redWalk, none, blueWalk, none);

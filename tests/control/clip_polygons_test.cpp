@@ -176,8 +176,14 @@ TEST_F(ClipPolygonsTest, AInsideBGivesAsOwnRing)
     const auto result = Clip({{2, 2}, {8, 2}, {8, 8}, {2, 8}}, {{0, 0}, {10, 0}, {10, 10}, {0, 10}});
     EXPECT_EQ(result->m_vertices, m_a->m_vertices);
     EXPECT_TRUE(result->m_children.empty());
+    // a's whole boundary drifts as a closed ring: all four sides, back to its first point.
     ASSERT_EQ(m_clipped.magenta->m_children.size(), 1u);
-    EXPECT_TRUE(SameRing(m_clipped.magenta->m_children[0]->m_vertices, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
+    VertexRing outline = m_clipped.magenta->m_children[0]->m_vertices;
+    ASSERT_EQ(outline.size(), 5u);
+    EXPECT_EQ(outline.front()->m_x, outline.back()->m_x);
+    EXPECT_EQ(outline.front()->m_y, outline.back()->m_y);
+    outline.pop_back();
+    EXPECT_TRUE(SameRing(outline, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
     EXPECT_TRUE(m_clipped.cyan->m_children.empty());
 }
 
@@ -187,7 +193,12 @@ TEST_F(ClipPolygonsTest, BInsideAGivesBsOwnRing)
     EXPECT_EQ(result->m_vertices, m_b->m_vertices);
     EXPECT_TRUE(m_clipped.magenta->m_children.empty());
     ASSERT_EQ(m_clipped.cyan->m_children.size(), 1u);
-    EXPECT_TRUE(SameRing(m_clipped.cyan->m_children[0]->m_vertices, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
+    VertexRing outline = m_clipped.cyan->m_children[0]->m_vertices;
+    ASSERT_EQ(outline.size(), 5u);
+    EXPECT_EQ(outline.front()->m_x, outline.back()->m_x);
+    EXPECT_EQ(outline.front()->m_y, outline.back()->m_y);
+    outline.pop_back();
+    EXPECT_TRUE(SameRing(outline, {{2, 2}, {8, 2}, {8, 8}, {2, 8}}));
 }
 
 TEST_F(ClipPolygonsTest, SecondPieceStaysAChild)
