@@ -57,6 +57,11 @@ public:
     void Run(std::function<void()> command);
     bool Pausing() const { return m_pausing; }
 
+    // Edit > Operation: what the next Start Clipping makes of red and blue. A clip on
+    // show, or the step-through's, is made again with it at once, so the user sees the
+    // new result; were that clip refused, the clip on show and its operation stay.
+    void ChooseOperation(SceneOperation operation);
+
     // Step Through Clipping: with two polygons in the scene (clipped or not), stops the
     // animation and shows their clip from its first step; in the step-through, the next step.
     // It refuses what Start Clipping refuses, with the same reason.

@@ -19,4 +19,30 @@ std::string OperationLabel(SceneOperation operation)
     return "Intersection";
 }
 
+std::string OperationName(SceneOperation operation)
+{
+    switch (operation) {
+    case SceneOperation::Intersection:
+        return "intersection";
+    case SceneOperation::Union:
+        return "union";
+    case SceneOperation::RedMinusBlue:
+        return "red-minus-blue";
+    case SceneOperation::BlueMinusRed:
+        return "blue-minus-red";
+    case SceneOperation::ExclusiveOr:
+        return "xor";
+    }
+    return "intersection";
+}
+
+std::optional<SceneOperation> OperationNamed(std::string_view name)
+{
+    for (const SceneOperation operation : ALL_OPERATIONS) {
+        if (OperationName(operation) == name)
+            return operation;
+    }
+    return std::nullopt;
+}
+
 }  // namespace clipora
