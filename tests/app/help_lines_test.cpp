@@ -39,6 +39,11 @@ TEST(HelpLines, CommandTableGivesTheSixFirstRowsThenTheAddedOnes)
         {"Ctrl + 0", "Fit the View"},
         {"Ctrl + +", "Zoom In"},
         {"Ctrl + -", "Zoom Out"},
+        {"Ctrl + 1", "Intersection"},
+        {"Ctrl + 2", "Union"},
+        {"Ctrl + 3", "Red \u2212 Blue"},
+        {"Ctrl + 4", "Blue \u2212 Red"},
+        {"Ctrl + 5", "Exclusive Or"},
     };
     std::vector<HelpRow> rows;
     for (const Command* command : HelpListCommands()) {
