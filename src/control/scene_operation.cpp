@@ -1,46 +1,44 @@
 #include "control/scene_operation.h"
 
+#include <algorithm>
+
 namespace clipora {
 
-std::string OperationLabel(SceneOperation operation)
+namespace {
+
+struct OperationWords {
+    SceneOperation operation;
+    const char* label;
+    const char* name;
+};
+
+constexpr OperationWords WORDS[] = {
+    {SceneOperation::Intersection, "Intersection", "intersection"},
+    {SceneOperation::Union, "Union", "union"},
+    {SceneOperation::RedMinusBlue, "Red \u2212 Blue", "red-minus-blue"},
+    {SceneOperation::BlueMinusRed, "Blue \u2212 Red", "blue-minus-red"},
+    {SceneOperation::ExclusiveOr, "Exclusive Or", "xor"},
+};
+
+const OperationWords& WordsOf(SceneOperation operation)
 {
-    switch (operation) {
-    case SceneOperation::Intersection:
-        return "Intersection";
-    case SceneOperation::Union:
-        return "Union";
-    case SceneOperation::RedMinusBlue:
-        return "Red \u2212 Blue";
-    case SceneOperation::BlueMinusRed:
-        return "Blue \u2212 Red";
-    case SceneOperation::ExclusiveOr:
-        return "Exclusive Or";
-    }
-    return "Intersection";
+    const auto found =
+        std::find_if(std::begin(WORDS), std::end(WORDS),
+                     [operation](const OperationWords& words) { return words.operation == operation; });
+    return found != std::end(WORDS) ? *found : WORDS[0];
 }
 
-std::string OperationName(SceneOperation operation)
-{
-    switch (operation) {
-    case SceneOperation::Intersection:
-        return "intersection";
-    case SceneOperation::Union:
-        return "union";
-    case SceneOperation::RedMinusBlue:
-        return "red-minus-blue";
-    case SceneOperation::BlueMinusRed:
-        return "blue-minus-red";
-    case SceneOperation::ExclusiveOr:
-        return "xor";
-    }
-    return "intersection";
-}
+}  // namespace
+
+std::string OperationLabel(SceneOperation operation) { return WordsOf(operation).label; }
+
+std::string OperationName(SceneOperation operation) { return WordsOf(operation).name; }
 
 std::optional<SceneOperation> OperationNamed(std::string_view name)
 {
-    for (const SceneOperation operation : ALL_OPERATIONS) {
-        if (OperationName(operation) == name)
-            return operation;
+    for (const OperationWords& words : WORDS) {
+        if (name == words.name)
+            return words.operation;
     }
     return std::nullopt;
 }
