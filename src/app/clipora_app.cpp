@@ -1,4 +1,5 @@
 #include "app/clipora_app.h"
+#include "view/child_view.h"
 
 #include "app/about_dlg.h"
 #include "app/app_icons.h"
@@ -18,9 +19,12 @@ CCliporaApp::CCliporaApp(int& argc, char** argv) : QApplication(argc, argv)
 
 CCliporaApp::~CCliporaApp() { ExitInstance(); }
 
-void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile)
+void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile,
+                               std::optional<SceneOperation> operation)
 {
     m_frame = std::make_unique<CMainFrame>(seed);
+    if (operation)
+        m_frame->View()->SetOperation(*operation);
     connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CCliporaApp::OnAbout);
     m_frame->ShowMaximizedOnScreen();
     if (!sceneFile.isEmpty())

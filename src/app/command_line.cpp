@@ -39,6 +39,26 @@ std::optional<int> ParseCount(const QString& text, int smallest, int largest)
 constexpr int LARGEST_PICTURE_SIDE = 16384;
 constexpr int MOST_STEPS = 1000000;
 
+struct NamedOperation {
+    const char* name;
+    SceneOperation operation;
+};
+constexpr NamedOperation OPERATION_NAMES[] = {
+    {"intersection", SceneOperation::Intersection},
+    {"union", SceneOperation::Union},
+    {"red-minus-blue", SceneOperation::RedMinusBlue},
+    {"blue-minus-red", SceneOperation::BlueMinusRed},
+    {"xor", SceneOperation::ExclusiveOr},
+};
+
+std::optional<SceneOperation> OperationNamed(const QString& name)
+{
+    for (const NamedOperation& named : OPERATION_NAMES)
+        if (name == QLatin1String(named.name))
+            return named.operation;
+    return std::nullopt;
+}
+
 CommandLine Malformed(const QString& program, const QString& error)
 {
     CommandLine result;
@@ -89,8 +109,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption sizeOption(
         QStringLiteral("size"), QStringLiteral("With --export: the picture's size, 1024x768 unless given."),
         QStringLiteral("WxH"));
+    const QCommandLineOption operationOption(
+        QStringLiteral("operation"),
+        QStringLiteral("What Start Clipping and the step-through compute: intersection (the default), "
+                       "union, red-minus-blue, blue-minus-red or xor."),
+        QStringLiteral("NAME"));
     parser.addOptions({seedOption, exportOption, stepsOption, clipOption, stepOption, sizeOption, helpOption,
-                       versionOption});
+                       versionOption, operationOption});
 
     if (!parser.parse(arguments)) {
         return Malformed(program, parser.errorText());
@@ -114,6 +139,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
              QStringLiteral("  --clip         ") + clipOption.description() + QLatin1Char('\n') +
              QStringLiteral("  --step <S>     ") + stepOption.description() + QLatin1Char('\n') +
              QStringLiteral("  --size <WxH>   ") + sizeOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  --operation <NAME>  ") + operationOption.description() + QLatin1Char('\n') +
              QStringLiteral("  -h, --help     ") + helpOption.description() + QLatin1Char('\n') +
              QStringLiteral("  -v, --version  ") + versionOption.description() + QLatin1Char('\n'))
                 .toStdString();
@@ -136,6 +162,15 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         result.sceneFile = parser.positionalArguments().front();
+    if (parser.isSet(operationOption)) {
+        result.operation = OperationNamed(parser.value(operationOption));
+        if (!result.operation) {
+            return Malformed(program,
+                             QStringLiteral("Invalid value '%1' for --operation: expected intersection, "
+                                            "union, red-minus-blue, blue-minus-red or xor.")
+                                 .arg(parser.value(operationOption)));
+        }
+    }
 
     if (!parser.isSet(exportOption)) {
         for (const QCommandLineOption* option : {&stepsOption, &clipOption, &stepOption, &sizeOption}) {

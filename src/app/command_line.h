@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "control/scene_operation.h"
+
 namespace clipora {
 
 struct CommandLine {
@@ -20,7 +22,8 @@ struct CommandLine {
     int steps = 0;       // --steps K: animation steps before the picture (or the clip)
     bool clip = false;   // --clip: Start Clipping after the steps
     int step = 0;        // --step S: step S (from 1) of the step-through after the steps; 0 for none
-    int width = 1024;    // --size WxH: the picture's size in pixels
+    std::optional<SceneOperation> operation;  // --operation NAME: what Start Clipping computes
+    int width = 1024;                         // --size WxH: the picture's size in pixels
     int height = 768;
 
     bool Exporting() const { return !exportPath.isEmpty(); }

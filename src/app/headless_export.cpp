@@ -33,6 +33,8 @@ int RunHeadlessExport(const CommandLine& options)
     host.SetViewRect(RECT{0, 0, options.width, options.height});
     host.m_bPlaying = 0;
     SceneController controller(host);
+    if (options.operation)
+        controller.EditScene().operation = *options.operation;
     SeedRandom(options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
     if (options.sceneFile.isEmpty()) {

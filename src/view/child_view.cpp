@@ -117,6 +117,11 @@ void CChildView::OnPlay()
     });
 }
 
+void CChildView::SetOperation(SceneOperation operation)
+{
+    m_impl->controller.EditScene().operation = operation;
+}
+
 void CChildView::OnResetScene()
 {
     RunCommand([this] {

@@ -52,6 +52,8 @@ public:
     bool PlaysClipSteps() const;
 
     bool IsPlaying() const { return m_bPlaying != 0; }
+    // What Start Clipping and the step-through compute from now on.
+    void SetOperation(SceneOperation operation);
     // Whether a reunion pause holds the scene still; commands given meanwhile wait.
     bool IsPausing() const;
     // The step-through in progress, or null.
