@@ -275,6 +275,7 @@ public:
         DrawStretches();
         DrawChains();
         DrawJoined();
+        DrawFocusHole();
         DrawMarksAndNumbers();
     }
 
@@ -310,14 +311,21 @@ private:
             m_painter.drawPath(path);
             StrokeWithHalo(m_painter, path, CHAIN_COLOR_A, 2.0);
         }
+    }
+
+    // Over the chains, which run along the same boundaries: the hole in focus green, its
+    // outer ring in the joining colour.
+    void DrawFocusHole()
+    {
+        const PolygonSet& polygons = m_steps.operation.polygons;
         if (!m_step.focusHole || m_step.focusHole->polygon >= polygons.size())
             return;
         const Polygon& polygon = polygons[m_step.focusHole->polygon];
         if (m_step.focusHole->hole >= polygon.holes.size())
             return;
-        StrokeWithHalo(m_painter, PathOf(m_view, polygon.outer, true), CHAIN_COLOR_A, 5.0);
-        StrokeWithHalo(m_painter, PathOf(m_view, polygon.holes[m_step.focusHole->hole], true), CHAIN_COLOR_B,
-                       5.0);
+        StrokeWithHalo(m_painter, PathOf(m_view, polygon.outer, true), JOIN_COLOR, 5.0);
+        StrokeWithHalo(m_painter, PathOf(m_view, polygon.holes[m_step.focusHole->hole], true),
+                       ENTRY_MARK_COLOR, 5.0);
     }
 
     // A ring no crossing touches, and the point its side was read at.

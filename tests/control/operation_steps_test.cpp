@@ -270,3 +270,49 @@ TEST_F(SceneControllerTest, StepThroughShowsTheScenesOperation)
 
 }  // namespace
 }  // namespace clipora::testing
+
+namespace clipora::testing {
+namespace {
+
+// Next and previous phase, first and last step, move through every operation's steps as
+// through the intersection's.
+TEST_F(SceneControllerTest, PhasesOfEveryOperationAreVisitedInOrderBothWays)
+{
+    for (const SceneOperation operation :
+         {SceneOperation::Intersection, SceneOperation::Union, SceneOperation::RedMinusBlue,
+          SceneOperation::BlueMinusRed, SceneOperation::ExclusiveOr}) {
+        EnterTwoPolygons(0);
+        controller.EditScene().operation = operation;
+        controller.StepClipForward();
+        const ClipStepThrough* through = controller.ClipSteps();
+        ASSERT_NE(through, nullptr);
+        std::vector<StepPhase> forwards{through->Current().phase};
+        for (std::size_t guard = 0; guard < 10 && !through->AtLast(); ++guard) {
+            controller.StepClipToNextPhase();
+            if (through->Current().phase == forwards.back())
+                break;
+            forwards.push_back(through->Current().phase);
+        }
+        EXPECT_EQ(forwards.front(), StepPhase::Inputs);
+        EXPECT_EQ(forwards.back(), StepPhase::Pieces) << OperationLabel(operation);
+        for (std::size_t i = 1; i < forwards.size(); ++i)
+            EXPECT_LT(static_cast<int>(forwards[i - 1]), static_cast<int>(forwards[i]));
+        controller.GoToClipStep(0);
+        controller.GoToClipStep(through->steps.size());
+        EXPECT_TRUE(through->AtLast());
+        std::vector<StepPhase> backwards{through->Current().phase};
+        for (std::size_t guard = 0; guard < 10 && through->index > 0; ++guard) {
+            controller.StepClipToPreviousPhase();
+            backwards.push_back(through->Current().phase);
+        }
+        EXPECT_EQ(std::vector<StepPhase>(backwards.rbegin(), backwards.rend()), forwards);
+        controller.StepClipBack();
+        EXPECT_EQ(through->index, 0u);
+        controller.StepClipForward();
+        EXPECT_EQ(through->index, 1u);
+        controller.LeaveClipSteps();
+    }
+}
+
+}  // namespace
+}  // namespace clipora::testing
