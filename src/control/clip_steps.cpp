@@ -170,6 +170,14 @@ double RingsArea(const std::vector<Ring>& rings)
     return twice / 2.0;
 }
 
+std::size_t HoleCount(const PolygonSet& polygons)
+{
+    std::size_t holes = 0;
+    for (const Polygon& polygon : polygons)
+        holes += polygon.holes.size();
+    return holes;
+}
+
 std::size_t VertexCount(const std::vector<Ring>& rings)
 {
     std::size_t count = 0;
@@ -553,9 +561,7 @@ private:
         if (!Overlaid())
             return;
         const PolygonSet& polygons = m_operation.polygons;
-        std::size_t holes = 0;
-        for (const Polygon& polygon : polygons)
-            holes += polygon.holes.size();
+        const std::size_t holes = HoleCount(polygons);
         if (holes == 0)
             return;
         ClipStep& start = Next(StepPhase::Assembly);
@@ -612,9 +618,7 @@ private:
             step.text = name + " is empty: no polygon.";
             return;
         }
-        std::size_t holes = 0;
-        for (const Polygon& polygon : polygons)
-            holes += polygon.holes.size();
+        const std::size_t holes = HoleCount(polygons);
         step.text = name +
                     FormatText(": %zu polygon%s, %zu hole%s, area ", polygons.size(),
                                polygons.size() == 1 ? "" : "s", holes, holes == 1 ? "" : "s") +

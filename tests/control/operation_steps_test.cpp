@@ -244,16 +244,25 @@ TEST(OperationStepsWording, UnionSaysWhichOfRedsStretchesItKeeps)
         << through.steps.back().text;
 }
 
-// Through the controller: a scene set to an operation steps through that operation's
-// run, and its last step holds what Start Clipping makes of it.
-TEST_F(SceneControllerTest, StepThroughShowsTheScenesOperation)
-{
-    for (const SceneOperation operation : {SceneOperation::Union, SceneOperation::RedMinusBlue,
-                                           SceneOperation::BlueMinusRed, SceneOperation::ExclusiveOr}) {
+// A controller on a random scene, stepping through an operation.
+class OperationStepping : public SceneControllerTest {
+protected:
+    const ClipStepThrough* EnterStepsOf(SceneOperation operation)
+    {
         EnterTwoPolygons(0);
         controller.EditScene().operation = operation;
         controller.StepClipForward();
-        const ClipStepThrough* through = controller.ClipSteps();
+        return controller.ClipSteps();
+    }
+};
+
+// Through the controller: a scene set to an operation steps through that operation's
+// run, and its last step holds what Start Clipping makes of it.
+TEST_F(OperationStepping, StepThroughShowsTheScenesOperation)
+{
+    for (const SceneOperation operation : {SceneOperation::Union, SceneOperation::RedMinusBlue,
+                                           SceneOperation::BlueMinusRed, SceneOperation::ExclusiveOr}) {
+        const ClipStepThrough* through = EnterStepsOf(operation);
         ASSERT_NE(through, nullptr);
         EXPECT_EQ(&*controller.GetScene().steps, through);
         EXPECT_EQ(through->operation.chosen, operation);
@@ -268,23 +277,14 @@ TEST_F(SceneControllerTest, StepThroughShowsTheScenesOperation)
     }
 }
 
-}  // namespace
-}  // namespace clipora::testing
-
-namespace clipora::testing {
-namespace {
-
 // Next and previous phase, first and last step, move through every operation's steps as
 // through the intersection's.
-TEST_F(SceneControllerTest, PhasesOfEveryOperationAreVisitedInOrderBothWays)
+TEST_F(OperationStepping, PhasesOfEveryOperationAreVisitedInOrderBothWays)
 {
     for (const SceneOperation operation :
          {SceneOperation::Intersection, SceneOperation::Union, SceneOperation::RedMinusBlue,
           SceneOperation::BlueMinusRed, SceneOperation::ExclusiveOr}) {
-        EnterTwoPolygons(0);
-        controller.EditScene().operation = operation;
-        controller.StepClipForward();
-        const ClipStepThrough* through = controller.ClipSteps();
+        const ClipStepThrough* through = EnterStepsOf(operation);
         ASSERT_NE(through, nullptr);
         std::vector<StepPhase> forwards{through->Current().phase};
         for (std::size_t guard = 0; guard < 10 && !through->AtLast(); ++guard) {
