@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NegativeSteps", {"--export", "a.png", "--steps", "-1"}, "-1"},
         MalformedCase{"SizeWithoutHeight", {"--export", "a.png", "--size", "640"}, "640"},
         MalformedCase{"ZeroSize", {"--export", "a.png", "--size", "0x480"}, "0x480"},
-        MalformedCase{"HugeSize", {"--export", "a.svg", "--size", "99999x10"}, "99999x10"}),
+        MalformedCase{"HugeSize", {"--export", "a.svg", "--size", "99999x10"}, "99999x10"},
+        MalformedCase{"UnknownOperation", {"--operation", "sum"}, "'sum' for --operation"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ASceneFileAndTheExportOptionsAreRead)
@@ -146,6 +147,21 @@ TEST(CommandLine, VersionIsTheFourPartNumber)
     EXPECT_EQ(result.outcome, CommandLine::Outcome::ShowVersion);
     EXPECT_EQ(result.text, "Clipora 1.0.0.1\n");
     EXPECT_EQ(ExitStatusOf(result.outcome), 0);
+}
+
+TEST(CommandLine, TheOperationIsReadByItsName)
+{
+    const std::pair<const char*, SceneOperation> names[] = {{"intersection", SceneOperation::Intersection},
+                                                            {"union", SceneOperation::Union},
+                                                            {"red-minus-blue", SceneOperation::RedMinusBlue},
+                                                            {"blue-minus-red", SceneOperation::BlueMinusRed},
+                                                            {"xor", SceneOperation::ExclusiveOr}};
+    for (const auto& [name, operation] : names) {
+        const CommandLine result = Parse({"--operation", name, "--export", "a.png"});
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << name;
+        EXPECT_EQ(result.operation, operation) << name;
+    }
+    EXPECT_FALSE(Parse({}).operation.has_value());
 }
 
 TEST(CommandLine, HelpNamesEveryOption)
