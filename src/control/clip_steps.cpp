@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "clipping/keep_table.h"
 #include "control/format_text.h"
 #include "control/keep_grid.h"
 #include "control/ring_area.h"
@@ -131,34 +130,6 @@ std::string ResultName(SceneOperation operation)
         break;
     }
     return OperationLabel(operation);
-}
-
-// What one row of the keep table keeps, in words: "red's stretches outside blue or
-// shared with blue, interiors on opposite sides"; empty where it keeps nothing.
-std::string KeptByRow(const std::array<Keep, KEEP_COLUMNS>& row, const char* walker, const char* other)
-{
-    std::string places;
-    for (std::size_t c = 0; c < KEEP_COLUMNS; ++c) {
-        if (row[c] == Keep::Drop)
-            continue;
-        places += places.empty() ? "" : " or ";
-        places += ColumnText(static_cast<KeepColumn>(c), other);
-        if (row[c] == Keep::Backwards)
-            places += ", walked backwards";
-    }
-    return places.empty() ? places : std::string(walker) + "'s stretches " + places;
-}
-
-// "Union keeps red's stretches outside blue or ... and blue's stretches outside red."
-std::string KeptText(SceneOperation operation)
-{
-    const KeepGrid grid = KeepGridOf(operation);
-    const std::string red = KeptByRow(grid.cells[0], "red", "blue");
-    const std::string blue = KeptByRow(grid.cells[1], "blue", "red");
-    std::string text = OperationLabel(operation) + " keeps " + red;
-    if (!red.empty() && !blue.empty())
-        text += ", and ";
-    return text + blue + ".";
 }
 
 double RingsArea(const std::vector<Ring>& rings)

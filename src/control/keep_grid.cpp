@@ -24,6 +24,22 @@ StretchPlace PlaceOf(KeepColumn column)
     return {};
 }
 
+// What one row of the keep table keeps, in words: "red's stretches outside blue or
+// shared with blue, interiors on opposite sides"; empty where it keeps nothing.
+std::string KeptByRow(const std::array<Keep, KEEP_COLUMNS>& row, const char* walker, const char* other)
+{
+    std::string places;
+    for (std::size_t c = 0; c < KEEP_COLUMNS; ++c) {
+        if (row[c] == Keep::Drop)
+            continue;
+        places += places.empty() ? "" : " or ";
+        places += ColumnText(static_cast<KeepColumn>(c), other);
+        if (row[c] == Keep::Backwards)
+            places += ", walked backwards";
+    }
+    return places.empty() ? places : std::string(walker) + "'s stretches " + places;
+}
+
 }  // namespace
 
 KeepGrid KeepGridOf(SceneOperation operation)
@@ -79,6 +95,18 @@ std::string ColumnText(KeepColumn column, const char* other)
         return FormatText("shared with %s, interiors on opposite sides", other);
     }
     return "";
+}
+
+// "Union keeps red's stretches outside blue or ... and blue's stretches outside red."
+std::string KeptText(SceneOperation operation)
+{
+    const KeepGrid grid = KeepGridOf(operation);
+    const std::string red = KeptByRow(grid.cells[0], "red", "blue");
+    const std::string blue = KeptByRow(grid.cells[1], "blue", "red");
+    std::string text = OperationLabel(operation) + " keeps " + red;
+    if (!red.empty() && !blue.empty())
+        text += ", and ";
+    return text + blue + ".";
 }
 
 }  // namespace clipora

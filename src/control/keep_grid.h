@@ -43,4 +43,8 @@ SceneOperation StepsOperation(const ClipStepThrough& steps);
 // "shared with blue, interiors on one side", ...
 std::string ColumnText(KeepColumn column, const char* other);
 
+// What the operation keeps, in words, from its table: "Union keeps red's stretches outside
+// blue or shared with blue, interiors on one side, and blue's stretches outside red."
+std::string KeptText(SceneOperation operation);
+
 }  // namespace clipora
