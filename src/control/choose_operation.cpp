@@ -9,7 +9,7 @@ void SceneController::ChooseOperation(SceneOperation operation)
 {
     if (operation == m_scene.operation)
         return;
-    const bool clipOnShow = m_steps.has_value() || m_scene.Stage() == SceneStage::Clipped;
+    const bool clipOnShow = m_scene.steps.has_value() || m_scene.Stage() == SceneStage::Clipped;
     const SceneOperation before = m_scene.operation;
     LeaveClipSteps();
     m_scene.operation = operation;

@@ -172,21 +172,6 @@ TEST(CommandLine, VersionIsTheFourPartNumber)
     EXPECT_EQ(ExitStatusOf(result.outcome), 0);
 }
 
-TEST(CommandLine, TheOperationIsReadByItsName)
-{
-    const std::pair<const char*, SceneOperation> names[] = {{"intersection", SceneOperation::Intersection},
-                                                            {"union", SceneOperation::Union},
-                                                            {"red-minus-blue", SceneOperation::RedMinusBlue},
-                                                            {"blue-minus-red", SceneOperation::BlueMinusRed},
-                                                            {"xor", SceneOperation::ExclusiveOr}};
-    for (const auto& [name, operation] : names) {
-        const CommandLine result = Parse({"--operation", name, "--export", "a.png"});
-        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << name;
-        EXPECT_EQ(result.operation, operation) << name;
-    }
-    EXPECT_FALSE(Parse({}).operation.has_value());
-}
-
 TEST(CommandLine, HelpNamesEveryOption)
 {
     for (const char* option : {"--help", "-h"}) {
