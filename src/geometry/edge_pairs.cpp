@@ -89,20 +89,25 @@ public:
         : m_rings(rings), m_ofA(ofA), m_margin(margin)
     {
         FindRuns();
-        std::make_heap(m_heads.begin(), m_heads.end(), Later);
+        m_heap.reserve(m_heads.size());
+        for (std::size_t run = 0; run < m_heads.size(); ++run)
+            m_heap.push_back({m_heads[run].box.minX, static_cast<std::uint32_t>(run)});
+        std::make_heap(m_heap.begin(), m_heap.end(), Later);
     }
 
-    bool Done() const { return m_heads.empty(); }
-    const EdgeBox& Next() const { return m_heads.front().box; }
+    bool Done() const { return m_heap.empty(); }
+    const EdgeBox& Next() const { return m_heads[m_heap.front().run].box; }
     void Pop()
     {
-        Head& top = m_heads.front();
-        if (--top.left == 0) {
-            top = m_heads.back();
-            m_heads.pop_back();
+        Key& top = m_heap.front();
+        Head& head = m_heads[top.run];
+        if (--head.left == 0) {
+            top = m_heap.back();
+            m_heap.pop_back();
         } else {
-            top.step > 0 ? Forward(top.at) : Back(top.at);
-            top.box = BoxAt(top.at);
+            head.step > 0 ? Forward(head.at) : Back(head.at);
+            head.box = BoxAt(head.at);
+            top.minX = head.box.minX;
         }
         SiftDown();
     }
@@ -118,34 +123,38 @@ private:
     struct Head {
         EdgeBox box;
         Place at;
-        std::uint32_t run = 0;
         std::uint32_t left = 0;
         int step = 1;
     };
+    // What the heap orders a run by, kept apart from the run so that the heap moves little.
+    struct Key {
+        double minX;
+        std::uint32_t run;
+    };
 
-    static bool Earlier(const Head& l, const Head& r)
+    static bool Earlier(const Key& l, const Key& r)
     {
-        return l.box.minX < r.box.minX || (!(r.box.minX < l.box.minX) && l.run < r.run);
+        return l.minX < r.minX || (!(r.minX < l.minX) && l.run < r.run);
     }
 
-    // The heap's order for the standard algorithms: the head that comes later is the
+    // The heap's order for the standard algorithms: the key that comes later is the
     // lesser, so the first comes out on top.
-    static bool Later(const Head& l, const Head& r) { return Earlier(r, l); }
+    static bool Later(const Key& l, const Key& r) { return Earlier(r, l); }
 
     // The top head moved on to its next box: it sinks below the heads that now come first.
     // One pass down, which a convex ring's few runs mostly end at once.
     void SiftDown()
     {
-        const std::size_t n = m_heads.size();
+        const std::size_t n = m_heap.size();
         for (std::size_t k = 0;;) {
             std::size_t child = 2 * k + 1;
             if (child >= n)
                 return;
-            if (child + 1 < n && Earlier(m_heads[child + 1], m_heads[child]))
+            if (child + 1 < n && Earlier(m_heap[child + 1], m_heap[child]))
                 ++child;
-            if (!Earlier(m_heads[child], m_heads[k]))
+            if (!Earlier(m_heap[child], m_heap[k]))
                 return;
-            std::swap(m_heads[child], m_heads[k]);
+            std::swap(m_heap[child], m_heap[k]);
             k = child;
         }
     }
@@ -202,7 +211,6 @@ private:
         int heading = 0;  // +1 rising, -1 falling, 0 not yet known
         const auto close = [&] {
             Head head;
-            head.run = static_cast<std::uint32_t>(m_heads.size());
             head.left = count;
             head.step = heading < 0 ? -1 : 1;
             head.at = heading < 0 ? last : first;
@@ -230,7 +238,8 @@ private:
     std::span<const std::vector<Vector_2D>> m_rings;
     bool m_ofA;
     double m_margin;
-    std::vector<Head> m_heads;
+    std::vector<Head> m_heads;  // by run, in the rings' order
+    std::vector<Key> m_heap;
 };
 
 // Calls meet(box, other) for each pair of boxes that meet: a sweep over x of the boxes in
