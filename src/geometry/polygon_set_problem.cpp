@@ -1,6 +1,7 @@
 #include "geometry/polygon_set_problem.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -118,27 +119,30 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
         const auto [p, q] = edge(x, i);
         const auto [r, s] = edge(y, j);
         // The ends that lie on the other edge; two of them apart by more than the
-        // tolerance make a shared stretch.
-        std::vector<Vector_2D> on;
+        // tolerance make a shared stretch. At most the four ends, kept in place: most
+        // pairs of rings touch at a few corners, and a list per pair of edges cost more
+        // than the tests.
+        std::array<Vector_2D, 4> on;
+        std::size_t onCount = 0;
         if (NearSegment(p, r, s)) {
             xNearY[i] = 1;
-            on.push_back(p);
+            on[onCount++] = p;
         }
         if (NearSegment(q, r, s))
-            on.push_back(q);
+            on[onCount++] = q;
         if (NearSegment(r, p, q)) {
             yNearX[j] = 1;
-            on.push_back(r);
+            on[onCount++] = r;
         }
         if (NearSegment(s, p, q))
-            on.push_back(s);
+            on[onCount++] = s;
         const char* what = nullptr;
-        if (on.empty()) {
+        if (onCount == 0) {
             if (SegmentsStraddle(p, q, r, s))
                 what = " crosses ";
         } else {
-            for (std::size_t k = 0; k + 1 < on.size() && what == nullptr; ++k)
-                for (std::size_t l = k + 1; l < on.size(); ++l)
+            for (std::size_t k = 0; k + 1 < onCount && what == nullptr; ++k)
+                for (std::size_t l = k + 1; l < onCount; ++l)
                     if (!Coincide(on[k], on[l]))
                         what = " runs along ";
         }
