@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "geometry/sort_by_runs.h"
-
 namespace clipora {
 
 namespace {
@@ -78,44 +76,208 @@ bool BoxesMeet(const EdgeBox& l, const EdgeBox& r)
     return (l.maxX >= r.minX) & (r.maxX >= l.minX) & (l.maxY >= r.minY) & (r.maxY >= l.minY);
 }
 
-// A function object, so that the sort inlines it.
-constexpr auto LeftOf = [](const EdgeBox& l, const EdgeBox& r) { return l.minX < r.minX; };
+// The edges of several rings, numbered through all of them, handed out in order of their
+// boxes' left sides without sorting them into a table: along a stretch of a ring that runs
+// one way in x the boxes come in order already (reversed where it runs back), so each such
+// run is read in place and the runs are merged through a heap of their next boxes. A
+// convex ring has two runs, and the sweep then holds next to nothing beyond the rings.
+// Among equal left sides the earlier run's box comes first, and within a run the box read
+// first, as a stable merge of the runs would give them.
+class EdgesByLeftSide {
+public:
+    EdgesByLeftSide(std::span<const std::vector<Vector_2D>> rings, bool ofA, double margin)
+        : m_rings(rings), m_ofA(ofA), m_margin(margin)
+    {
+        FindRuns();
+        m_heap.reserve(m_heads.size());
+        for (std::size_t run = 0; run < m_heads.size(); ++run)
+            m_heap.push_back({m_heads[run].box.minX, static_cast<std::uint32_t>(run)});
+        std::make_heap(m_heap.begin(), m_heap.end(), Later);
+    }
+
+    bool Done() const { return m_heap.empty(); }
+    const EdgeBox& Next() const { return m_heads[m_heap.front().run].box; }
+    void Pop()
+    {
+        Key& top = m_heap.front();
+        Head& head = m_heads[top.run];
+        if (--head.left == 0) {
+            top = m_heap.back();
+            m_heap.pop_back();
+        } else {
+            head.step > 0 ? Forward(head.at) : Back(head.at);
+            head.box = BoxAt(head.at);
+            top.minX = head.box.minX;
+        }
+        SiftDown();
+    }
+
+private:
+    // An edge by its ring and its index there, and its number through all the rings.
+    struct Place {
+        std::uint32_t ring = 0;
+        std::uint32_t index = 0;
+        std::uint32_t edge = 0;
+    };
+    // A run's next box, where it is, which way the run is read and how many boxes are left.
+    struct Head {
+        EdgeBox box;
+        Place at;
+        std::uint32_t left = 0;
+        int step = 1;
+    };
+    // What the heap orders a run by, kept apart from the run so that the heap moves little.
+    struct Key {
+        double minX;
+        std::uint32_t run;
+    };
+
+    static bool Earlier(const Key& l, const Key& r)
+    {
+        return l.minX < r.minX || (!(r.minX < l.minX) && l.run < r.run);
+    }
+
+    // The heap's order for the standard algorithms: the key that comes later is the
+    // lesser, so the first comes out on top.
+    static bool Later(const Key& l, const Key& r) { return Earlier(r, l); }
+
+    // The top head moved on to its next box: it sinks below the heads that now come first.
+    // One pass down, which a convex ring's few runs mostly end at once.
+    void SiftDown()
+    {
+        const std::size_t n = m_heap.size();
+        for (std::size_t k = 0;;) {
+            std::size_t child = 2 * k + 1;
+            if (child >= n)
+                return;
+            if (child + 1 < n && Earlier(m_heap[child + 1], m_heap[child]))
+                ++child;
+            if (!Earlier(m_heap[child], m_heap[k]))
+                return;
+            std::swap(m_heap[child], m_heap[k]);
+            k = child;
+        }
+    }
+
+    EdgeBox BoxAt(const Place& at) const
+    {
+        const std::vector<Vector_2D>& ring = m_rings[at.ring];
+        const Vector_2D& p = ring[at.index];
+        const Vector_2D& q = ring[at.index + 1 < ring.size() ? at.index + 1 : 0];
+        return {std::min(p.m_x, q.m_x) - m_margin,
+                std::max(p.m_x, q.m_x) + m_margin,
+                std::min(p.m_y, q.m_y) - m_margin,
+                std::max(p.m_y, q.m_y) + m_margin,
+                at.edge,
+                m_ofA};
+    }
+
+    void Forward(Place& at) const
+    {
+        ++at.edge;
+        if (++at.index == m_rings[at.ring].size()) {
+            at.index = 0;
+            do
+                ++at.ring;
+            while (at.ring < m_rings.size() && m_rings[at.ring].empty());
+        }
+    }
+
+    void Back(Place& at) const
+    {
+        --at.edge;
+        if (at.index == 0) {
+            do
+                --at.ring;
+            while (m_rings[at.ring].empty());
+            at.index = static_cast<std::uint32_t>(m_rings[at.ring].size());
+        }
+        --at.index;
+    }
+
+    // The runs of boxes whose left sides only rise, or only fall, through the edges in
+    // their order (equal ones join either), each made a head at its first box in order.
+    void FindRuns()
+    {
+        Place at;
+        while (at.ring < m_rings.size() && m_rings[at.ring].empty())
+            ++at.ring;
+        if (at.ring == m_rings.size())
+            return;
+        Place first = at;
+        Place last = at;
+        std::uint32_t count = 1;
+        EdgeBox previous = BoxAt(at);
+        int heading = 0;  // +1 rising, -1 falling, 0 not yet known
+        const auto close = [&] {
+            Head head;
+            head.left = count;
+            head.step = heading < 0 ? -1 : 1;
+            head.at = heading < 0 ? last : first;
+            head.box = BoxAt(head.at);
+            m_heads.push_back(head);
+        };
+        for (Forward(at); at.ring < m_rings.size(); Forward(at)) {
+            const EdgeBox box = BoxAt(at);
+            const int step = previous.minX < box.minX ? 1 : box.minX < previous.minX ? -1 : 0;
+            previous = box;
+            if (step == 0 || step == heading || heading == 0) {
+                heading = heading == 0 ? step : heading;
+                last = at;
+                ++count;
+                continue;
+            }
+            close();
+            first = last = at;
+            count = 1;
+            heading = 0;
+        }
+        close();
+    }
+
+    std::span<const std::vector<Vector_2D>> m_rings;
+    bool m_ofA;
+    double m_margin;
+    std::vector<Head> m_heads;  // by run, in the rings' order
+    std::vector<Key> m_heap;
+};
 
 // Calls meet(box, other) for each pair of boxes that meet: a sweep over x of the boxes in
 // order of their left sides, each met only by the boxes still open across it.
 template <typename Meet>
-void Sweep(const std::vector<EdgeBox>& boxes, Meet meet)
+void Sweep(EdgesByLeftSide boxes, Meet meet)
 {
-    std::vector<const EdgeBox*> open;
-    for (const EdgeBox& box : boxes) {
-        std::erase_if(open, [&box](const EdgeBox* other) { return other->maxX < box.minX; });
-        for (const EdgeBox* other : open)
-            if (!(other->maxY < box.minY || other->minY > box.maxY))
-                meet(box, *other);
-        open.push_back(&box);
+    std::vector<EdgeBox> open;
+    for (; !boxes.Done(); boxes.Pop()) {
+        const EdgeBox& box = boxes.Next();
+        std::erase_if(open, [&box](const EdgeBox& other) { return other.maxX < box.minX; });
+        for (const EdgeBox& other : open)
+            if (!(other.maxY < box.minY || other.minY > box.maxY))
+                meet(box, other);
+        open.push_back(box);
     }
 }
 
-// Sweep over the boxes of a and of b, each range sorted by left sides, as if merged
+// Sweep over the boxes of a and of b, each in order of their left sides, as if merged
 // (a's first among equal left sides): each box is met only by the other ring's boxes
 // still open, so it never looks at its own ring's.
 template <typename Meet>
-void SweepTwo(std::span<const EdgeBox> boxesA, std::span<const EdgeBox> boxesB, Meet meet)
+void SweepTwo(EdgesByLeftSide boxesA, EdgesByLeftSide boxesB, Meet meet)
 {
-    std::vector<const EdgeBox*> openA;
-    std::vector<const EdgeBox*> openB;
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < boxesA.size() || j < boxesB.size()) {
-        const bool takeB = i == boxesA.size() || (j < boxesB.size() && LeftOf(boxesB[j], boxesA[i]));
-        const EdgeBox& box = takeB ? boxesB[j++] : boxesA[i++];
-        std::vector<const EdgeBox*>& own = takeB ? openB : openA;
-        std::vector<const EdgeBox*>& other = takeB ? openA : openB;
-        std::erase_if(other, [&box](const EdgeBox* open) { return open->maxX < box.minX; });
-        for (const EdgeBox* open : other)
-            if (!(open->maxY < box.minY || open->minY > box.maxY))
-                meet(box, *open);
-        own.push_back(&box);
+    std::vector<EdgeBox> openA;
+    std::vector<EdgeBox> openB;
+    while (!boxesA.Done() || !boxesB.Done()) {
+        const bool takeB = boxesA.Done() || (!boxesB.Done() && boxesB.Next().minX < boxesA.Next().minX);
+        EdgesByLeftSide& boxes = takeB ? boxesB : boxesA;
+        const EdgeBox box = boxes.Next();
+        boxes.Pop();
+        std::vector<EdgeBox>& own = takeB ? openB : openA;
+        std::vector<EdgeBox>& other = takeB ? openA : openB;
+        std::erase_if(other, [&box](const EdgeBox& open) { return open.maxX < box.minX; });
+        for (const EdgeBox& open : other)
+            if (!(open.maxY < box.minY || open.minY > box.maxY))
+                meet(box, open);
+        own.push_back(box);
     }
 }
 
@@ -144,23 +306,19 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
 {
     const std::size_t countA = EdgeCount(ringsA);
     const std::size_t countB = EdgeCount(ringsB);
+    PairBatches batches(visit, countA + countB);
     // Each box widened by half the reach: boxes within the reach then overlap.
-    std::vector<EdgeBox> boxes;
-    boxes.reserve(countA + countB);
-    AddBoxes(ringsA, true, reach * 0.5, boxes);
-    AddBoxes(ringsB, false, reach * 0.5, boxes);
-    PairBatches batches(visit, boxes.size());
     if (countA * countB <= FEW_PAIRS) {
+        std::vector<EdgeBox> boxes;
+        boxes.reserve(countA + countB);
+        AddBoxes(ringsA, true, reach * 0.5, boxes);
+        AddBoxes(ringsB, false, reach * 0.5, boxes);
         for (std::size_t i = 0; i < countA; ++i)
             for (std::size_t j = countA; j < boxes.size(); ++j)
                 if (BoxesMeet(boxes[i], boxes[j]))
                     batches.Add(boxes[i].edge, boxes[j].edge);
     } else {
-        // Along a stretch of a ring that runs one way in x the boxes come in order
-        // already (reversed where it runs back): a convex ring has two such runs.
-        SortByRuns(std::span(boxes).first(countA), LeftOf);
-        SortByRuns(std::span(boxes).subspan(countA), LeftOf);
-        SweepTwo(std::span(boxes).first(countA), std::span(boxes).subspan(countA),
+        SweepTwo(EdgesByLeftSide(ringsA, true, reach * 0.5), EdgesByLeftSide(ringsB, false, reach * 0.5),
                  [&batches](const EdgeBox& box, const EdgeBox& other) {
                      batches.Add(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
                  });
@@ -178,20 +336,20 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double re
                         const std::function<void(std::span<const EdgePair>)>& visit)
 {
     const std::size_t count = EdgeCount(rings);
-    std::vector<EdgeBox> boxes;
-    boxes.reserve(count);
-    AddBoxes(rings, true, reach * 0.5, boxes);
-    PairBatches batches(visit, boxes.size());
+    PairBatches batches(visit, count);
     if (count * count <= 2 * FEW_PAIRS) {
+        std::vector<EdgeBox> boxes;
+        boxes.reserve(count);
+        AddBoxes(rings, true, reach * 0.5, boxes);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 if (BoxesMeet(boxes[i], boxes[j]))
                     batches.Add(boxes[i].edge, boxes[j].edge);
     } else {
-        SortByRuns(std::span(boxes), LeftOf);
-        Sweep(boxes, [&batches](const EdgeBox& box, const EdgeBox& other) {
-            batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
-        });
+        Sweep(EdgesByLeftSide(rings, true, reach * 0.5),
+              [&batches](const EdgeBox& box, const EdgeBox& other) {
+                  batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
+              });
     }
     batches.Flush();
 }

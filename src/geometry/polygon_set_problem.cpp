@@ -1,6 +1,8 @@
 #include "geometry/polygon_set_problem.h"
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -42,6 +44,29 @@ bool BoxesNear(const Box& l, const Box& r)
 {
     return l.min.m_x - TOLERANCE_2D <= r.max.m_x && r.min.m_x - TOLERANCE_2D <= l.max.m_x &&
            l.min.m_y - TOLERANCE_2D <= r.max.m_y && r.min.m_y - TOLERANCE_2D <= l.max.m_y;
+}
+
+// The pairs (k, l), k < l, of rings whose boxes come within the tolerance of each other,
+// in that order: a sweep over x of the boxes by their left sides, so that a set of many
+// parts compares each ring only with those beside it.
+std::vector<std::pair<std::size_t, std::size_t>> NearRingPairs(const std::vector<Box>& boxes)
+{
+    std::vector<std::size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&boxes](std::size_t l, std::size_t r) { return boxes[l].min.m_x < boxes[r].min.m_x; });
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    std::vector<std::size_t> open;
+    for (const std::size_t k : order) {
+        std::erase_if(open,
+                      [&](std::size_t l) { return boxes[l].max.m_x < boxes[k].min.m_x - TOLERANCE_2D; });
+        for (const std::size_t l : open)
+            if (BoxesNear(boxes[k], boxes[l]))
+                pairs.emplace_back(std::min(k, l), std::max(k, l));
+        open.push_back(k);
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
 }
 
 // How two rings of one set meet: the first fault of the pair, or where each lies against
@@ -94,27 +119,30 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
         const auto [p, q] = edge(x, i);
         const auto [r, s] = edge(y, j);
         // The ends that lie on the other edge; two of them apart by more than the
-        // tolerance make a shared stretch.
-        std::vector<Vector_2D> on;
+        // tolerance make a shared stretch. At most the four ends, kept in place: most
+        // pairs of rings touch at a few corners, and a list per pair of edges cost more
+        // than the tests.
+        std::array<Vector_2D, 4> on;
+        std::size_t onCount = 0;
         if (NearSegment(p, r, s)) {
             xNearY[i] = 1;
-            on.push_back(p);
+            on[onCount++] = p;
         }
         if (NearSegment(q, r, s))
-            on.push_back(q);
+            on[onCount++] = q;
         if (NearSegment(r, p, q)) {
             yNearX[j] = 1;
-            on.push_back(r);
+            on[onCount++] = r;
         }
         if (NearSegment(s, p, q))
-            on.push_back(s);
+            on[onCount++] = s;
         const char* what = nullptr;
-        if (on.empty()) {
+        if (onCount == 0) {
             if (SegmentsStraddle(p, q, r, s))
                 what = " crosses ";
         } else {
-            for (std::size_t k = 0; k + 1 < on.size() && what == nullptr; ++k)
-                for (std::size_t l = k + 1; l < on.size(); ++l)
+            for (std::size_t k = 0; k + 1 < onCount && what == nullptr; ++k)
+                for (std::size_t l = k + 1; l < onCount; ++l)
                     if (!Coincide(on[k], on[l]))
                         what = " runs along ";
         }
@@ -178,44 +206,65 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
     boxes.reserve(rings.size());
     for (const Ring* ring : rings)
         boxes.push_back(BoxOf(*ring));
-    // Where each ring lies against each other one, for the rules on holes and parts below.
-    std::vector<std::vector<std::uint8_t>> inside(rings.size(), std::vector<std::uint8_t>(rings.size(), 0));
-    for (std::size_t k = 0; k < rings.size(); ++k)
-        for (std::size_t l = k + 1; l < rings.size(); ++l) {
-            if (!BoxesNear(boxes[k], boxes[l]))
-                continue;
-            const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l]);
-            if (meeting.fault)
-                return meeting.fault;
-            inside[k][l] = meeting.firstInside;
-            inside[l][k] = meeting.secondInside;
+    // Where each ring lies against the others, for the rules on holes and parts below:
+    // the rings it lies inside, and those inside it, each list in order.
+    std::vector<std::vector<std::size_t>> containers(rings.size());
+    std::vector<std::vector<std::size_t>> contents(rings.size());
+    for (const auto& [k, l] : NearRingPairs(boxes)) {
+        const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l]);
+        if (meeting.fault)
+            return meeting.fault;
+        if (meeting.firstInside) {
+            containers[k].push_back(l);
+            contents[l].push_back(k);
         }
+        if (meeting.secondInside) {
+            containers[l].push_back(k);
+            contents[k].push_back(l);
+        }
+    }
+    for (std::size_t k = 0; k < rings.size(); ++k) {
+        std::sort(containers[k].begin(), containers[k].end());
+        std::sort(contents[k].begin(), contents[k].end());
+    }
+    const auto inside = [&containers](std::size_t k, std::size_t l) {
+        return std::binary_search(containers[k].begin(), containers[k].end(), l);
+    };
 
-    const auto outerOf = [&](std::size_t p) {
-        return static_cast<std::size_t>(
-            std::find_if(names.begin(), names.end(), [p](const RingName& n) { return n.polygon == p; }) -
-            names.begin());
+    // Each polygon's rings follow its outer ring.
+    std::vector<std::size_t> outerOf;
+    for (std::size_t k = 0; k < rings.size(); ++k)
+        if (names[k].hole < 0)
+            outerOf.push_back(k);
+    const auto holeOfPolygon = [&names](std::size_t l, std::size_t polygon) {
+        return names[l].polygon == polygon && names[l].hole >= 0;
     };
     for (std::size_t k = 0; k < rings.size(); ++k) {
         const RingName& name = names[k];
         if (name.hole >= 0) {
-            if (!inside[k][outerOf(name.polygon)])
+            if (!inside(k, outerOf[name.polygon]))
                 return PolygonSetFault{Named(name) + ": not inside its outer ring", {}};
-            for (std::size_t l = k + 1; l < rings.size() && names[l].polygon == name.polygon; ++l)
-                if (inside[k][l] || inside[l][k])
-                    return PolygonSetFault{"polygon " + std::to_string(name.polygon + 1) + ": holes " +
-                                               std::to_string(name.hole + 1) + " and " +
-                                               std::to_string(names[l].hole + 1) + " overlap",
-                                           {}};
+            // The first later hole of the polygon that this one lies inside, or that lies
+            // inside it.
+            std::optional<std::size_t> overlap;
+            for (const std::vector<std::size_t>* others : {&containers[k], &contents[k]})
+                for (const std::size_t l : *others)
+                    if (l > k && holeOfPolygon(l, name.polygon) && (!overlap || l < *overlap))
+                        overlap = l;
+            if (overlap)
+                return PolygonSetFault{"polygon " + std::to_string(name.polygon + 1) + ": holes " +
+                                           std::to_string(name.hole + 1) + " and " +
+                                           std::to_string(names[*overlap].hole + 1) + " overlap",
+                                       {}};
             continue;
         }
         // A polygon inside another's outer ring is fine only inside one of its holes.
-        for (std::size_t l = 0; l < rings.size(); ++l) {
-            if (names[l].hole >= 0 || l == k || !inside[k][l])
+        for (const std::size_t l : containers[k]) {
+            if (names[l].hole >= 0)
                 continue;
-            bool inHole = false;
-            for (std::size_t h = l + 1; h < rings.size() && names[h].polygon == names[l].polygon; ++h)
-                inHole = inHole || inside[k][h];
+            const bool inHole = std::any_of(containers[k].begin(), containers[k].end(), [&](std::size_t h) {
+                return holeOfPolygon(h, names[l].polygon);
+            });
             if (!inHole)
                 return PolygonSetFault{
                     "polygons " + std::to_string(std::min(name.polygon, names[l].polygon) + 1) + " and " +

@@ -1,0 +1,120 @@
+#include "geometry/edge_pairs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace clipora {
+namespace {
+
+using Rings = std::vector<std::vector<Vector_2D>>;
+
+// A ring round (x, y) whose radius follows `wave` lobes of the given depth: no lobes make
+// a convex ring, many deep ones a star whose edges run back and forth in x.
+std::vector<Vector_2D> Wavy(int n, double x, double y, int waves, double depth)
+{
+    std::vector<Vector_2D> ring;
+    for (int k = 0; k < n; ++k) {
+        const double angle = 2.0 * std::numbers::pi * k / n;
+        const double radius = 100.0 * (1.0 + depth * std::sin(waves * angle));
+        ring.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle)});
+    }
+    return ring;
+}
+
+// A ring on a grid of unit steps: many edges share their left sides.
+std::vector<Vector_2D> Staircase(int steps, double x, double y)
+{
+    std::vector<Vector_2D> ring{{x, y}};
+    for (int k = 0; k < steps; ++k) {
+        ring.push_back({x + k + 1.0, y + k});
+        ring.push_back({x + k + 1.0, y + k + 1.0});
+    }
+    ring.push_back({x, y + steps});
+    return ring;
+}
+
+struct Box {
+    double minX, maxX, minY, maxY;
+};
+
+std::vector<Box> BoxesOf(const Rings& rings, double margin)
+{
+    std::vector<Box> boxes;
+    for (const auto& ring : rings)
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Vector_2D& p = ring[i];
+            const Vector_2D& q = ring[(i + 1) % ring.size()];
+            boxes.push_back({std::min(p.m_x, q.m_x) - margin, std::max(p.m_x, q.m_x) + margin,
+                             std::min(p.m_y, q.m_y) - margin, std::max(p.m_y, q.m_y) + margin});
+        }
+    return boxes;
+}
+
+bool Meet(const Box& l, const Box& r)
+{
+    return l.maxX >= r.minX && r.maxX >= l.minX && l.maxY >= r.minY && r.maxY >= l.minY;
+}
+
+std::vector<EdgePair> Sorted(std::vector<EdgePair> pairs)
+{
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+struct PairsCase {
+    const char* name;
+    Rings a;
+    Rings b;
+};
+
+void PrintTo(const PairsCase& entry, std::ostream* out) { *out << entry.name; }
+
+class NearEdgePairsTest : public ::testing::TestWithParam<PairsCase> {};
+
+constexpr double REACH = 2e-5;
+
+// Each pair of edges whose boxes, widened by half the reach, meet, once: the sweep finds
+// what a test of every pair finds.
+TEST_P(NearEdgePairsTest, FindsEveryPairOfMeetingBoxesOnce)
+{
+    const Rings& a = GetParam().a;
+    const Rings& b = GetParam().b;
+    const std::vector<Box> boxesA = BoxesOf(a, REACH * 0.5);
+    const std::vector<Box> boxesB = BoxesOf(b, REACH * 0.5);
+
+    std::vector<EdgePair> expected;
+    for (std::uint32_t i = 0; i < boxesA.size(); ++i)
+        for (std::uint32_t j = 0; j < boxesB.size(); ++j)
+            if (Meet(boxesA[i], boxesB[j]))
+                expected.emplace_back(i, j);
+    EXPECT_EQ(Sorted(NearEdgePairs(a, b, REACH)), expected);
+
+    std::vector<EdgePair> expectedOwn;
+    for (std::uint32_t i = 0; i < boxesA.size(); ++i)
+        for (std::uint32_t j = i + 1; j < boxesA.size(); ++j)
+            if (Meet(boxesA[i], boxesA[j]))
+                expectedOwn.emplace_back(i, j);
+    std::vector<EdgePair> own;
+    VisitNearEdgePairs(
+        std::span<const std::vector<Vector_2D>>(a), REACH,
+        [&own](std::span<const EdgePair> batch) { own.insert(own.end(), batch.begin(), batch.end()); });
+    EXPECT_EQ(Sorted(own), expectedOwn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NearEdgePairsTest,
+    ::testing::Values(PairsCase{"FewEdges", {Wavy(5, 0, 0, 0, 0)}, {Wavy(6, 50, 20, 0, 0)}},
+                      PairsCase{"ConvexRings", {Wavy(300, 0, 0, 0, 0)}, {Wavy(280, 60, 30, 0, 0)}},
+                      PairsCase{"Stars", {Wavy(400, 0, 0, 9, 0.6)}, {Wavy(350, 10, 5, 7, 0.7)}},
+                      PairsCase{"Staircases", {Staircase(120, 0, 0)}, {Staircase(100, 0.5, -3)}},
+                      PairsCase{"SeveralRingsWithAnEmptyOne",
+                                {{}, Wavy(90, 0, 0, 0, 0), {}, Wavy(70, 150, 0, 3, 0.3), {}},
+                                {Wavy(100, 75, 0, 5, 0.2), Staircase(40, 200, 0)}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace clipora
