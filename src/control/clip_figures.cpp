@@ -35,6 +35,18 @@ ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, s
     return figures;
 }
 
+ClipFigures MeasureClip(const PolygonSet& a, const PolygonSet& b, double intersectionArea, std::size_t pieces)
+{
+    ClipFigures figures;
+    figures.areaA = PolygonSetArea(a);
+    figures.areaB = PolygonSetArea(b);
+    figures.intersectionArea = intersectionArea;
+    figures.pieces = pieces;
+    figures.referenceArea = ReferenceIntersectionArea(a, b);
+    figures.allowedDifference = TOLERANCE_2D * (PolygonSetPerimeter(a) + PolygonSetPerimeter(b));
+    return figures;
+}
+
 ClipFigures MeasureClipSteps(const ClipStepThrough& steps)
 {
     return MeasureClip(steps.a, steps.b, PiecesArea(steps.result), steps.result.pieces.size());

@@ -224,11 +224,15 @@ ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 
 OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperation operation)
 {
+    return OverlayPolygons(PolygonSet{Polygon{red, {}}}, PolygonSet{Polygon{blue, {}}}, operation);
+}
+
+OverlaidPolygons OverlayPolygons(const PolygonSet& redSet, const PolygonSet& blueSet,
+                                 SceneOperation operation)
+{
     // Blue minus red is the core's one difference with the inputs swapped; the walks then
     // come back swapped too.
     const bool swapped = operation == SceneOperation::BlueMinusRed;
-    const PolygonSet redSet{Polygon{red, {}}};
-    const PolygonSet blueSet{Polygon{blue, {}}};
     const Operation core = operation == SceneOperation::Intersection  ? Operation::Intersection
                            : operation == SceneOperation::Union       ? Operation::Union
                            : operation == SceneOperation::ExclusiveOr ? Operation::ExclusiveOr

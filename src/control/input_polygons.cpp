@@ -1,5 +1,6 @@
 #include "control/input_polygons.h"
 
+#include "control/input_set.h"
 #include "control/scene_controller.h"
 #include "control/scene_edits.h"
 #include "geometry/distinct_points.h"
@@ -45,8 +46,10 @@ std::optional<SceneDescription> DescribeScene(const Scene& shown)
     for (std::size_t i = 0; i < scene.polygons.size(); ++i) {
         const Polygon_2D& polygon = shown.Input(i);
         scene.polygons[i] = {RingPoints(polygon), polygon.m_position, polygon.m_angle,
-                             polygon.m_angularVelocity};
+                             polygon.m_angularVelocity, MoreRingsOf(polygon)};
     }
+    scene.operation = OperationName(shown.operation);
+    scene.version = VersionHolding(scene);
     return scene;
 }
 
@@ -66,6 +69,11 @@ std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size
     // within the coordinate limit in its own frame can be placed beyond it.
     Polygon_2D placed;
     CopyBaked(polygon, placed);
+    if (HasSeveralRings(placed)) {
+        if (auto fault = InputSetFault(InputPolygonSet(placed), index))
+            return std::move(fault->text);
+        return std::nullopt;
+    }
     if (auto problem = RingProblem(RingPoints(placed)))
         return std::string(PolygonName(index)) + ": " + *problem;
     return std::nullopt;

@@ -30,7 +30,8 @@ std::optional<SceneDescription> DescribeScene(const Scene& scene);
 std::optional<std::string> OpenInputProblem(const Polygon_2D& polygon, std::size_t index);
 
 // Why the scene input cannot be clipped, in one line naming the polygon: not closed
-// yet while it is being drawn, or RingProblem of its ring as placed in the view.
+// yet while it is being drawn, or RingProblem of its ring as placed in the view; for an
+// input of several rings, InputSetFault of them as placed.
 std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index);
 
 }  // namespace clipora

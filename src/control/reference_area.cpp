@@ -25,7 +25,36 @@ BoostPolygon ToBoost(const Ring& ring)
     return polygon;
 }
 
+BoostMultiPolygon ToBoost(const PolygonSet& set)
+{
+    BoostMultiPolygon multi;
+    for (const Polygon& polygon : set) {
+        BoostPolygon part;
+        for (const Vector_2D& p : polygon.outer)
+            part.outer().emplace_back(p.m_x, p.m_y);
+        for (const Ring& hole : polygon.holes) {
+            part.inners().emplace_back();
+            for (const Vector_2D& p : hole)
+                part.inners().back().emplace_back(p.m_x, p.m_y);
+        }
+        multi.push_back(std::move(part));
+    }
+    boost::geometry::correct(multi);
+    return multi;
+}
+
 }  // namespace
+
+std::optional<double> ReferenceIntersectionArea(const PolygonSet& a, const PolygonSet& b)
+{
+    try {
+        BoostMultiPolygon intersection;
+        boost::geometry::intersection(ToBoost(a), ToBoost(b), intersection);
+        return boost::geometry::area(intersection);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 std::optional<double> ReferenceIntersectionArea(const Ring& a, const Ring& b)
 {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "control/input_polygons.h"
+#include "control/input_set.h"
 #include "geometry/ring_problem.h"
 #include "geometry/segment_distance.h"
 
@@ -16,6 +17,7 @@ EditState StateOfScene(const Scene& scene)
     for (std::size_t i = 0; i < state.rings.size(); ++i) {
         state.rings[i] = RingPoints(scene.Input(i));
         state.positions[i] = scene.Input(i).m_position;
+        state.more[i] = MoreRingsOf(scene.Input(i));
     }
     return state;
 }
@@ -386,7 +388,7 @@ void SceneEditor::Show(const EditState& state)
         polygon.m_lineColor = open ? polygon.m_fillColor : COLOR_BLUE;
         polygon.m_lineStyle = open || RingProblem(state.rings[i]) ? PS_DASH : PS_SOLID;
         polygon.m_angularVelocity = open ? 0.0 : m_spins[i];
-        polygon.m_children.clear();
+        SetMoreRings(polygon, state.more[i]);
         if (open) {
             for (const Vector_2D& v : state.rings[i])
                 polygon.m_children.push_back(VertexMarker(v, polygon.m_fillColor));

@@ -14,19 +14,22 @@
 namespace clipora {
 
 // What an edit changes: the two polygons' outlines in their own frames and where those
-// frames sit. While drawing, polygon `closed` is the one being drawn; with both closed
-// the scene is whole. Angles and spins are not edits: undo leaves the turning alone.
+// frames sit, with each polygon's further rings, holes and parts, in the same frame.
+// While drawing, polygon `closed` is the one being drawn, and its last ring is the one
+// open; with both closed the scene is whole. Angles and spins are not edits: undo leaves
+// the turning alone.
 struct EditState {
     std::array<std::vector<Vector_2D>, 2> rings;
     std::array<Vector_2D, 2> positions;
     std::size_t closed = 2;
+    std::array<std::vector<InputRing>, 2> more{};
 
     bool Drawing() const { return closed < rings.size(); }
     friend bool operator==(const EditState& a, const EditState& b)
     {
         return a.closed == b.closed && Identical(a.rings[0], b.rings[0]) &&
                Identical(a.rings[1], b.rings[1]) && Identical(a.positions[0], b.positions[0]) &&
-               Identical(a.positions[1], b.positions[1]);
+               Identical(a.positions[1], b.positions[1]) && a.more == b.more;
     }
 };
 

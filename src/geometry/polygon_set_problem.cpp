@@ -20,8 +20,6 @@ struct RingName {
     int hole = -1;
 };
 
-std::string Named(const RingName& name) { return NameOfRing(name.polygon, name.hole); }
-
 struct Box {
     Vector_2D min{FAR_BOX, FAR_BOX};
     Vector_2D max{-FAR_BOX, -FAR_BOX};
@@ -81,8 +79,10 @@ std::optional<bool> InsideOf(const Ring& x, const Ring& y, const std::vector<std
     return inside.value_or(false);
 }
 
-Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName& nameY)
+Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName& nameY,
+             const SetNaming& naming)
 {
+    const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };
     Meeting meeting;
     std::vector<std::uint8_t> xNearY(x.size(), 0);
     std::vector<std::uint8_t> yNearX(y.size(), 0);
@@ -154,8 +154,19 @@ std::optional<std::string> PolygonSetProblem(const PolygonSet& set)
     return std::move(fault->text);
 }
 
-std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
+const SetNaming& CoreSetNaming()
 {
+    static const SetNaming core{
+        NameOfRing, [](std::size_t polygon) { return "polygon " + std::to_string(polygon + 1); },
+        [](std::size_t first, std::size_t second) {
+            return "polygons " + std::to_string(first + 1) + " and " + std::to_string(second + 1);
+        }};
+    return core;
+}
+
+std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const SetNaming& naming)
+{
+    const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };
     std::vector<const Ring*> rings;
     std::vector<RingName> names;
     for (std::size_t p = 0; p < set.size(); ++p) {
@@ -184,7 +195,7 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
         for (std::size_t l = k + 1; l < rings.size(); ++l) {
             if (!BoxesNear(boxes[k], boxes[l]))
                 continue;
-            const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l]);
+            const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l], naming);
             if (meeting.fault)
                 return meeting.fault;
             inside[k][l] = meeting.firstInside;
@@ -203,7 +214,7 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
                 return PolygonSetFault{Named(name) + ": not inside its outer ring", {}};
             for (std::size_t l = k + 1; l < rings.size() && names[l].polygon == name.polygon; ++l)
                 if (inside[k][l] || inside[l][k])
-                    return PolygonSetFault{"polygon " + std::to_string(name.polygon + 1) + ": holes " +
+                    return PolygonSetFault{naming.polygon(name.polygon) + ": holes " +
                                                std::to_string(name.hole + 1) + " and " +
                                                std::to_string(names[l].hole + 1) + " overlap",
                                            {}};
@@ -217,10 +228,10 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
             for (std::size_t h = l + 1; h < rings.size() && names[h].polygon == names[l].polygon; ++h)
                 inHole = inHole || inside[k][h];
             if (!inHole)
-                return PolygonSetFault{
-                    "polygons " + std::to_string(std::min(name.polygon, names[l].polygon) + 1) + " and " +
-                        std::to_string(std::max(name.polygon, names[l].polygon) + 1) + " overlap",
-                    {}};
+                return PolygonSetFault{naming.polygons(std::min(name.polygon, names[l].polygon),
+                                                       std::max(name.polygon, names[l].polygon)) +
+                                           " overlap",
+                                       {}};
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,20 @@ struct PolygonSetFault {
     std::string text;
     std::vector<SetEdge> edges;
 };
-std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set);
+
+// How a fault names the set's rings and polygons, all numbered from 0 here: a ring (hole
+// -1 the outer ring), a polygon whose holes overlap, two polygons that overlap. The
+// core's own names the set's polygons in order: "polygon 2, hole 1", "polygon 2",
+// "polygons 1 and 2".
+struct SetNaming {
+    std::function<std::string(std::size_t polygon, int hole)> ring;
+    std::function<std::string(std::size_t polygon)> polygon;
+    std::function<std::string(std::size_t first, std::size_t second)> polygons;
+};
+const SetNaming& CoreSetNaming();
+
+std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set,
+                                                 const SetNaming& naming = CoreSetNaming());
 
 // A ring as the messages name it: "polygon 2, outer ring", "polygon 2, hole 1" (hole -1 is
 // the outer ring; both numbered from 0 here).

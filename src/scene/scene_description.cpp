@@ -13,6 +13,16 @@ std::optional<std::string> PolygonProblem(const PolygonDescription& polygon)
 {
     if (auto problem = RingProblem(polygon.ring))
         return problem;
+    // Only each ring alone is asked here; how the rings lie against one another is the
+    // polygon set's own check, when the scene is clipped.
+    std::size_t holes = 0;
+    std::size_t parts = 1;
+    for (const InputRing& ring : polygon.more) {
+        const std::string name = ring.role == RingRole::Hole ? "hole " + std::to_string(++holes)
+                                                             : "part " + std::to_string(++parts);
+        if (auto problem = RingProblem(ring.points))
+            return name + ", " + *problem;
+    }
     // The frame's origin is a coordinate of the view as much as the ring's are.
     if (auto problem = PointProblem(polygon.position))
         return "position: " + *problem;
@@ -33,15 +43,26 @@ bool Identical(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b)
 
 std::optional<std::string> SceneProblem(const SceneDescription& scene)
 {
-    if (scene.version != SCENE_FORMAT_VERSION) {
+    if (scene.version != SCENE_FORMAT_VERSION && scene.version != SCENE_FORMAT_VERSION_RINGS) {
         return "version " + std::to_string(scene.version) + " is not supported (expected " +
-               std::to_string(SCENE_FORMAT_VERSION) + ")";
+               std::to_string(SCENE_FORMAT_VERSION) + " or " + std::to_string(SCENE_FORMAT_VERSION_RINGS) +
+               ")";
     }
+    if (scene.version < VersionHolding(scene))
+        return "version " + std::to_string(scene.version) + " holds one ring a polygon and the " +
+               FIRST_VERSION_OPERATION + " alone";
     for (std::size_t i = 0; i < scene.polygons.size(); ++i) {
         if (auto problem = PolygonProblem(scene.polygons[i]))
             return "polygon " + std::to_string(i + 1) + ", " + *problem;
     }
     return std::nullopt;
+}
+
+int VersionHolding(const SceneDescription& scene)
+{
+    const bool rings = !scene.polygons[0].more.empty() || !scene.polygons[1].more.empty();
+    return rings || scene.operation != FIRST_VERSION_OPERATION ? SCENE_FORMAT_VERSION_RINGS
+                                                               : SCENE_FORMAT_VERSION;
 }
 
 }  // namespace clipora

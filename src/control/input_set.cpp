@@ -1,0 +1,75 @@
+#include "control/input_set.h"
+
+#include <string>
+
+#include "control/input_polygons.h"
+#include "control/scene_edits.h"
+#include "geometry/ring_membership.h"
+
+namespace clipora {
+
+std::vector<InputRing> MoreRingsOf(const Polygon_2D& input)
+{
+    std::vector<InputRing> more;
+    for (const auto& child : input.m_children) {
+        if (IsRingOfParent(*child))
+            more.push_back({IsHole(*child) ? RingRole::Hole : RingRole::Part, RingPoints(*child)});
+    }
+    return more;
+}
+
+void SetMoreRings(Polygon_2D& input, const std::vector<InputRing>& more)
+{
+    input.m_children.clear();
+    for (const InputRing& ring : more) {
+        auto child = std::make_unique<Polygon_2D>();
+        SetRingPoints(*child, ring.points);
+        child->m_tags.emplace_back(ring.role == RingRole::Hole ? HOLE_TAG : PART_TAG);
+        input.m_children.push_back(std::move(child));
+    }
+}
+
+bool HasSeveralRings(const Polygon_2D& input)
+{
+    for (const auto& child : input.m_children) {
+        if (IsRingOfParent(*child))
+            return true;
+    }
+    return false;
+}
+
+PolygonSet RingsAsSet(const std::vector<Vector_2D>& first, const std::vector<InputRing>& more)
+{
+    std::vector<Ring> outers{first};
+    std::vector<Ring> holes;
+    for (const InputRing& ring : more)
+        (ring.role == RingRole::Hole ? holes : outers).push_back(ring.points);
+    return GroupRings(outers, holes);
+}
+
+PolygonSet InputPolygonSet(const Polygon_2D& input)
+{
+    return RingsAsSet(RingPoints(input), MoreRingsOf(input));
+}
+
+SetNaming InputSetNaming(std::size_t index)
+{
+    const std::string name = PolygonName(index);
+    const auto part = [name](std::size_t polygon) {
+        return polygon == 0 ? name : name + ", part " + std::to_string(polygon + 1);
+    };
+    return {[part](std::size_t polygon, int hole) {
+                return hole < 0 ? part(polygon) : part(polygon) + ", hole " + std::to_string(hole + 1);
+            },
+            part,
+            [name](std::size_t first, std::size_t second) {
+                return name + ", parts " + std::to_string(first + 1) + " and " + std::to_string(second + 1);
+            }};
+}
+
+std::optional<PolygonSetFault> InputSetFault(const PolygonSet& set, std::size_t index)
+{
+    return PolygonSetFaultOf(set, InputSetNaming(index));
+}
+
+}  // namespace clipora
