@@ -22,6 +22,8 @@ enum class CommandId : int {
     ViewFit = 32791,
     ViewZoomIn = 32792,
     ViewZoomOut = 32793,
+    EditDeleteRing = 32794,
+    DrawAnotherRing = 32795,
     FileOpen = 57601,
     FileSave = 57603,
     FileSaveAs = 57604,

@@ -1,5 +1,7 @@
 #include "control/input_polygons.h"
 
+#include <algorithm>
+
 #include "control/input_set.h"
 #include "control/scene_controller.h"
 #include "control/scene_edits.h"
@@ -55,8 +57,10 @@ std::optional<SceneDescription> DescribeScene(const Scene& shown)
 
 std::optional<std::string> OpenInputProblem(const Polygon_2D& polygon, std::size_t index)
 {
-    // Only a polygon being drawn is an open outline among the scene inputs.
-    if (polygon.m_fillStyle == FILL_OUTLINE_ONLY)
+    // Only a polygon being drawn is an open outline among the scene inputs, or has one.
+    const bool drawingRing = std::any_of(polygon.m_children.begin(), polygon.m_children.end(),
+                                         [](const auto& child) { return HasTag(*child, OPEN_RING_TAG); });
+    if (polygon.m_fillStyle == FILL_OUTLINE_ONLY || drawingRing)
         return std::string(PolygonName(index)) + ": not closed yet (double-click closes it)";
     return std::nullopt;
 }
@@ -76,6 +80,16 @@ std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size
     }
     if (auto problem = RingProblem(RingPoints(placed)))
         return std::string(PolygonName(index)) + ": " + *problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> StepInputProblem(const Polygon_2D& polygon, std::size_t index)
+{
+    if (auto problem = ClipInputProblem(polygon, index))
+        return problem;
+    if (HasSeveralRings(polygon))
+        return std::string(PolygonName(index)) +
+               ": the step-through shows polygons of one ring only; Start Clipping clips its holes and parts";
     return std::nullopt;
 }
 

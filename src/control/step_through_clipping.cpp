@@ -84,7 +84,7 @@ void SceneController::StepClipToPreviousPhase()
 // as it was.
 void SceneController::EnterClipSteps()
 {
-    if (m_scene.Empty() || RefusesInputs("Step Through Clipping"))
+    if (m_scene.Empty() || RefusesInputs("Step Through Clipping", &StepInputProblem))
         return;
     Polygon_2D first;
     CopyBaked(m_scene.Input(0), first);

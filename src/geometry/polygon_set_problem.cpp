@@ -122,7 +122,8 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
             first = EdgePair(i, j);
             meeting.fault = PolygonSetFault{Named(nameX) + ": edge " + std::to_string(i + 1) + what +
                                                 Named(nameY) + ", edge " + std::to_string(j + 1),
-                                            {{nameX.polygon, nameX.hole, i}, {nameY.polygon, nameY.hole, j}}};
+                                            {{nameX.polygon, nameX.hole, i}, {nameY.polygon, nameY.hole, j}},
+                                            {{nameX.polygon, nameX.hole}, {nameY.polygon, nameY.hole}}};
         }
     }
     if (meeting.fault)
@@ -130,7 +131,9 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
     const std::optional<bool> xInY = InsideOf(x, y, xNearY);
     const std::optional<bool> yInX = InsideOf(y, x, yNearX);
     if (!xInY || !yInX) {
-        meeting.fault = PolygonSetFault{Named(nameX) + ": crosses " + Named(nameY) + " where they touch", {}};
+        meeting.fault = PolygonSetFault{Named(nameX) + ": crosses " + Named(nameY) + " where they touch",
+                                        {},
+                                        {{nameX.polygon, nameX.hole}, {nameY.polygon, nameY.hole}}};
         return meeting;
     }
     meeting.firstInside = *xInY;
@@ -179,7 +182,8 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
     }
     for (std::size_t k = 0; k < rings.size(); ++k)
         if (const auto fault = RingFaultOf(*rings[k])) {
-            PolygonSetFault named{Named(names[k]) + ": " + fault->text, {}};
+            PolygonSetFault named{
+                Named(names[k]) + ": " + fault->text, {}, {{names[k].polygon, names[k].hole}}};
             for (const std::size_t edge : fault->edges)
                 named.edges.push_back({names[k].polygon, names[k].hole, edge});
             return named;
@@ -211,13 +215,15 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
         const RingName& name = names[k];
         if (name.hole >= 0) {
             if (!inside[k][outerOf(name.polygon)])
-                return PolygonSetFault{Named(name) + ": not inside its outer ring", {}};
+                return PolygonSetFault{
+                    Named(name) + ": not inside its outer ring", {}, {{name.polygon, name.hole}}};
             for (std::size_t l = k + 1; l < rings.size() && names[l].polygon == name.polygon; ++l)
                 if (inside[k][l] || inside[l][k])
                     return PolygonSetFault{naming.polygon(name.polygon) + ": holes " +
                                                std::to_string(name.hole + 1) + " and " +
                                                std::to_string(names[l].hole + 1) + " overlap",
-                                           {}};
+                                           {},
+                                           {{name.polygon, name.hole}, {names[l].polygon, names[l].hole}}};
             continue;
         }
         // A polygon inside another's outer ring is fine only inside one of its holes.
@@ -231,7 +237,8 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
                 return PolygonSetFault{naming.polygons(std::min(name.polygon, names[l].polygon),
                                                        std::max(name.polygon, names[l].polygon)) +
                                            " overlap",
-                                       {}};
+                                       {},
+                                       {{name.polygon, -1}, {names[l].polygon, -1}}};
         }
     }
     return std::nullopt;

@@ -27,11 +27,22 @@ struct SetEdge {
     friend bool operator==(const SetEdge&, const SetEdge&) = default;
 };
 
+// A ring of a polygon set: its polygon and its hole (-1 for the outer ring), from 0.
+struct SetRing {
+    std::size_t polygon = 0;
+    int hole = -1;
+
+    friend bool operator==(const SetRing&, const SetRing&) = default;
+};
+
 // PolygonSetProblem's line with the edges it names, for a drawing to mark them; a fault of
-// whole rings (a hole outside its outer ring, overlapping parts) names none.
+// whole rings (a hole outside its outer ring, overlapping parts) names none. `rings` are
+// the rings at fault, for a drawing to set apart: those of the edges, or the whole rings
+// named.
 struct PolygonSetFault {
     std::string text;
     std::vector<SetEdge> edges;
+    std::vector<SetRing> rings{};
 };
 
 // How a fault names the set's rings and polygons, all numbered from 0 here: a ring (hole

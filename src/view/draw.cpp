@@ -75,9 +75,10 @@ std::vector<QPoint> BridgedRings(const std::vector<QPoint>& ring,
     return points;
 }
 
-// The fill with the holes left open, then every ring's outline in the polygon's pen.
+// The fill with the holes left open, then every ring's outline in the polygon's pen, each
+// further ring in its own line style: a ring at fault shows dashed among solid ones.
 void PaintWithHoles(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& ring,
-                    const std::vector<std::vector<QPoint>>& holes)
+                    const std::vector<std::vector<QPoint>>& holes, const std::vector<short>& holeStyles)
 {
     const Brush previousBrush = dc.SelectBrush(Brush::Solid(polygon.m_fillColor));
     const Pen previousPen = dc.SelectPen({PS_NULL, 0, polygon.m_lineColor});
@@ -85,8 +86,10 @@ void PaintWithHoles(const Polygon_2D& polygon, DeviceContext& dc, const std::vec
     dc.SelectBrush(Brush::Null());
     dc.SelectPen({polygon.m_lineStyle, polygon.m_lineWidth, polygon.m_lineColor});
     dc.Polygon(ring);
-    for (const std::vector<QPoint>& hole : holes)
-        dc.Polygon(hole);
+    for (std::size_t k = 0; k < holes.size(); ++k) {
+        dc.SelectPen({holeStyles[k], polygon.m_lineWidth, polygon.m_lineColor});
+        dc.Polygon(holes[k]);
+    }
     dc.SelectPen(previousPen);
     dc.SelectBrush(previousBrush);
 }
@@ -150,11 +153,14 @@ void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vec
             // Kept apart from the shared buffer, which belongs to whichever Draw runs.
             const std::vector<QPoint> ring = points;
             std::vector<std::vector<QPoint>> holes;
+            std::vector<short> holeStyles;
             for (const auto& child : polygon.m_children) {
-                if (IsRingOfParent(*child))
+                if (IsRingOfParent(*child)) {
                     holes.push_back(PlacedVertices(*child, viewScale, offset, angle, scaleX, scaleY));
+                    holeStyles.push_back(child->m_lineStyle);
+                }
             }
-            PaintWithHoles(polygon, dc, ring, holes);
+            PaintWithHoles(polygon, dc, ring, holes, holeStyles);
         } else {
             PaintFilled(polygon, dc, points);
         }

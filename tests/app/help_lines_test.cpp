@@ -39,6 +39,8 @@ TEST(HelpLines, CommandTableGivesTheSixFirstRowsThenTheAddedOnes)
         {"Ctrl + 0", "Fit the View"},
         {"Ctrl + +", "Zoom In"},
         {"Ctrl + -", "Zoom Out"},
+        {"Ctrl + Del", "Delete the Ring under the Pointer(if Stopped)"},
+        {"Shift + Double-click", "Close the Ring, Draw a Hole or Part(if Drawing)"},
     };
     std::vector<HelpRow> rows;
     for (const Command* command : HelpListCommands()) {
