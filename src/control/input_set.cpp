@@ -4,7 +4,6 @@
 
 #include "control/input_polygons.h"
 #include "control/scene_edits.h"
-#include "geometry/ring_membership.h"
 
 namespace clipora {
 
@@ -38,34 +37,12 @@ bool HasSeveralRings(const Polygon_2D& input)
     return false;
 }
 
-PolygonSet RingsAsSet(const std::vector<Vector_2D>& first, const std::vector<InputRing>& more)
-{
-    std::vector<Ring> outers{first};
-    std::vector<Ring> holes;
-    for (const InputRing& ring : more)
-        (ring.role == RingRole::Hole ? holes : outers).push_back(ring.points);
-    return GroupRings(outers, holes);
-}
-
 PolygonSet InputPolygonSet(const Polygon_2D& input)
 {
     return RingsAsSet(RingPoints(input), MoreRingsOf(input));
 }
 
-SetNaming InputSetNaming(std::size_t index)
-{
-    const std::string name = PolygonName(index);
-    const auto part = [name](std::size_t polygon) {
-        return polygon == 0 ? name : name + ", part " + std::to_string(polygon + 1);
-    };
-    return {[part](std::size_t polygon, int hole) {
-                return hole < 0 ? part(polygon) : part(polygon) + ", hole " + std::to_string(hole + 1);
-            },
-            part,
-            [name](std::size_t first, std::size_t second) {
-                return name + ", parts " + std::to_string(first + 1) + " and " + std::to_string(second + 1);
-            }};
-}
+SetNaming InputSetNaming(std::size_t index) { return PartsNaming(PolygonName(index)); }
 
 std::optional<PolygonSetFault> InputSetFault(const PolygonSet& set, std::size_t index)
 {

@@ -21,15 +21,12 @@ std::vector<InputRing> MoreRingsOf(const Polygon_2D& input);
 void SetMoreRings(Polygon_2D& input, const std::vector<InputRing>& more);
 bool HasSeveralRings(const Polygon_2D& input);
 
-// The polygon set of a first ring and further rings: the first ring and the parts are the
-// outer rings, in that order, each hole goes to its part by PartOfHole.
-PolygonSet RingsAsSet(const std::vector<Vector_2D>& first, const std::vector<InputRing>& more);
 // The input's rings as a set, in its vertices' own coordinates: placed in the view when
 // the input is a baked copy, as Start Clipping makes it.
 PolygonSet InputPolygonSet(const Polygon_2D& input);
 
-// How refusals name the rings of scene input `index`: "red polygon" for part 1's outer
-// ring, "red polygon, hole 1", "blue polygon, part 2", "blue polygon, part 2, hole 1".
+// How refusals name the rings of scene input `index`, PartsNaming of its name: "red
+// polygon" for part 1's outer ring, "red polygon, hole 1", "blue polygon, part 2".
 SetNaming InputSetNaming(std::size_t index);
 // The set's first fault, named as above, with its edges; nothing for a valid set.
 std::optional<PolygonSetFault> InputSetFault(const PolygonSet& set, std::size_t index);

@@ -167,6 +167,20 @@ const SetNaming& CoreSetNaming()
     return core;
 }
 
+SetNaming PartsNaming(const std::string& name)
+{
+    const auto part = [name](std::size_t polygon) {
+        return polygon == 0 ? name : name + ", part " + std::to_string(polygon + 1);
+    };
+    return {[part](std::size_t polygon, int hole) {
+                return hole < 0 ? part(polygon) : part(polygon) + ", hole " + std::to_string(hole + 1);
+            },
+            part,
+            [name](std::size_t first, std::size_t second) {
+                return name + ", parts " + std::to_string(first + 1) + " and " + std::to_string(second + 1);
+            }};
+}
+
 std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const SetNaming& naming)
 {
     const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };

@@ -55,6 +55,9 @@ struct SetNaming {
     std::function<std::string(std::size_t first, std::size_t second)> polygons;
 };
 const SetNaming& CoreSetNaming();
+// The naming of a set that is one named polygon of several parts: "NAME" for part 1's
+// outer ring, "NAME, hole 1", "NAME, part 2", "NAME, part 2, hole 1", "NAME, parts 1 and 2".
+SetNaming PartsNaming(const std::string& name);
 
 std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set,
                                                  const SetNaming& naming = CoreSetNaming());

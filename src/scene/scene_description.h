@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/polygon_set.h"
 #include "geometry/vector_2d.h"
 
 namespace clipora {
@@ -34,6 +35,10 @@ struct InputRing {
         return a.role == b.role && Identical(a.points, b.points);
     }
 };
+
+// The polygon set of a first ring and further rings: the first ring and the parts are the
+// outer rings, in that order, each hole goes to its part by PartOfHole.
+PolygonSet RingsAsSet(const std::vector<Vector_2D>& first, const std::vector<InputRing>& more);
 
 // One polygon of a kept scene: its outline in its own frame, where that frame sits in
 // the view, how far it is turned and how far it turns on each animation step; its
@@ -66,7 +71,9 @@ struct SceneDescription {
 // polygon (numbered from 1) and what is wrong: "polygon 2, vertex 5: not a number",
 // "polygon 1, position: not a finite number"; nothing when it can be opened.
 // A further ring is named by its role, counted in the order given: "polygon 1, hole 2,
-// vertex 3: not a number", "polygon 2, part 2, edges 1 and 3 cross".
+// vertex 3: not a number", "polygon 2, part 2, edges 1 and 3 cross"; how the rings lie
+// against one another as the polygon set's check names it, "polygon 1, hole 1: not
+// inside its outer ring".
 std::optional<std::string> SceneProblem(const SceneDescription& scene);
 
 // The lowest version that holds the scene: 2 once a polygon has further rings or the

@@ -184,6 +184,8 @@ TEST(SceneJson, BadVersionTwoFilesAreRefusedWithTheirMessages)
          "polygon 1, rings: not a list of rings"},
         {"hole vertex as null", ReplacedInRings("-10.5", "null"),
          "polygon 1, ring 2, vertex 1: not a number"},
+        {"a hole across its outer ring", ReplacedInRings("-10.5", "-100.5"),
+         "polygon 1: edge 4 crosses polygon 1, hole 1, edge 1"},
         {"a part folded on itself", ReplacedInRings("120.25", "80"),
          "polygon 1, part 2, edges 2 and 4 cross or touch"},
     };

@@ -1,0 +1,117 @@
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <vector>
+
+#include "control/input_set.h"
+#include "editing_test_support.h"
+#include "shell_test_support.h"
+
+using namespace clipora;
+
+namespace {
+
+// A square drawn by clicks from its top left corner; the double-click on the last corner
+// carries `modifiers`: with Shift it closes the ring only.
+void DrawRing(QWidget& view, QPoint topLeft, int side, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, 0));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, side));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(0, side));
+    QTest::mouseClick(&view, Qt::LeftButton, modifiers, topLeft + QPoint(1, side));
+    QTest::mouseDClick(&view, Qt::LeftButton, modifiers, topLeft + QPoint(1, side));
+}
+
+std::vector<RingRole> RedRoles()
+{
+    std::vector<RingRole> roles;
+    for (const InputRing& ring : MoreRingsOf(TheScene().Input(0)))
+        roles.push_back(ring.role);
+    return roles;
+}
+
+}  // namespace
+
+class RingsEditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { m_frame.reset(); }
+
+    // Red: 100..300 with a hole 150..200 and a part 400..450; blue: 220..320 square.
+    void init()
+    {
+        m_frame = ShowFrame();
+        CChildView& view = *m_frame->View();
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        DrawRing(view, QPoint(100, 100), 200, Qt::ShiftModifier);
+        QVERIFY2(
+            m_frame->MessagePane()->text().startsWith(QStringLiteral("Drawing a further ring of the red")),
+            qPrintable(m_frame->MessagePane()->text()));
+        DrawRing(view, QPoint(150, 150), 50, Qt::ShiftModifier);
+        DrawRing(view, QPoint(400, 100), 50, Qt::NoModifier);
+        QVERIFY(m_frame->MessagePane()->text().startsWith(QStringLiteral("Drawing the blue polygon")));
+        DrawRing(view, QPoint(220, 220), 100, Qt::NoModifier);
+        QVERIFY(!view.IsDrawing());
+    }
+
+    void shiftDoubleClickDrawsAHoleInsideAndAPartOutside()
+    {
+        QCOMPARE(RedRoles(), (std::vector<RingRole>{RingRole::Hole, RingRole::Part}));
+        const CChildView& view = *m_frame->View();
+        const QImage frame = ShownFrame(view);
+        const qreal ratio = view.devicePixelRatioF();
+        const QColor red = QColor(frame.pixel(QPoint(120, 250) * ratio));
+        QCOMPARE(QColor(frame.pixel(QPoint(425, 125) * ratio)), red);   // the part, filled as red
+        QVERIFY(QColor(frame.pixel(QPoint(175, 175) * ratio)) != red);  // the hole, open
+        PressKey(*m_frame, Qt::Key_Return);
+        QVERIFY(TheScene().Stage() == SceneStage::Clipped);
+    }
+
+    void deleteRingRemovesTheRingUnderThePointerWithUndoAndRedo()
+    {
+        CChildView& view = *m_frame->View();
+        QTest::mouseMove(&view, QPoint(175, 150));  // on the hole's top edge
+        QVERIFY(m_frame->Action(CommandId::EditDeleteRing)->isEnabled());
+        PressKey(*m_frame, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(RedRoles(), std::vector<RingRole>{RingRole::Part});
+        PressKey(*m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(RedRoles(), (std::vector<RingRole>{RingRole::Hole, RingRole::Part}));
+        PressKey(*m_frame, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(RedRoles(), std::vector<RingRole>{RingRole::Part});
+
+        QTest::mouseMove(&view, QPoint(600, 400));
+        PressKey(*m_frame, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(m_frame->MessagePane()->text(), QStringLiteral("Delete Ring: no ring under the pointer"));
+        QCOMPARE(RedRoles(), std::vector<RingRole>{RingRole::Part});
+    }
+
+    // The part's corner dragged across the first part: the two rings show dashed while the
+    // drag lasts, the release is refused naming both rings, and their edges are marked.
+    void aRingThatWouldMakeThePolygonInvalidShowsDashedAndIsRefused()
+    {
+        CChildView& view = *m_frame->View();
+        QTest::mouseMove(&view, QPoint(400, 100));
+        QTest::mousePress(&view, Qt::LeftButton, {}, QPoint(400, 100));
+        QTest::mouseMove(&view, QPoint(350, 110));
+        QTest::mouseMove(&view, QPoint(290, 110));
+        const Polygon_2D& red = TheScene().Input(0);
+        QCOMPARE(red.m_lineStyle, short(PS_DASH));
+        QCOMPARE(red.m_children.at(0)->m_lineStyle, short(PS_SOLID));
+        QCOMPARE(red.m_children.at(1)->m_lineStyle, short(PS_DASH));
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(290, 110));
+        QVERIFY2(m_frame->MessagePane()->text().startsWith(
+                     QStringLiteral("Move refused, red polygon: edge 2 crosses red polygon, part 2, edge ")),
+                 qPrintable(m_frame->MessagePane()->text()));
+        QCOMPARE(TheScene().Input(0).m_children.at(1)->m_lineStyle, short(PS_SOLID));
+        QVERIFY(RefusalMarkPixels(ShownFrame(view)) > 0);
+    }
+
+private:
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+QTEST_MAIN(RingsEditingTest)
+#include "rings_editing_test.moc"
