@@ -43,30 +43,30 @@ BoostMultiPolygon ToBoost(const PolygonSet& set)
     return multi;
 }
 
-}  // namespace
-
-std::optional<double> ReferenceIntersectionArea(const PolygonSet& a, const PolygonSet& b)
+template <typename Geometry>
+std::optional<double> IntersectionArea(const Geometry& a, const Geometry& b)
 {
     try {
         BoostMultiPolygon intersection;
-        boost::geometry::intersection(ToBoost(a), ToBoost(b), intersection);
+        boost::geometry::intersection(a, b, intersection);
         return boost::geometry::area(intersection);
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
+}  // namespace
+
+std::optional<double> ReferenceIntersectionArea(const PolygonSet& a, const PolygonSet& b)
+{
+    return IntersectionArea(ToBoost(a), ToBoost(b));
+}
+
 std::optional<double> ReferenceIntersectionArea(const Ring& a, const Ring& b)
 {
     if (a.size() < 3 || b.size() < 3)
         return 0.0;
-    try {
-        BoostMultiPolygon intersection;
-        boost::geometry::intersection(ToBoost(a), ToBoost(b), intersection);
-        return boost::geometry::area(intersection);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return IntersectionArea(ToBoost(a), ToBoost(b));
 }
 
 }  // namespace clipora

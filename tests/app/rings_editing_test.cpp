@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -11,18 +13,6 @@
 using namespace clipora;
 
 namespace {
-
-// A square drawn by clicks from its top left corner; the double-click on the last corner
-// carries `modifiers`: with Shift it closes the ring only.
-void DrawRing(QWidget& view, QPoint topLeft, int side, Qt::KeyboardModifiers modifiers)
-{
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft);
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, 0));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, side));
-    QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(0, side));
-    QTest::mouseClick(&view, Qt::LeftButton, modifiers, topLeft + QPoint(1, side));
-    QTest::mouseDClick(&view, Qt::LeftButton, modifiers, topLeft + QPoint(1, side));
-}
 
 std::vector<RingRole> RedRoles()
 {
@@ -46,14 +36,14 @@ private slots:
         m_frame = ShowFrame();
         CChildView& view = *m_frame->View();
         PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
-        DrawRing(view, QPoint(100, 100), 200, Qt::ShiftModifier);
+        DrawSquare(view, QPoint(100, 100), 200, Qt::ShiftModifier);
         QVERIFY2(
             m_frame->MessagePane()->text().startsWith(QStringLiteral("Drawing a further ring of the red")),
             qPrintable(m_frame->MessagePane()->text()));
-        DrawRing(view, QPoint(150, 150), 50, Qt::ShiftModifier);
-        DrawRing(view, QPoint(400, 100), 50, Qt::NoModifier);
+        DrawSquare(view, QPoint(150, 150), 50, Qt::ShiftModifier);
+        DrawSquare(view, QPoint(400, 100), 50, Qt::NoModifier);
         QVERIFY(m_frame->MessagePane()->text().startsWith(QStringLiteral("Drawing the blue polygon")));
-        DrawRing(view, QPoint(220, 220), 100, Qt::NoModifier);
+        DrawSquare(view, QPoint(220, 220), 100, Qt::NoModifier);
         QVERIFY(!view.IsDrawing());
     }
 
@@ -107,6 +97,27 @@ private slots:
                  qPrintable(m_frame->MessagePane()->text()));
         QCOMPARE(TheScene().Input(0).m_children.at(1)->m_lineStyle, short(PS_SOLID));
         QVERIFY(RefusalMarkPixels(ShownFrame(view)) > 0);
+    }
+
+    // Ctrl+V takes a MULTIPOLYGON with a hole whole; one whose hole lies outside is
+    // refused naming the ring, and the drawing goes on.
+    void ctrlVPastesAPolygonWithHolesAndParts()
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        PressKey(*m_frame, Qt::Key_D, Qt::ControlModifier);
+        clipboard->setText(
+            QStringLiteral("POLYGON((100 100, 300 100, 300 300, 100 300), (400 400, 450 400, 450 450))"));
+        PressKey(*m_frame, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY2(m_frame->MessagePane()->text().startsWith(QStringLiteral(
+                     "Pasted polygon refused: red polygon, hole 1: not inside its outer ring. ")),
+                 qPrintable(m_frame->MessagePane()->text()));
+        QVERIFY(m_frame->View()->IsDrawing());
+        clipboard->setText(QStringLiteral("MULTIPOLYGON(((100 100, 300 100, 300 300, 100 300), (150 150, 200 "
+                                          "150, 200 200)), ((400 100, 450 100, "
+                                          "450 150)))"));
+        PressKey(*m_frame, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(RedRoles(), (std::vector<RingRole>{RingRole::Hole, RingRole::Part}));
+        QVERIFY(m_frame->View()->IsDrawing());  // blue's turn
     }
 
 private:

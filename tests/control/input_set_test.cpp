@@ -193,6 +193,21 @@ TEST_F(SeveralRings, StartClippingOverlaysEveryOperationWithTheHolesLeftOpen)
     }
 }
 
+TEST_F(SeveralRings, TheStepThroughRefusesThemInWords)
+{
+    SceneDescription scene;
+    scene.polygons[0] = Described(Square(0, 0, 50), {100, 100}, {Hole(Square(0, 0, 10))});
+    scene.polygons[1] = Described(Square(0, 0, 50), {130, 100});
+    scene.version = VersionHolding(scene);
+    controller.OpenScene(scene);
+    controller.StepClipForward();
+    EXPECT_EQ(controller.ClipSteps(), nullptr);
+    ASSERT_FALSE(host.Problems().empty());
+    EXPECT_EQ(host.Problems().back(),
+              "Step Through Clipping refused, red polygon: the step-through shows polygons "
+              "of one ring only; Start Clipping clips its holes and parts");
+}
+
 TEST_F(SeveralRings, AnInvalidSetIsRefusedInWordsAndTheSceneStays)
 {
     SceneDescription scene;
