@@ -22,6 +22,15 @@ QJsonArray RingToJson(const std::vector<Vector_2D>& points)
     return ring;
 }
 
+// Why a file's operation is none: "operation "sum" is not one of intersection, union, ...".
+std::string UnknownOperationProblem(const std::string& name)
+{
+    std::string text = "operation \"" + name + "\" is not one of ";
+    for (const SceneOperation operation : ALL_OPERATIONS)
+        text += (operation == ALL_OPERATIONS.front() ? "" : ", ") + OperationName(operation);
+    return text;
+}
+
 constexpr const char* HOLE_ROLE = "hole";
 constexpr const char* PART_ROLE = "part";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,15 +13,18 @@ enum class SceneOperation { Intersection, Union, RedMinusBlue, BlueMinusRed, Exc
 
 inline constexpr SceneOperation DEFAULT_OPERATION = SceneOperation::Intersection;
 
+// Every operation, in the order the menu lists them.
+inline constexpr std::array<SceneOperation, 5> ALL_OPERATIONS{
+    SceneOperation::Intersection, SceneOperation::Union, SceneOperation::RedMinusBlue,
+    SceneOperation::BlueMinusRed, SceneOperation::ExclusiveOr};
+
 // "Intersection", "Union", "Red − Blue", "Blue − Red", "Exclusive Or", as the menu has them.
 std::string OperationLabel(SceneOperation operation);
 
-// "intersection", "union", "red-minus-blue", "blue-minus-red", "xor": how files and the
-// command line name an operation.
+// The operation's name where it is typed: "intersection", "union", "red-minus-blue",
+// "blue-minus-red", "xor".
 std::string OperationName(SceneOperation operation);
-// The operation of that name, or nothing for a name that is none of them.
+// The operation of such a name, exactly as written; none for any other text.
 std::optional<SceneOperation> OperationNamed(std::string_view name);
-// Why a name is no operation: "operation "sum" is not one of intersection, union, ...".
-std::string UnknownOperationProblem(std::string_view name);
 
 }  // namespace clipora
