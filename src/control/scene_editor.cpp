@@ -495,9 +495,13 @@ void SceneEditor::Show(const EditState& state)
         polygon.m_drawMode = open ? R2_COPYPEN : R2_NOTXORPEN;
         polygon.m_lineColor = open ? polygon.m_fillColor : COLOR_BLUE;
         polygon.m_angularVelocity = i >= state.closed ? 0.0 : m_spins[i];
-        EditState closedRings = state;
-        if (drawingFurther)
-            closedRings.more[i].pop_back();
+        // Only the rings closed so far are the polygon's, and asked whether they are valid.
+        std::optional<EditState> withoutDrawn;
+        if (drawingFurther) {
+            withoutDrawn = state;
+            withoutDrawn->more[i].pop_back();
+        }
+        const EditState& closedRings = withoutDrawn ? *withoutDrawn : state;
         SetMoreRings(polygon, closedRings.more[i]);
         const std::vector<bool> dashed =
             open ? std::vector<bool>(RingCount(closedRings, i), true) : RingsAtFault(closedRings, i);
