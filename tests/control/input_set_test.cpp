@@ -128,21 +128,25 @@ TEST(InputSet, RefusalsNameThePolygonThePartAndTheRing)
     }
 }
 
-PolygonDescription Described(std::vector<Vector_2D> ring, Vector_2D position,
-                             std::vector<InputRing> more = {})
+// Red is a square of side 100 at (100, 100) with the given hole, blue the same square 30
+// to the right, without a hole.
+SceneDescription RedWithAHole(std::vector<Vector_2D> hole, SceneOperation operation = DEFAULT_OPERATION)
 {
-    PolygonDescription polygon;
-    polygon.ring = std::move(ring);
-    polygon.position = position;
-    polygon.more = std::move(more);
-    return polygon;
+    SceneDescription scene;
+    scene.polygons[0].ring = Square(0, 0, 50);
+    scene.polygons[0].position = {100, 100};
+    scene.polygons[0].more = {Hole(std::move(hole))};
+    scene.polygons[1].ring = Square(0, 0, 50);
+    scene.polygons[1].position = {130, 100};
+    scene.operation = OperationName(operation);
+    scene.version = VersionHolding(scene);
+    return scene;
 }
 
 using SeveralRings = SceneControllerTest;
 
-// Red is a square of side 100 with a hole of side 20 in its middle, blue the same square
-// 30 to the right, without a hole: every operation goes through the overlay. The hole
-// lies inside blue, so only the intersection keeps it.
+// With a hole of side 20 in red's middle every operation goes through the overlay. The
+// hole lies inside blue, so only the intersection keeps it.
 TEST_F(SeveralRings, StartClippingOverlaysEveryOperationWithTheHolesLeftOpen)
 {
     struct Case {
@@ -157,12 +161,7 @@ TEST_F(SeveralRings, StartClippingOverlaysEveryOperationWithTheHolesLeftOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(OperationLabel(c.operation));
-        SceneDescription scene;
-        scene.polygons[0] = Described(Square(0, 0, 50), {100, 100}, {Hole(Square(0, 0, 10))});
-        scene.polygons[1] = Described(Square(0, 0, 50), {130, 100});
-        scene.operation = OperationName(c.operation);
-        scene.version = VersionHolding(scene);
-        controller.OpenScene(scene);
+        controller.OpenScene(RedWithAHole(Square(0, 0, 10), c.operation));
         ASSERT_EQ(TheScene().operation, c.operation);
         controller.StartClipping();
         ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped)
@@ -195,11 +194,7 @@ TEST_F(SeveralRings, StartClippingOverlaysEveryOperationWithTheHolesLeftOpen)
 
 TEST_F(SeveralRings, TheStepThroughRefusesThemInWords)
 {
-    SceneDescription scene;
-    scene.polygons[0] = Described(Square(0, 0, 50), {100, 100}, {Hole(Square(0, 0, 10))});
-    scene.polygons[1] = Described(Square(0, 0, 50), {130, 100});
-    scene.version = VersionHolding(scene);
-    controller.OpenScene(scene);
+    controller.OpenScene(RedWithAHole(Square(0, 0, 10)));
     controller.StepClipForward();
     EXPECT_EQ(controller.ClipSteps(), nullptr);
     ASSERT_FALSE(host.Problems().empty());
@@ -210,11 +205,7 @@ TEST_F(SeveralRings, TheStepThroughRefusesThemInWords)
 
 TEST_F(SeveralRings, AnInvalidSetIsRefusedInWordsAndTheSceneStays)
 {
-    SceneDescription scene;
-    scene.polygons[0] = Described(Square(0, 0, 50), {100, 100}, {Hole(Square(80, 0, 10))});
-    scene.polygons[1] = Described(Square(0, 0, 50), {130, 100});
-    scene.version = VersionHolding(scene);
-    controller.OpenScene(scene);
+    controller.OpenScene(RedWithAHole(Square(80, 0, 10)));
     controller.StartClipping();
     EXPECT_EQ(TheScene().Stage(), SceneStage::Inputs);
     ASSERT_FALSE(host.Problems().empty());
