@@ -25,6 +25,7 @@
 #include "clipping/overlay.h"
 #include "control/clip_polygons.h"
 #include "control/clip_steps.h"
+#include "control/operation_steps.h"
 #include "demo_scenes.h"
 #include "overlay_references.h"
 #include "process_memory.h"
@@ -169,9 +170,21 @@ void TimeClipRings(benchmark::State& state, const Pairs& pairs, Operation)
         [](const Ring& a, const Ring& b) { return AreaOf(ClipRings(a, b).pieces); });
 }
 
-// What entering the step-through does at size: the clip of the two rings and its steps.
-void TimeStepThrough(benchmark::State& state, const Pairs& pairs, Operation)
+// What entering the step-through does at size: the clip of the two rings and its steps;
+// for another operation than the intersection, the overlay's run and its steps.
+void TimeStepThrough(benchmark::State& state, const Pairs& pairs, Operation operation)
 {
+    if (operation != Operation::Intersection) {
+        const SceneOperation chosen = operation == Operation::Union        ? SceneOperation::Union
+                                      : operation == Operation::Difference ? SceneOperation::RedMinusBlue
+                                                                           : SceneOperation::ExclusiveOr;
+        TimeConverted(state, pairs, Same, [chosen](const PolygonSet& a, const PolygonSet& b) {
+            const ClipStepThrough through = OperationStepThrough(a, b, chosen);
+            benchmark::DoNotOptimize(through.steps.data());
+            return PolygonSetArea(through.operation.polygons);
+        });
+        return;
+    }
     TimeConverted(
         state, pairs, [](const PolygonSet& set) { return set.front().outer; },
         [](const Ring& a, const Ring& b) {
@@ -327,13 +340,25 @@ private:
     {
         bool header = false;
         for (const auto& row : rows) {
-            const double t = TimeOf(BenchmarkName(row->Name(), STEP_THROUGH, 0));
-            if (t <= 0.0)
+            double times[std::size(OPERATIONS)] = {};
+            bool any = false;
+            for (std::size_t op = 0; op < std::size(OPERATIONS); ++op) {
+                times[op] = TimeOf(BenchmarkName(row->Name(), STEP_THROUGH, op));
+                any |= times[op] > 0.0;
+            }
+            if (!any)
                 continue;
-            if (!header)
-                std::printf("\n%-18s %14s\n", "step-through", "clip + steps");
+            if (!header) {
+                std::printf("\n%-18s", "step-through");
+                for (const char* name : OPERATION_NAMES)
+                    std::printf(" %14s", name);
+                std::printf("\n");
+            }
             header = true;
-            std::printf("%-18s %11.1f us\n", row->Name().c_str(), t);
+            std::printf("%-18s", row->Name().c_str());
+            for (const double t : times)
+                t > 0.0 ? std::printf(" %11.1f us", t) : std::printf(" %14s", "-");
+            std::printf("\n");
         }
     }
 
@@ -388,7 +413,9 @@ int main(int argc, char** argv)
     for (const int n : stepSizes) {
         rows.push_back(
             std::make_unique<Row>("steps/" + std::to_string(n), [n] { return CircleAndSquare(n); }));
-        Register(*rows.back(), STEP_THROUGH, 0);
+        // The intersection, and a union and a difference through the overlay's run.
+        for (const std::size_t op : {0, 1, 2})
+            Register(*rows.back(), STEP_THROUGH, op);
     }
     benchmark::Initialize(&argc, argv);
     TableReporter reporter;

@@ -73,6 +73,39 @@ void DrawStepPicture(QPainter& painter)
     painter.drawEllipse(QRectF(3.0, 6.0, 4.0, 4.0));
 }
 
+QPainterPath OperationArea(SceneOperation operation, const QPainterPath& red, const QPainterPath& blue)
+{
+    switch (operation) {
+    case SceneOperation::Intersection:
+        return red.intersected(blue);
+    case SceneOperation::Union:
+        return red.united(blue);
+    case SceneOperation::RedMinusBlue:
+        return red.subtracted(blue);
+    case SceneOperation::BlueMinusRed:
+        return blue.subtracted(red);
+    case SceneOperation::ExclusiveOr:
+        return red.united(blue).subtracted(red.intersected(blue));
+    }
+    return {};
+}
+
+void DrawOperationPicture(QPainter& painter, SceneOperation operation)
+{
+    QPainterPath red;
+    red.addRect(QRectF(1.5, 1.5, 9, 9));
+    QPainterPath blue;
+    blue.addRect(QRectF(5.5, 5.5, 9, 9));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xFF, 0xE0, 0x00));
+    painter.drawPath(OperationArea(operation, red, blue));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xD0, 0x10, 0x10), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPath(red);
+    painter.setPen(QPen(QColor(0x10, 0x30, 0xD0), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawPath(blue);
+}
+
 }  // namespace
 
 QIcon AppIcon() { return QIcon(new PaintedIconEngine(32.0, DrawAppPicture)); }
@@ -82,5 +115,11 @@ QIcon PlayIcon() { return QIcon(new PaintedIconEngine(16.0, DrawPlayPicture)); }
 QIcon HelpIcon() { return QIcon(new PaintedIconEngine(16.0, DrawHelpPicture)); }
 
 QIcon StepIcon() { return QIcon(new PaintedIconEngine(16.0, DrawStepPicture)); }
+
+QIcon OperationIcon(SceneOperation operation)
+{
+    return QIcon(new PaintedIconEngine(
+        16.0, [operation](QPainter& painter) { DrawOperationPicture(painter, operation); }));
+}
 
 }  // namespace clipora

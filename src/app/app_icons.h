@@ -2,6 +2,8 @@
 
 #include <QIcon>
 
+#include "control/scene_operation.h"
+
 namespace clipora {
 
 // The application's icon: a red and a blue rectilinear polygon and their yellow,
@@ -12,5 +14,8 @@ QIcon AppIcon();
 QIcon PlayIcon();
 QIcon HelpIcon();
 QIcon StepIcon();
+// The operation's picture: a red and a blue square overlapping, and in yellow what the
+// operation makes of them.
+QIcon OperationIcon(SceneOperation operation);
 
 }  // namespace clipora

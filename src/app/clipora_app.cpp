@@ -4,6 +4,7 @@
 #include "app/app_icons.h"
 #include "app/app_version.h"
 #include "app/main_frame.h"
+#include "view/child_view.h"
 
 namespace clipora {
 
@@ -18,9 +19,11 @@ CCliporaApp::CCliporaApp(int& argc, char** argv) : QApplication(argc, argv)
 
 CCliporaApp::~CCliporaApp() { ExitInstance(); }
 
-void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile)
+void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile,
+                               SceneOperation operation)
 {
     m_frame = std::make_unique<CMainFrame>(seed);
+    m_frame->View()->OnChooseOperation(operation);
     connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CCliporaApp::OnAbout);
     m_frame->ShowMaximizedOnScreen();
     if (!sceneFile.isEmpty())

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "control/scene_operation.h"
+
 namespace clipora {
 
 class CMainFrame;
@@ -20,8 +22,10 @@ public:
 
     // Creates and shows the main window; the scene generator is seeded with `seed`
     // when one is given, from the time otherwise. A scene file, when named, is opened
-    // then (a file refused is reported in a dialog over an empty window).
-    void InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile = QString());
+    // then (a file refused is reported in a dialog over an empty window). The clips are
+    // of `operation` until the user chooses another.
+    void InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile = QString(),
+                      SceneOperation operation = DEFAULT_OPERATION);
     // Destroys the main window, and with it the view and the scene.
     void ExitInstance();
 

@@ -36,6 +36,15 @@ std::optional<int> ParseCount(const QString& text, int smallest, int largest)
     return static_cast<int>(*value);
 }
 
+// The names --operation takes, in the menu's order.
+QString OperationNames()
+{
+    QStringList names;
+    for (const SceneOperation operation : ALL_OPERATIONS)
+        names.append(QString::fromStdString(OperationName(operation)));
+    return names.join(QStringLiteral(", "));
+}
+
 constexpr int LARGEST_PICTURE_SIDE = 16384;
 constexpr int MOST_STEPS = 1000000;
 
@@ -45,7 +54,8 @@ CommandLine Malformed(const QString& program, const QString& error)
     result.outcome = CommandLine::Outcome::Malformed;
     result.text =
         (program + QStringLiteral(": ") + error + QLatin1Char('\n') + QStringLiteral("Usage: ") + program +
-         QStringLiteral(" [--seed N] [FILE.json] [--export FILE.png|.svg|.jpg|... [--steps K] [--clip|--step "
+         QStringLiteral(" [--seed N] [--operation NAME] [FILE.json] [--export FILE.png|.svg|.jpg|... "
+                        "[--steps K] [--clip|--step "
                         "S] [--size WxH]]"
                         " [--help] [--version]\n"))
             .toStdString();
@@ -66,6 +76,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                         QStringLiteral("Seed the random scenes with N (0 to 4294967295) "
                                                        "instead of the time, so the same scenes come again."),
                                         QStringLiteral("N"));
+    const QCommandLineOption operationOption(
+        QStringLiteral("operation"),
+        QStringLiteral("Clip with NAME: %1 (intersection unless given); the window's Edit > "
+                       "Operation chooses another.")
+            .arg(OperationNames()),
+        QStringLiteral("NAME"));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
                                         QStringLiteral("Show this help and exit."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
@@ -89,8 +105,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption sizeOption(
         QStringLiteral("size"), QStringLiteral("With --export: the picture's size, 1024x768 unless given."),
         QStringLiteral("WxH"));
-    parser.addOptions({seedOption, exportOption, stepsOption, clipOption, stepOption, sizeOption, helpOption,
-                       versionOption});
+    parser.addOptions({seedOption, operationOption, exportOption, stepsOption, clipOption, stepOption,
+                       sizeOption, helpOption, versionOption});
 
     if (!parser.parse(arguments)) {
         return Malformed(program, parser.errorText());
@@ -107,6 +123,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             (QStringLiteral("Usage: ") + program + QStringLiteral(" [options]\n") +
              parser.applicationDescription() + QStringLiteral("\n\nOptions:\n") +
              QStringLiteral("  --seed <N>     ") + seedOption.description() + QLatin1Char('\n') +
+             QStringLiteral("  --operation <NAME>  ") + operationOption.description() + QLatin1Char('\n') +
              QStringLiteral("  FILE.json      Open this scene at start (the README describes the "
                             "format).\n") +
              QStringLiteral("  --export <FILE>  ") + exportOption.description() + QLatin1Char('\n') +
@@ -133,6 +150,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                 QStringLiteral("Invalid value '%1' for --seed: expected a whole number from 0 to 4294967295.")
                     .arg(value));
         }
+    }
+    if (parser.isSet(operationOption)) {
+        const QString value = parser.value(operationOption);
+        const std::optional<SceneOperation> operation = OperationNamed(value.toStdString());
+        if (!operation) {
+            return Malformed(program,
+                             QStringLiteral("Invalid value '%1' for --operation: expected one of %2.")
+                                 .arg(value, OperationNames()));
+        }
+        result.operation = *operation;
     }
     if (!parser.positionalArguments().isEmpty())
         result.sceneFile = parser.positionalArguments().front();

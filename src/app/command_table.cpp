@@ -83,6 +83,15 @@ std::span<const Command> CommandTable()
          .keys = {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
          .helpLine = "Enter       :Start Clipping",
          .run = &CMainFrame::OnStartClipping},
+        // The submenu of the operations below; on the toolbar it drops them down, with the
+        // picture of the one chosen, which the main window keeps up to date.
+        {.id = CommandId::EditOperation,
+         .menu = Menu::Edit,
+         .text = "&Operation",
+         .statusTip = "Choose what Start Clipping makes of the red and the blue polygon",
+         .toolbarIcon = [] { return OperationIcon(DEFAULT_OPERATION); },
+         .iconText = "Operation",
+         .toolTip = "Operation (Ctrl+1 to Ctrl+5)"},
         {.id = CommandId::Help,
          .menu = Menu::Help,
          .text = "Help\tF1",
@@ -241,6 +250,53 @@ std::span<const Command> CommandTable()
          .helpLine = "Ctrl + -    :Zoom Out",
          .helpLater = true,
          .run = &CMainFrame::OnViewZoomOut},
+        // One of them is checked: the operation of the next clip, or of the clip on show,
+        // which choosing another one makes again. Last, for the help rows before them.
+        {.id = CommandId::OperationIntersection,
+         .menu = Menu::Operation,
+         .text = "&Intersection\tCtrl+1",
+         .statusTip = "Clip to where red and blue overlap",
+         .checkable = true,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_1)},
+         .helpLine = "Ctrl + 1    :Intersection",
+         .helpLater = true,
+         .run = &CMainFrame::OnOperationIntersection},
+        {.id = CommandId::OperationUnion,
+         .menu = Menu::Operation,
+         .text = "&Union\tCtrl+2",
+         .statusTip = "Clip to where red or blue lies",
+         .checkable = true,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_2)},
+         .helpLine = "Ctrl + 2    :Union",
+         .helpLater = true,
+         .run = &CMainFrame::OnOperationUnion},
+        {.id = CommandId::OperationRedMinusBlue,
+         .menu = Menu::Operation,
+         .text = "&Red \u2212 Blue\tCtrl+3",
+         .statusTip = "Clip to the part of red that blue leaves",
+         .checkable = true,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_3)},
+         .helpLine = "Ctrl + 3    :Red \u2212 Blue",
+         .helpLater = true,
+         .run = &CMainFrame::OnOperationRedMinusBlue},
+        {.id = CommandId::OperationBlueMinusRed,
+         .menu = Menu::Operation,
+         .text = "&Blue \u2212 Red\tCtrl+4",
+         .statusTip = "Clip to the part of blue that red leaves",
+         .checkable = true,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_4)},
+         .helpLine = "Ctrl + 4    :Blue \u2212 Red",
+         .helpLater = true,
+         .run = &CMainFrame::OnOperationBlueMinusRed},
+        {.id = CommandId::OperationExclusiveOr,
+         .menu = Menu::Operation,
+         .text = "E&xclusive Or\tCtrl+5",
+         .statusTip = "Clip to where only one of red and blue lies",
+         .checkable = true,
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_5)},
+         .helpLine = "Ctrl + 5    :Exclusive Or",
+         .helpLater = true,
+         .run = &CMainFrame::OnOperationExclusiveOr},
         // Rings of several-ring polygons, after every earlier row. The Shift+double-click
         // is the view's own gesture: its entry is a help row alone.
         {.id = CommandId::EditDeleteRing,
@@ -291,6 +347,8 @@ const char* MenuTitle(Menu menu)
         return "&View";
     case Menu::Help:
         return "&Help";
+    case Menu::Operation:
+        return "&Operation";
     case Menu::None:
         break;
     }

@@ -13,8 +13,8 @@ namespace clipora {
 
 class CMainFrame;
 
-// The menu bar's menus, left to right.
-enum class Menu { None, File, Edit, View, Help };
+// The menu bar's menus, left to right, and Operation, a submenu of Edit.
+enum class Menu { None, File, Edit, View, Help, Operation };
 
 // What choosing a command's row in the help list does.
 enum class HelpRun {
@@ -55,7 +55,7 @@ std::vector<const Command*> HelpListCommands();
 // The entry of `id`; null for an id the table does not hold.
 const Command* FindCommand(CommandId id);
 
-// The title of a menu of the menu bar, with its mnemonic.
+// The title of a menu of the menu bar, or of a submenu, with its mnemonic.
 const char* MenuTitle(Menu menu);
 
 // Whether a key press is one of the table's keys. A symbol typed with Shift counts as

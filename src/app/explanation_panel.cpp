@@ -16,7 +16,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/keep_grid_widget.h"
 #include "control/clip_step_through.h"
+#include "control/keep_grid.h"
 #include "control/scene_controller.h"
 #include "geometry/polygon_2d.h"
 #include "view/clip_step_overlay.h"
@@ -197,6 +199,7 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral
     m_explanation->setTextFormat(Qt::PlainText);
     m_explanation->setWordWrap(true);
     m_explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_keepGrid = new KeepGridWidget(stepPage);
     m_figures = new QLabel(stepPage);
     m_figures->setObjectName(QStringLiteral("stepFigures"));
     m_figures->setWordWrap(true);
@@ -224,6 +227,7 @@ ExplanationPanel::ExplanationPanel(QWidget* parent) : QDockWidget(QStringLiteral
     column->addWidget(m_slider);
     column->addLayout(paceRow);
     column->addWidget(m_explanation);
+    column->addWidget(m_keepGrid);
     column->addWidget(m_figures);
     column->addWidget(m_stepLegend, 1);
     m_pages->addWidget(stepPage);
@@ -267,6 +271,9 @@ void ExplanationPanel::ShowStep(const ClipStepThrough& steps, const QString& fig
         m_slider->setPageStep(std::max(1, m_slider->maximum() / 10));
     }
     m_explanation->setText(QString::fromStdString(steps.Current().text));
+    const StepPhase phase = steps.Current().phase;
+    m_keepGrid->Show(KeepGridOf(StepsOperation(steps)), FocusKeepCell(steps));
+    m_keepGrid->setVisible(phase == StepPhase::WalkOfA || phase == StepPhase::WalkOfB);
     m_figures->setText(figures);
     m_figures->setVisible(!figures.isEmpty());
     ShowPage(*m_counter->parentWidget());

@@ -11,6 +11,7 @@ class QStackedWidget;
 namespace clipora {
 
 struct ClipStepThrough;
+class KeepGridWidget;
 
 // The side panel: in the demo, the legend of the colours and the keys; under a
 // step-through, the step's number, its explanation, the figures at the end, and the
@@ -36,6 +37,8 @@ public:
     QString FiguresText() const;
     // The legend rows of the page on show, one per line.
     QString LegendText() const;
+    // The keep table's grid, shown in the walk steps.
+    const KeepGridWidget& KeepGrid() const { return *m_keepGrid; }
 
 signals:
     // The user moved the slider to step `index`, or set the play's pace in steps a second.
@@ -50,6 +53,7 @@ private:
     QLabel* m_counter = nullptr;
     QLabel* m_explanation = nullptr;
     QLabel* m_figures = nullptr;
+    KeepGridWidget* m_keepGrid = nullptr;
     QSlider* m_slider = nullptr;
     QSpinBox* m_pace = nullptr;
     QWidget* m_demoLegend = nullptr;

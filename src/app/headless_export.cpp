@@ -33,6 +33,7 @@ int RunHeadlessExport(const CommandLine& options)
     host.SetViewRect(RECT{0, 0, options.width, options.height});
     host.m_bPlaying = 0;
     SceneController controller(host);
+    controller.ChooseOperation(options.operation);
     SeedRandom(options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
     if (options.sceneFile.isEmpty()) {
@@ -52,8 +53,13 @@ int RunHeadlessExport(const CommandLine& options)
         controller.AnimationStep();
     if (options.clip) {
         controller.StartClipping();
+        if (!controller.GetScene().outcome)
+            return Fail(host.Problems().empty() ? "--clip: the scene has no two polygons to clip"
+                                                : host.Problems().back());
+        // An operation that leaves nothing is a clip all the same: its picture is written,
+        // and the line the status bar would show is told.
         if (!host.Problems().empty())
-            return Fail(host.Problems().back());
+            std::fprintf(stderr, "clipora: %s\n", host.Problems().back().c_str());
     }
     const ClipStepThrough* steps = nullptr;
     if (options.step > 0) {

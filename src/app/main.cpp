@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     CCliporaApp app(argc, argv);
     guard.reset();
 
-    app.InitInstance(commandLine.seed, commandLine.sceneFile);
+    app.InitInstance(commandLine.seed, commandLine.sceneFile, commandLine.operation);
     const int status = app.exec();
     app.ExitInstance();
     return status;

@@ -1,6 +1,7 @@
 #include "app/main_frame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <memory>
@@ -43,6 +45,24 @@ const char* const IDLE_TEXT = "For Help Press F1";
 // The drawing area never shrinks below this, whatever the window's size: the panel
 // beside it gives way, and the window's least size is the sum of theirs.
 constexpr QSize LEAST_VIEW_SIZE(320, 200);
+
+// The Operation submenu's item of each operation.
+CommandId OperationCommand(SceneOperation operation)
+{
+    switch (operation) {
+    case SceneOperation::Intersection:
+        return CommandId::OperationIntersection;
+    case SceneOperation::Union:
+        return CommandId::OperationUnion;
+    case SceneOperation::RedMinusBlue:
+        return CommandId::OperationRedMinusBlue;
+    case SceneOperation::BlueMinusRed:
+        return CommandId::OperationBlueMinusRed;
+    case SceneOperation::ExclusiveOr:
+        return CommandId::OperationExclusiveOr;
+    }
+    return CommandId::OperationIntersection;
+}
 
 }  // namespace
 
@@ -111,12 +131,17 @@ CMainFrame::~CMainFrame() = default;
 
 void CMainFrame::createActions()
 {
+    // The operations exclude one another, as radio items.
+    auto* operations = new QActionGroup(this);
     for (const Command& command : CommandTable()) {
         if (command.text == nullptr) {
             continue;  // key-only commands have no action
         }
         auto* action = new QAction(QString::fromUtf8(command.text), this);
         action->setCheckable(command.checkable);
+        // Before the check, which in the group unchecks the others.
+        if (command.menu == Menu::Operation)
+            operations->addAction(action);
         action->setChecked(command.checkable);
         if (command.statusTip != nullptr) {
             action->setStatusTip(QString::fromUtf8(command.statusTip));
@@ -134,18 +159,22 @@ void CMainFrame::createActions()
 
 void CMainFrame::createMenus()
 {
-    for (const Menu menu : {Menu::File, Menu::Edit, Menu::View, Menu::Help}) {
-        QMenu* items = menuBar()->addMenu(QString::fromUtf8(MenuTitle(menu)));
+    const auto fill = [this](QMenu& items, Menu menu) {
         for (const Command& command : CommandTable()) {
             if (command.menu != menu) {
                 continue;
             }
             if (command.separatorBefore) {
-                items->addSeparator();
+                items.addSeparator();
             }
-            items->addAction(Action(command.id));
+            items.addAction(Action(command.id));
         }
-    }
+    };
+    for (const Menu menu : {Menu::File, Menu::Edit, Menu::View, Menu::Help})
+        fill(*menuBar()->addMenu(QString::fromUtf8(MenuTitle(menu))), menu);
+    auto* operations = new QMenu(this);
+    fill(*operations, Menu::Operation);
+    Action(CommandId::EditOperation)->setMenu(operations);
     // Filled when it opens, so another window's saves show too.
     auto* recent = new QMenu(this);
     Action(CommandId::FileRecent)->setMenu(recent);
@@ -165,6 +194,10 @@ void CMainFrame::createToolBars()
             m_toolBar->addAction(Action(command.id));
         }
     }
+    // Its menu at once, on a click anywhere on it: the button itself chooses nothing.
+    if (auto* operation =
+            qobject_cast<QToolButton*>(m_toolBar->widgetForAction(Action(CommandId::EditOperation))))
+        operation->setPopupMode(QToolButton::InstantPopup);
     // The bar can also be hidden from the main window's context menu.
     connect(m_toolBar->toggleViewAction(), &QAction::toggled, Action(CommandId::ViewToolbar),
             &QAction::setChecked);
@@ -181,7 +214,7 @@ void CMainFrame::createStatusBar()
     m_messagePane->setMinimumWidth(1);
     m_statusBar->addWidget(m_messagePane, 1);
     // Permanent widgets, before the lock panes: status tips never cover them.
-    for (QLabel** pane : {&m_figuresPane, &m_statePane}) {
+    for (QLabel** pane : {&m_figuresPane, &m_statePane, &m_operationPane}) {
         *pane = new QLabel(m_statusBar);
         (*pane)->setFrameShape(QFrame::Panel);
         (*pane)->setFrameShadow(QFrame::Sunken);
@@ -189,6 +222,7 @@ void CMainFrame::createStatusBar()
     }
     m_figuresPane->setObjectName(QStringLiteral("figuresPane"));
     m_statePane->setObjectName(QStringLiteral("statePane"));
+    m_operationPane->setObjectName(QStringLiteral("operationPane"));
     m_lockPanes = new KeyLockPanes(*m_statusBar);
 }
 
@@ -404,6 +438,12 @@ void CMainFrame::OnViewZoomIn() { m_view->OnZoomIn(); }
 
 void CMainFrame::OnViewZoomOut() { m_view->OnZoomOut(); }
 
+void CMainFrame::OnOperationIntersection() { m_view->OnChooseOperation(SceneOperation::Intersection); }
+void CMainFrame::OnOperationUnion() { m_view->OnChooseOperation(SceneOperation::Union); }
+void CMainFrame::OnOperationRedMinusBlue() { m_view->OnChooseOperation(SceneOperation::RedMinusBlue); }
+void CMainFrame::OnOperationBlueMinusRed() { m_view->OnChooseOperation(SceneOperation::BlueMinusRed); }
+void CMainFrame::OnOperationExclusiveOr() { m_view->OnChooseOperation(SceneOperation::ExclusiveOr); }
+
 void CMainFrame::SwitchBar(QWidget& bar, CommandId command)
 {
     bar.setVisible(bar.isHidden());
@@ -433,9 +473,24 @@ void CMainFrame::OnSceneChanged()
         m_figuresPane->setText(SceneFiguresText());
     }
     m_figuresPane->setVisible(!m_figuresPane->text().isEmpty());
+    ShowOperation(m_view->GetScene().operation);
     for (const auto& [id, action] : m_actions)
         action->setEnabled(CommandCanAct(id, *m_view));
     UpdateTitle();
+}
+
+void CMainFrame::ShowOperation(SceneOperation operation)
+{
+    const QString label = QString::fromStdString(OperationLabel(operation));
+    m_operationPane->setText(label);
+    // Also after a choice the scene did not take: the check goes back to the operation in use.
+    Action(OperationCommand(operation))->setChecked(true);
+    QAction* menu = Action(CommandId::EditOperation);
+    if (menu->iconText() == label)
+        return;
+    menu->setIcon(OperationIcon(operation));
+    menu->setIconText(label);
+    menu->setToolTip(QStringLiteral("Operation: %1 (Ctrl+1 to Ctrl+5)").arg(label));
 }
 
 void CMainFrame::UpdateTitle()

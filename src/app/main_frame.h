@@ -9,6 +9,7 @@
 
 #include "app/command_ids.h"
 #include "app/scene_file_commands.h"
+#include "control/scene_operation.h"
 
 class QLabel;
 class QMenu;
@@ -38,6 +39,7 @@ public:
     KeyLockPanes* LockPanes() const { return m_lockPanes; }
     QLabel* StatePane() const { return m_statePane; }
     QLabel* FiguresPane() const { return m_figuresPane; }
+    QLabel* OperationPane() const { return m_operationPane; }
     ExplanationPanel* Explanation() const { return m_explanation; }
     // The action of a menu or toolbar command; null for the accelerator-only ones.
     QAction* Action(CommandId command) const;
@@ -81,6 +83,11 @@ public:
     void OnViewFit();
     void OnViewZoomIn();
     void OnViewZoomOut();
+    void OnOperationIntersection();
+    void OnOperationUnion();
+    void OnOperationRedMinusBlue();
+    void OnOperationBlueMinusRed();
+    void OnOperationExclusiveOr();
 
 signals:
     void aboutRequested();
@@ -113,6 +120,8 @@ private:
     void ReclaimKeyboard();
     // Shows a hidden bar or hides a shown one, and sets its View item's check to match.
     void SwitchBar(QWidget& bar, CommandId command);
+    // The operation's item checked, and the toolbar's picture and texts of it.
+    void ShowOperation(SceneOperation operation);
 
     QToolBar* m_toolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;
@@ -121,6 +130,7 @@ private:
     KeyLockPanes* m_lockPanes = nullptr;
     QLabel* m_statePane = nullptr;
     QLabel* m_figuresPane = nullptr;
+    QLabel* m_operationPane = nullptr;
     ExplanationPanel* m_explanation = nullptr;
     // The clip results measured last, and what their figures say. A weak reference, as a
     // new result may take the address of one released.

@@ -101,6 +101,7 @@ void StateReport::Write()
             << "pauses=" << m_pauses << '\n'
             << "scenes=" << view.ScenesSinceSeed() << '\n'
             << "state=" << m_frame.StatePane()->text().toStdString() << '\n'
+            << "operation=" << m_frame.OperationPane()->text().toStdString() << '\n'
             << "message=" << m_frame.MessagePane()->text().toStdString() << '\n'
             << "view=" << view.width() << 'x' << view.height() << '\n'
             << "viewplace=" << ScreenPlace(view) << '\n'

@@ -100,6 +100,9 @@ struct WalkStretch {
     // not kept (outside, or a shared stretch the other walk keeps).
     int chain = -1;
     Keep keep = Keep::Drop;
+    // For a shared stretch: whether both interiors lie on the same side of it, which the
+    // keep decision reads beside the location.
+    bool sameSide = false;
 };
 
 // A walk of one input's boundary against the other input, ring after ring, each in ring

@@ -84,7 +84,7 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
         for (std::size_t k = first; k < last; ++k) {
             const Node& from = table.nodes[boundary[k].node];
             const Node& to = table.nodes[boundary[NextInRing(k, first, last)].node];
-            WalkStretch stretch{from.point, to.point, places[k].location, -1, keeps[k]};
+            WalkStretch stretch{from.point, to.point, places[k].location, -1, keeps[k], places[k].sameSide};
             if (keeps[k] != Keep::Drop) {
                 if (startsChain(k)) {
                     chain = anyChain ? chain + 1 : base;

@@ -4,6 +4,7 @@
 
 #include "control/clip_step_through.h"
 #include "control/format_text.h"
+#include "control/operation_run.h"
 #include "control/reference_area.h"
 #include "control/ring_area.h"
 
@@ -55,7 +56,15 @@ ClipFigures MeasureClip(const PolygonSet& a, const PolygonSet& b, double interse
 
 ClipFigures MeasureClipSteps(const ClipStepThrough& steps)
 {
-    return MeasureClip(steps.a, steps.b, PiecesArea(steps.result), steps.result.pieces.size());
+    const StepOperation& operation = steps.operation;
+    if (!operation.overlaid || operation.red.empty() || operation.blue.empty())
+        return MeasureClip(steps.a, steps.b, PiecesArea(steps.result), steps.result.pieces.size());
+    // The reference computes the intersection, whatever the operation on show; the pieces
+    // are the operation's.
+    const PolygonSet intersection =
+        RunOperation(operation.red, operation.blue, SceneOperation::Intersection).polygons;
+    return MeasureClip(operation.red.front().outer, operation.blue.front().outer,
+                       PolygonSetArea(intersection), operation.polygons.size());
 }
 
 std::string FiguresText(const ClipFigures& figures)

@@ -1,4 +1,5 @@
 #include "control/clip_polygons.h"
+#include "control/operation_run.h"
 
 #include <functional>
 #include <utility>
@@ -230,14 +231,8 @@ OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperati
 OverlaidPolygons OverlayPolygons(const PolygonSet& redSet, const PolygonSet& blueSet,
                                  SceneOperation operation)
 {
-    // Blue minus red is the core's one difference with the inputs swapped; the walks then
-    // come back swapped too.
-    const bool swapped = operation == SceneOperation::BlueMinusRed;
-    const Operation core = operation == SceneOperation::Intersection  ? Operation::Intersection
-                           : operation == SceneOperation::Union       ? Operation::Union
-                           : operation == SceneOperation::ExclusiveOr ? Operation::ExclusiveOr
-                                                                      : Operation::Difference;
-    OverlayResult overlay = swapped ? Overlay(blueSet, redSet, core) : Overlay(redSet, blueSet, core);
+    const bool swapped = SwapsInputs(operation);
+    OverlayResult overlay = RunOperation(redSet, blueSet, operation);
     const Walk& redWalk = swapped ? overlay.walkOfB : overlay.walkOfA;
     const Walk& blueWalk = swapped ? overlay.walkOfA : overlay.walkOfB;
     const VertexObjects none(nullptr, nullptr);

@@ -10,10 +10,13 @@ namespace clipora {
 
 // The step-through of one clip: the two baked rings, the core's output for them and
 // its steps, all made once on entering; moving between steps only changes the index.
+// For another operation than the default, a and b are the first ring of the run's a and
+// b, and `operation` holds the rest of the run.
 struct ClipStepThrough {
     Ring a;
     Ring b;
     ClipResult result;
+    StepOperation operation;
     std::vector<ClipStep> steps;
     std::size_t index = 0;
     int playingBefore = 0;  // the animation flag to give back on leaving

@@ -4,15 +4,27 @@
 #include <optional>
 
 #include "control/format_text.h"
+#include "control/keep_grid.h"
 #include "control/ring_area.h"
+#include "geometry/ring_contains.h"
+#include "geometry/ring_measures.h"
 
 namespace clipora {
 
 namespace {
 
-const char* NameOf(Input input) { return input == Input::A ? "red" : "blue"; }
-const char* CapitalNameOf(Input input) { return input == Input::A ? "Red" : "Blue"; }
 Input OtherOf(Input input) { return input == Input::A ? Input::B : Input::A; }
+
+// The names of the run's inputs: a is red unless the run swapped them.
+class InputNames {
+public:
+    explicit InputNames(const StepOperation& operation) : m_red(operation.Red()) {}
+    const char* operator()(Input input) const { return input == m_red ? "red" : "blue"; }
+    const char* Capital(Input input) const { return input == m_red ? "Red" : "Blue"; }
+
+private:
+    Input m_red;
+};
 
 // Formatted whole: GCC 12 at -O3 takes "(" + a temporary string for an overlapping copy
 // and fails the build with -Werror=restrict.
@@ -21,9 +33,9 @@ std::string PointText(const Vector_2D& p)
     return FormatText("(%s, %s)", FigureText(p.m_x).c_str(), FigureText(p.m_y).c_str());
 }
 
-std::string ChainName(const ChainRef& chain)
+std::string ChainName(const InputNames& names, const ChainRef& chain)
 {
-    return FormatText("%s chain %zu", NameOf(chain.input), chain.index + 1);
+    return FormatText("%s chain %zu", names(chain.input), chain.index + 1);
 }
 
 // Names a walk point: a crossing by its number, counted from 1 along a's boundary, and any
@@ -58,19 +70,22 @@ private:
     std::vector<std::size_t> m_byX;
 };
 
-std::string CrossingText(const Crossing& crossing, std::size_t number)
+// The transitions are a's, as the crossings are numbered along a's boundary.
+std::string CrossingText(const InputNames& names, const Crossing& crossing, std::size_t number)
 {
     const std::string where = PointText(crossing.point);
+    const char* a = names(Input::A);
+    const char* b = names(Input::B);
     std::string text;
     switch (crossing.walkOfA) {
     case Transition::Enters:
-        text = FormatText("Crossing %zu: red's boundary enters blue at %s.", number, where.c_str());
+        text = FormatText("Crossing %zu: %s's boundary enters %s at %s.", number, a, b, where.c_str());
         break;
     case Transition::Leaves:
-        text = FormatText("Crossing %zu: red's boundary leaves blue at %s.", number, where.c_str());
+        text = FormatText("Crossing %zu: %s's boundary leaves %s at %s.", number, a, b, where.c_str());
         break;
     case Transition::Touches:
-        text = FormatText("Crossing %zu: red's boundary touches blue at %s without crossing it.", number,
+        text = FormatText("Crossing %zu: %s's boundary touches %s at %s without crossing it.", number, a, b,
                           where.c_str());
         break;
     }
@@ -100,6 +115,96 @@ const char* LocationText(Location location, Input walk)
     return "";
 }
 
+// "The union", "Red − Blue", ...: what the last step names.
+std::string ResultName(SceneOperation operation)
+{
+    switch (operation) {
+    case SceneOperation::Intersection:
+        return "The intersection";
+    case SceneOperation::Union:
+        return "The union";
+    case SceneOperation::ExclusiveOr:
+        return "The exclusive or";
+    case SceneOperation::RedMinusBlue:
+    case SceneOperation::BlueMinusRed:
+        break;
+    }
+    return OperationLabel(operation);
+}
+
+double RingsArea(const std::vector<Ring>& rings)
+{
+    // The run turns every ring with the interior on its left: holes count against.
+    double twice = 0.0;
+    for (const Ring& ring : rings)
+        twice += TwiceSignedArea(ring);
+    return twice / 2.0;
+}
+
+std::size_t HoleCount(const PolygonSet& polygons)
+{
+    std::size_t holes = 0;
+    for (const Polygon& polygon : polygons)
+        holes += polygon.holes.size();
+    return holes;
+}
+
+std::size_t VertexCount(const std::vector<Ring>& rings)
+{
+    std::size_t count = 0;
+    for (const Ring& ring : rings)
+        count += ring.size();
+    return count;
+}
+
+// "outer ring", "hole 2", "polygon 3's hole 1": a ring as its input was given.
+std::string RingName(const RingOrigin& origin, bool severalPolygons)
+{
+    const std::string ring = origin.hole < 0 ? "outer ring" : FormatText("hole %d", origin.hole + 1);
+    return severalPolygons ? FormatText("polygon %zu's ", origin.polygon + 1) + ring : ring;
+}
+
+bool SeveralPolygons(const std::vector<RingOrigin>& origins)
+{
+    for (const RingOrigin& origin : origins)
+        if (origin.polygon != 0)
+            return true;
+    return false;
+}
+
+// The middle of the ring's longest stretch, the first of the longest: the point where the
+// side of a ring that meets no other boundary is read.
+Vector_2D TestPointOf(const Walk& walk, std::size_t first, std::size_t last)
+{
+    std::size_t longest = first;
+    double longestLength = -1.0;
+    for (std::size_t k = first; k < last; ++k) {
+        const double length = Distance(walk.stretches[k].from, walk.stretches[k].to);
+        if (length > longestLength) {
+            longest = k;
+            longestLength = length;
+        }
+    }
+    return (walk.stretches[longest].from + walk.stretches[longest].to) * 0.5;
+}
+
+// The innermost of the rings that contain the point, or none.
+std::optional<std::size_t> InnermostRingAround(const std::vector<Ring>& rings, const Vector_2D& point)
+{
+    std::optional<std::size_t> innermost;
+    double smallest = 0.0;
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        if (!RingContains(rings[r], point))
+            continue;
+        const double area = RingArea(rings[r]);
+        if (!innermost || area < smallest) {
+            innermost = r;
+            smallest = area;
+        }
+    }
+    return innermost;
+}
+
 template <typename T>
 using SharedList = std::shared_ptr<std::vector<T>>;
 
@@ -114,20 +219,24 @@ SharedRun<T> RunOf(const SharedList<T>& list, std::size_t first, std::size_t cou
 // chains in joining order, and the pieces as they close. A step names the run it draws.
 class StepBuilder {
 public:
-    StepBuilder(const Ring& a, const Ring& b, const ClipResult& result)
-        : m_a(a), m_b(b), m_result(result), m_names(result.crossings)
+    StepBuilder(const Ring& a, const Ring& b, const ClipResult& result, const StepOperation& operation)
+        : m_a(a),
+          m_b(b),
+          m_result(result),
+          m_operation(operation),
+          m_input(operation),
+          m_names(result.crossings),
+          m_red(operation.Red())
     {
         const std::size_t crossings = result.crossings.size();
         m_crossings->reserve(crossings);
         for (std::size_t i = 0; i < crossings; ++i)
             m_crossings->push_back(i);
-        const std::size_t ofA = result.walkOfA.stretches.size();
-        const std::size_t ofB = result.walkOfB.stretches.size();
-        m_stretches->reserve(ofA + ofB);
-        for (std::size_t i = 0; i < ofA; ++i)
-            m_stretches->push_back({Input::A, i});
-        for (std::size_t i = 0; i < ofB; ++i)
-            m_stretches->push_back({Input::B, i});
+        // Red's walk comes first, whichever input it is.
+        m_stretches->reserve(result.walkOfA.stretches.size() + result.walkOfB.stretches.size());
+        for (const Input input : {m_red, OtherOf(m_red)})
+            for (std::size_t i = 0; i < WalkOf(input).stretches.size(); ++i)
+                m_stretches->push_back({input, i});
         m_chainShown[0].assign(result.walkOfA.chains.size(), false);
         m_chainShown[1].assign(result.walkOfB.chains.size(), false);
         m_chains->reserve(result.walkOfA.chains.size() + result.walkOfB.chains.size());
@@ -142,9 +251,10 @@ public:
     {
         AddInputs();
         AddCrossings();
-        AddWalk(Input::A, m_result.walkOfA, StepPhase::WalkOfA);
-        AddWalk(Input::B, m_result.walkOfB, StepPhase::WalkOfB);
+        AddWalk(m_red, StepPhase::WalkOfA);
+        AddWalk(OtherOf(m_red), StepPhase::WalkOfB);
         AddJoins();
+        AddAssembly();
         AddFinish();
         return std::move(m_steps);
     }
@@ -157,6 +267,9 @@ private:
         step.phase = phase;
         step.focusCrossing.reset();
         step.focusStretch.reset();
+        step.focusRing.reset();
+        step.testPoint.reset();
+        step.focusHole.reset();
         step.inputVertices = phase == StepPhase::Inputs;
         step.text.clear();
         return m_steps.emplace_back(std::move(step));
@@ -165,9 +278,13 @@ private:
     void AddInputs()
     {
         const std::size_t count = m_result.crossings.size();
-        Next(StepPhase::Inputs).text =
-            FormatText("Red has %zu vertices and blue %zu. Their boundaries meet at %zu point%s.", m_a.size(),
-                       m_b.size(), count, count == 1 ? "" : "s");
+        const std::size_t red = Overlaid() ? VertexCount(RingsOf(m_red)) : m_a.size();
+        const std::size_t blue = Overlaid() ? VertexCount(RingsOf(OtherOf(m_red))) : m_b.size();
+        std::string& text = Next(StepPhase::Inputs).text;
+        text = FormatText("Red has %zu vertices and blue %zu. Their boundaries meet at %zu point%s.", red,
+                          blue, count, count == 1 ? "" : "s");
+        if (Overlaid())
+            text += " " + KeptText(m_operation.chosen);
     }
 
     void AddCrossings()
@@ -182,16 +299,23 @@ private:
             ClipStep& step = Next(StepPhase::Crossings);
             step.crossings = RunOf(m_crossings, 0, i + 1);
             step.focusCrossing = i;
-            step.text = CrossingText(crossings[i], i + 1);
+            step.text = CrossingText(m_input, crossings[i], i + 1);
         }
     }
 
-    void AddWalk(Input input, const Walk& walk, StepPhase phase)
+    void AddWalk(Input input, StepPhase phase)
     {
+        const Walk& walk = WalkOf(input);
         const std::size_t count = walk.stretches.size();
-        const std::size_t first = input == Input::A ? 0 : m_result.walkOfA.stretches.size();
+        const std::size_t first = input == m_red ? 0 : WalkOf(m_red).stretches.size();
         const std::vector<std::size_t> lastStretchOfChain = LastStretchOfEachChain(walk);
+        std::vector<bool> touched = Overlaid() ? RingsTouched(input) : std::vector<bool>{};
+        std::size_t ring = 0;
         for (std::size_t i = 0; i < count; ++i) {
+            for (; ring + 1 < walk.ringStarts.size() && walk.ringStarts[ring] <= i; ++ring) {
+                if (ring < touched.size() && !touched[ring] && walk.ringStarts[ring] == i)
+                    AddUntouchedRing(input, ring, phase);
+            }
             const WalkStretch& stretch = walk.stretches[i];
             ClipStep& step = Next(phase);
             const StretchRef ref{input, i};
@@ -199,23 +323,116 @@ private:
             step.focusStretch = ref;
             const std::string from = m_names(stretch.from);
             const std::string to = m_names(stretch.to);
-            step.text =
-                FormatText("%s's walk, stretch %zu of %zu, from %s to %s: %s", CapitalNameOf(input), i + 1,
-                           count, from.c_str(), to.c_str(), LocationText(stretch.location, input));
+            if (Overlaid()) {
+                step.text =
+                    FormatText("%s's walk, stretch %zu of %zu, from %s to %s: ", m_input.Capital(input),
+                               i + 1, count, from.c_str(), to.c_str()) +
+                    KeepSentence(input, stretch);
+            } else {
+                step.text =
+                    FormatText("%s's walk, stretch %zu of %zu, from %s to %s: %s", m_input.Capital(input),
+                               i + 1, count, from.c_str(), to.c_str(), LocationText(stretch.location, input));
+            }
+            // After the keep table's sentence, what became of the stretch follows a colon.
+            const char* then = Overlaid() ? ":" : ",";
             if (stretch.chain >= 0) {
                 const ChainRef chain{input, static_cast<std::size_t>(stretch.chain)};
-                step.text += FormatText(", kept in %s.", ChainName(chain).c_str());
+                step.text += FormatText("%s kept in %s.", then, ChainName(m_input, chain).c_str());
                 if (lastStretchOfChain[chain.index] == i) {
                     Show(step, chain);
-                    step.text += FormatText(" %s is complete.", Capitalised(ChainName(chain)).c_str());
+                    step.text +=
+                        FormatText(" %s is complete.", Capitalised(ChainName(m_input, chain)).c_str());
                 }
-            } else if (stretch.location == Location::Shared) {
-                step.text += FormatText(", left to %s's walk.", NameOf(OtherOf(input)));
+            } else if (stretch.location == Location::Shared && SharedKeptByOther(input, stretch)) {
+                step.text += FormatText("%s left to %s's walk.", then, m_input(OtherOf(input)));
             } else {
-                step.text += ", left out.";
+                step.text += FormatText("%s left out.", then);
             }
         }
         AddChainsWithoutStretches(input, walk, phase);
+    }
+
+    // "inside blue. Union drops red's stretches inside blue": where the stretch lies, and
+    // what the operation's keep table does with it.
+    std::string KeepSentence(Input input, const WalkStretch& stretch) const
+    {
+        const KeepColumn column = ColumnOf(stretch);
+        const char* other = m_input(OtherOf(input));
+        std::string text = ColumnText(column, other) + ". " + OperationLabel(m_operation.chosen) +
+                           (stretch.keep == Keep::Drop ? " drops " : " keeps ") + m_input(input) +
+                           "'s stretches " + ColumnText(column, other);
+        if (stretch.keep == Keep::Backwards)
+            text += ", walked backwards";
+        return text;
+    }
+
+    // Whether the other walk keeps a shared stretch that this one leaves: the result runs
+    // along a shared boundary once.
+    bool SharedKeptByOther(Input input, const WalkStretch& stretch) const
+    {
+        if (!Overlaid())
+            return true;
+        const KeepGrid grid = KeepGridOf(m_operation.chosen);
+        return grid.cells[input == m_red ? 1 : 0][static_cast<std::size_t>(ColumnOf(stretch))] != Keep::Drop;
+    }
+
+    // For each ring of the walked input, whether a crossing lies on it.
+    std::vector<bool> RingsTouched(Input input) const
+    {
+        std::vector<bool> touched(RingsOf(input).size(), false);
+        for (const Crossing& crossing : m_result.crossings) {
+            const std::size_t ring = input == Input::A ? crossing.ringA : crossing.ringB;
+            if (ring < touched.size())
+                touched[ring] = true;
+        }
+        return touched;
+    }
+
+    // A ring that meets no boundary of the other input lies wholly on one side of it, read
+    // at one point; the operation keeps, drops or reverses the whole ring.
+    void AddUntouchedRing(Input input, std::size_t ring, StepPhase phase)
+    {
+        const Walk& walk = WalkOf(input);
+        const std::size_t first = walk.ringStarts[ring];
+        const std::size_t last = walk.ringStarts[ring + 1];
+        if (first == last)
+            return;
+        const Vector_2D point = TestPointOf(walk, first, last);
+        const Input otherInput = OtherOf(input);
+        const std::vector<Ring>& others = RingsOf(otherInput);
+        const char* other = m_input(otherInput);
+        ClipStep& step = Next(phase);
+        step.focusRing = RingRef{input, ring};
+        step.testPoint = point;
+        const std::vector<RingOrigin>& origins = OriginsOf(input);
+        const std::string name = ring < origins.size() ? RingName(origins[ring], SeveralPolygons(origins))
+                                                       : FormatText("ring %zu", ring + 1);
+        step.text = std::string(m_input.Capital(input)) + "'s " + name + " meets no boundary of " + other +
+                    ", so one point decides its side: " + PointText(point) +
+                    ", the middle of its longest stretch, lies ";
+        const std::vector<RingOrigin>& otherOrigins = OriginsOf(otherInput);
+        if (const std::optional<std::size_t> around = InnermostRingAround(others, point)) {
+            const std::string aroundName =
+                *around < otherOrigins.size() ? RingName(otherOrigins[*around], SeveralPolygons(otherOrigins))
+                                              : FormatText("ring %zu", *around + 1);
+            step.text += "within " + std::string(other) + "'s " + aroundName;
+        } else {
+            step.text += "within no ring of " + std::string(other);
+        }
+        const WalkStretch& stretch = walk.stretches[first];
+        step.text += FormatText(", so the whole ring lies %s %s. ",
+                                stretch.location == Location::Inside ? "inside" : "outside", other);
+        switch (stretch.keep) {
+        case Keep::Drop:
+            step.text += OperationLabel(m_operation.chosen) + " drops the ring.";
+            break;
+        case Keep::Forwards:
+            step.text += OperationLabel(m_operation.chosen) + " keeps the ring as it runs.";
+            break;
+        case Keep::Backwards:
+            step.text += OperationLabel(m_operation.chosen) + " keeps the ring reversed.";
+            break;
+        }
     }
 
     // A walk of a boundary that never meets the other one may keep a chain without
@@ -231,7 +448,7 @@ private:
         ClipStep& step = Next(phase);
         for (const ChainRef& chain : missing)
             Show(step, chain);
-        step.text = FormatText("%s's walk keeps %zu chain%s of its own.", CapitalNameOf(input),
+        step.text = FormatText("%s's walk keeps %zu chain%s of its own.", m_input.Capital(input),
                                missing.size(), missing.size() == 1 ? "" : "s");
     }
 
@@ -291,7 +508,7 @@ private:
             for (std::size_t j = 0; j < count; ++j) {
                 ClipStep& step = Next(StepPhase::Joins);
                 step.joined = RunOf(m_joins, firstJoin, j + 1);
-                const std::string chain = ChainName(piece.chains[j]);
+                const std::string chain = ChainName(m_input, piece.chains[j]);
                 if (j == 0)
                     step.text = FormatText("Piece %zu starts with %s.", p + 1, chain.c_str());
                 else
@@ -308,10 +525,48 @@ private:
         }
     }
 
+    // Where the result has holes: the rings turning clockwise are holes, each in the
+    // smallest outer ring that contains it.
+    void AddAssembly()
+    {
+        if (!Overlaid())
+            return;
+        const PolygonSet& polygons = m_operation.polygons;
+        const std::size_t holes = HoleCount(polygons);
+        if (holes == 0)
+            return;
+        ClipStep& start = Next(StepPhase::Assembly);
+        start.joined = {};
+        start.closedPieces = {};
+        start.polygonsFilled = true;
+        start.text =
+            FormatText("Assembly: the %zu closed pieces make %zu outer ring%s and %zu hole%s. A ring "
+                       "turning counter-clockwise is an outer ring, one turning clockwise a hole.",
+                       m_result.pieces.size(), polygons.size(), polygons.size() == 1 ? "" : "s", holes,
+                       holes == 1 ? "" : "s");
+        std::size_t number = 0;
+        for (std::size_t p = 0; p < polygons.size(); ++p) {
+            for (std::size_t h = 0; h < polygons[p].holes.size(); ++h) {
+                ClipStep& step = Next(StepPhase::Assembly);
+                step.polygonsFilled = true;
+                step.focusHole = HoleRef{p, h};
+                step.text = FormatText("Hole %zu of %zu, area ", ++number, holes) +
+                            FigureText(RingArea(polygons[p].holes[h])) +
+                            FormatText(", goes into outer ring %zu, area ", p + 1) +
+                            FigureText(RingArea(polygons[p].outer)) +
+                            ": the smallest outer ring that contains it.";
+            }
+        }
+    }
+
     void AddFinish()
     {
         ClipStep& step = Next(StepPhase::Pieces);
         step.joined = {};
+        if (Overlaid()) {
+            AddOverlaidFinish(step);
+            return;
+        }
         step.piecesFilled = true;
         const std::size_t count = m_result.pieces.size();
         if (count == 0) {
@@ -323,10 +578,43 @@ private:
                     FigureText(RingArea(m_b)) + ").";
     }
 
+    // The result as assembled: polygons with their holes.
+    void AddOverlaidFinish(ClipStep& step)
+    {
+        step.closedPieces = {};
+        step.polygonsFilled = true;
+        const PolygonSet& polygons = m_operation.polygons;
+        const std::string name = ResultName(m_operation.chosen);
+        if (polygons.empty()) {
+            step.text = name + " is empty: no polygon.";
+            return;
+        }
+        const std::size_t holes = HoleCount(polygons);
+        step.text = name +
+                    FormatText(": %zu polygon%s, %zu hole%s, area ", polygons.size(),
+                               polygons.size() == 1 ? "" : "s", holes, holes == 1 ? "" : "s") +
+                    FigureText(PolygonSetArea(polygons)) + " (red " + FigureText(RingsArea(RingsOf(m_red))) +
+                    ", blue " + FigureText(RingsArea(RingsOf(OtherOf(m_red)))) + ").";
+    }
+
+    bool Overlaid() const { return m_operation.overlaid; }
+    const Walk& WalkOf(Input input) const { return input == Input::A ? m_result.walkOfA : m_result.walkOfB; }
+    const std::vector<Ring>& RingsOf(Input input) const
+    {
+        return input == Input::A ? m_operation.ringsA : m_operation.ringsB;
+    }
+    const std::vector<RingOrigin>& OriginsOf(Input input) const
+    {
+        return input == Input::A ? m_operation.originsA : m_operation.originsB;
+    }
+
     const Ring& m_a;
     const Ring& m_b;
     const ClipResult& m_result;
+    const StepOperation& m_operation;
+    const InputNames m_input;
     const WalkPointNames m_names;
+    const Input m_red;
     SharedList<std::size_t> m_crossings = std::make_shared<std::vector<std::size_t>>();
     SharedList<StretchRef> m_stretches = std::make_shared<std::vector<StretchRef>>();
     SharedList<ChainRef> m_chains = std::make_shared<std::vector<ChainRef>>();
@@ -338,9 +626,10 @@ private:
 
 }  // namespace
 
-std::vector<ClipStep> BuildClipSteps(const Ring& a, const Ring& b, const ClipResult& result)
+std::vector<ClipStep> BuildClipSteps(const Ring& a, const Ring& b, const ClipResult& result,
+                                     const StepOperation& operation)
 {
-    return StepBuilder(a, b, result).Build();
+    return StepBuilder(a, b, result, operation).Build();
 }
 
 std::string StepCounterText(std::size_t index, std::size_t count)

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "clipping/clip_core.h"
+#include "control/scene_operation.h"
 
 namespace clipora {
 
-// The stages of the clip as the step-through shows them, in order.
-enum class StepPhase { Inputs, Crossings, WalkOfA, WalkOfB, Joins, Pieces };
+// The stages of the clip as the step-through shows them, in order. The walk of red comes
+// before the walk of blue whichever input the run took as its a; the assembly shows only
+// where the result has holes.
+enum class StepPhase { Inputs, Crossings, WalkOfA, WalkOfB, Joins, Assembly, Pieces };
 
 struct StretchRef {
     Input walk = Input::A;  // the walk of a or of b
@@ -44,6 +47,40 @@ private:
     std::size_t m_count = 0;
 };
 
+// A ring of one input, by index into the rings the run read (see StepOperation).
+struct RingRef {
+    Input input = Input::A;
+    std::size_t ring = 0;
+};
+
+// A hole of the assembled result: its polygon, and the hole there.
+struct HoleRef {
+    std::size_t polygon = 0;
+    std::size_t hole = 0;
+};
+
+// What a step-through of an operation other than the default intersection of two rings
+// shows beyond it, from the overlay's own run: the operation, whether the run took blue
+// as its a (blue minus red is a - b with the inputs swapped), every ring as the run read
+// them with where each came from, and the assembled result.
+struct StepOperation {
+    bool overlaid = false;  // false: the default intersection, as ClipRings makes it
+    SceneOperation chosen = DEFAULT_OPERATION;
+    bool swapped = false;
+    std::vector<Ring> ringsA;
+    std::vector<Ring> ringsB;
+    std::vector<RingOrigin> originsA;
+    std::vector<RingOrigin> originsB;
+    PolygonSet polygons;
+    // The inputs as given, red and blue, for the figures of the last step.
+    PolygonSet red;
+    PolygonSet blue;
+
+    // The run's input that is red.
+    Input Red() const { return swapped ? Input::B : Input::A; }
+    bool IsRed(Input input) const { return input == Red(); }
+};
+
 // One step of the step-through: what it draws, by index into the clip's output, and
 // what it says. Later steps keep what earlier ones drew, so each step names all of it.
 struct ClipStep {
@@ -57,13 +94,21 @@ struct ClipStep {
     SharedRun<ChainRef> joined;           // chains of the piece being joined, in joining order
     SharedRun<std::size_t> closedPieces;  // outlined
     bool piecesFilled = false;            // the finished pieces, filled
+    std::optional<RingRef> focusRing;     // a ring no crossing touches, outlined
+    std::optional<Vector_2D> testPoint;   // where that ring's side was read
+    bool polygonsFilled = false;          // the assembled polygons, filled, their holes open
+    std::optional<HoleRef> focusHole;     // a hole and its outer ring, outlined
     std::string text;                     // one or two plain sentences
 };
 
 // The whole step list of one clip, computed once from its output, in time and memory
 // linear in it: the inputs, each crossing, each stretch of both walks, each join, and
 // the finished pieces.
-std::vector<ClipStep> BuildClipSteps(const Ring& a, const Ring& b, const ClipResult& result);
+// For an overlaid run, the walks' texts say what the operation keeps from the keep
+// table, a ring no crossing touches gets a step of its own, and the assembly a step for
+// each hole.
+std::vector<ClipStep> BuildClipSteps(const Ring& a, const Ring& b, const ClipResult& result,
+                                     const StepOperation& operation = {});
 
 // "Step k of N", k counted from 1.
 std::string StepCounterText(std::size_t index, std::size_t count);

@@ -9,6 +9,7 @@
 
 #include "control/clip_figures.h"
 #include "control/clip_polygons.h"
+#include "control/clip_step_through.h"
 #include "control/scene_operation.h"
 #include "geometry/polygon_2d.h"
 
@@ -30,14 +31,17 @@ struct ClipOutcome {
 
 enum class SceneStage { Empty, Inputs, Clipped };
 
-// The scene: the two inputs, red and blue, each with its placement and spin, and the
-// outcome of their last clip. The polygons are shared, so a copy of a scene draws the
-// same polygons; the outcome goes whenever the inputs change. What the inputs and the
-// outcome hold is theirs alone: the rest of the program asks the scene for its stage,
-// its inputs, its outcome and its drawing order, never for positions in a list.
+// The scene: the two inputs, red and blue, each with its placement and spin, the
+// outcome of their last clip, and the step-through on show. The polygons are shared, so a copy of a scene
+// draws the same polygons; the outcome goes whenever the inputs change. What the inputs and the outcome hold
+// is theirs alone: the rest of the program asks the scene for its stage, its inputs, its outcome and its
+// drawing order, never for positions in a list.
 struct Scene {
     std::array<std::shared_ptr<Polygon_2D>, 2> inputs;  // both null for no scene
     std::optional<ClipOutcome> outcome;
+    // The step-through of the inputs' clip while one is on show; the view, the panel and
+    // the status bar read its step, the controller moves it.
+    std::optional<ClipStepThrough> steps;
     // The user's choice, not the scene's content: it outlives Clear.
     SceneOperation operation = DEFAULT_OPERATION;
 

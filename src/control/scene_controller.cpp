@@ -26,7 +26,7 @@ void ReverseDriftingPieces(const ClipOutcome& clip)
 
 void SceneController::TogglePlay()
 {
-    if (m_steps) {
+    if (m_scene.steps) {
         DropClipSteps();
         StartPlaying();
         m_host.RepaintNow();
@@ -75,14 +75,14 @@ std::shared_ptr<Polygon_2D> SceneController::RandomPolygon()
 
 void SceneController::NextScene()
 {
-    if (m_host.m_bPlaying != 0 || m_steps)
+    if (m_host.m_bPlaying != 0 || m_scene.steps)
         return;
     AnimationStep([this] { m_host.RepaintNow(); });
 }
 
 void SceneController::Tick(int timerId)
 {
-    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0 || m_pausing || m_steps)
+    if (timerId != ANIMATION_TIMER_ID || m_host.m_bPlaying == 0 || m_pausing || m_scene.steps)
         return;
     AnimationStep([this] { m_host.RepaintNow(); });
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "clipping/clip_core.h"
-#include "control/clip_step_through.h"
 #include "control/input_polygons.h"
 #include "control/scene.h"
 #include "control/scene_host.h"
@@ -58,6 +57,11 @@ public:
     void Run(std::function<void()> command);
     bool Pausing() const { return m_pausing; }
 
+    // Edit > Operation: what the next Start Clipping makes of red and blue. A clip on
+    // show, or the step-through's, is made again with it at once, so the user sees the
+    // new result; were that clip refused, the clip on show and its operation stay.
+    void ChooseOperation(SceneOperation operation);
+
     // Step Through Clipping: with two polygons in the scene (clipped or not), stops the
     // animation and shows their clip from its first step; in the step-through, the next step.
     // It refuses what Start Clipping refuses, with the same reason.
@@ -85,8 +89,8 @@ public:
     // Out of the step-through for an edit, the animation left stopped: the steps
     // describe the polygons as they were on entering, and an edit acts only while stopped.
     void LeaveClipStepsToEdit();
-    // The step-through in progress, or null.
-    const ClipStepThrough* ClipSteps() const { return m_steps ? &*m_steps : nullptr; }
+    // The step-through in progress, or null: the scene's.
+    const ClipStepThrough* ClipSteps() const { return m_scene.steps ? &*m_scene.steps : nullptr; }
 
     // Animation steps since the last Reset Scene that turned the two polygons (none do
     // once they are clipped): with the seed, what reproduces the scene.
@@ -103,6 +107,10 @@ private:
     void PauseOnce(int index, std::function<void()> resume);
     void RunWaitingCommands();
     void EnterClipSteps();
+    // The step-through of the default intersection, through the clip handed in, and of any
+    // other operation, through the overlay; empty, with the problem reported, when refused.
+    std::optional<ClipStepThrough> IntersectionSteps();
+    std::optional<ClipStepThrough> OperationSteps(SceneOperation operation);
     void ShowClipStep(std::size_t index);
     void PlayOneStep();
     void StartStepTimer();
@@ -125,7 +133,6 @@ private:
     bool m_pausing = false;
     bool m_runningWaiting = false;
     std::deque<std::function<void()>> m_waiting;
-    std::optional<ClipStepThrough> m_steps;
     int m_animationSteps = 0;
     bool m_playingSteps = false;
     int m_stepPace = DEFAULT_CLIP_STEP_PACE;

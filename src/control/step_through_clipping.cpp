@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "control/clip_polygons.h"
 #include "control/input_polygons.h"
+#include "control/operation_steps.h"
 #include "control/scene_controller.h"
 
 namespace clipora {
@@ -10,22 +13,22 @@ namespace clipora {
 void SceneController::StepClipForward()
 {
     StopPlayingClipSteps();
-    if (!m_steps) {
+    if (!m_scene.steps) {
         EnterClipSteps();
         return;
     }
-    if (m_steps->AtLast())
+    if (m_scene.steps->AtLast())
         return;
-    ++m_steps->index;
+    ++m_scene.steps->index;
     m_host.RepaintNow();
 }
 
 void SceneController::StepClipBack()
 {
     StopPlayingClipSteps();
-    if (!m_steps || m_steps->index == 0)
+    if (!m_scene.steps || m_scene.steps->index == 0)
         return;
-    --m_steps->index;
+    --m_scene.steps->index;
     m_host.RepaintNow();
 }
 
@@ -37,23 +40,23 @@ void SceneController::GoToClipStep(std::size_t index)
 
 void SceneController::ShowClipStep(std::size_t index)
 {
-    if (!m_steps || m_steps->steps.empty())
+    if (!m_scene.steps || m_scene.steps->steps.empty())
         return;
-    index = std::min(index, m_steps->steps.size() - 1);
-    if (index == m_steps->index)
+    index = std::min(index, m_scene.steps->steps.size() - 1);
+    if (index == m_scene.steps->index)
         return;
-    m_steps->index = index;
+    m_scene.steps->index = index;
     m_host.RepaintNow();
 }
 
 void SceneController::StepClipToNextPhase()
 {
     StopPlayingClipSteps();
-    if (!m_steps)
+    if (!m_scene.steps)
         return;
-    const std::vector<ClipStep>& steps = m_steps->steps;
-    const StepPhase phase = m_steps->Current().phase;
-    std::size_t i = m_steps->index;
+    const std::vector<ClipStep>& steps = m_scene.steps->steps;
+    const StepPhase phase = m_scene.steps->Current().phase;
+    std::size_t i = m_scene.steps->index;
     while (i < steps.size() && steps[i].phase == phase)
         ++i;
     if (i < steps.size())
@@ -65,11 +68,11 @@ void SceneController::StepClipToNextPhase()
 void SceneController::StepClipToPreviousPhase()
 {
     StopPlayingClipSteps();
-    if (!m_steps)
+    if (!m_scene.steps)
         return;
-    const std::vector<ClipStep>& steps = m_steps->steps;
-    std::size_t i = m_steps->index;
-    while (i > 0 && steps[i - 1].phase == steps[m_steps->index].phase)
+    const std::vector<ClipStep>& steps = m_scene.steps->steps;
+    std::size_t i = m_scene.steps->index;
+    while (i > 0 && steps[i - 1].phase == steps[m_scene.steps->index].phase)
         --i;
     if (i == 0)
         return;
@@ -86,6 +89,20 @@ void SceneController::EnterClipSteps()
 {
     if (m_scene.Empty() || RefusesInputs("Step Through Clipping", &StepInputProblem))
         return;
+    std::optional<ClipStepThrough> made =
+        m_scene.operation == DEFAULT_OPERATION ? IntersectionSteps() : OperationSteps(m_scene.operation);
+    if (!made)
+        return;
+    made->playingBefore = m_host.m_bPlaying;
+
+    m_host.StopAnimationTimer();
+    m_host.m_bPlaying = 0;
+    m_scene.steps = std::move(made);
+    m_host.RepaintNow();
+}
+
+std::optional<ClipStepThrough> SceneController::IntersectionSteps()
+{
     Polygon_2D first;
     CopyBaked(m_scene.Input(0), first);
     RemoveCollinearVertices(first);
@@ -103,12 +120,23 @@ void SceneController::EnterClipSteps()
         steps.b = steps.result.ringB;
     }
     steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
-    steps.playingBefore = m_host.m_bPlaying;
+    return steps;
+}
 
-    m_host.StopAnimationTimer();
-    m_host.m_bPlaying = 0;
-    m_steps = std::move(steps);
-    m_host.RepaintNow();
+// The same overlay run that Start Clipping makes for the operation, on the same rings.
+std::optional<ClipStepThrough> SceneController::OperationSteps(SceneOperation operation)
+{
+    Polygon_2D first;
+    CopyBaked(m_scene.Input(0), first);
+    Polygon_2D second;
+    CopyBaked(m_scene.Input(1), second);
+    try {
+        return OperationStepThrough(PolygonSet{Polygon{RingPoints(first), {}}},
+                                    PolygonSet{Polygon{RingPoints(second), {}}}, operation);
+    } catch (const std::invalid_argument& problem) {
+        m_host.ReportProblem("Step Through Clipping refused, " + std::string(problem.what()));
+        return std::nullopt;
+    }
 }
 
 void SceneController::PlayClipSteps()
@@ -117,9 +145,9 @@ void SceneController::PlayClipSteps()
         StopPlayingClipSteps();
         return;
     }
-    if (!m_steps)
+    if (!m_scene.steps)
         EnterClipSteps();
-    if (!m_steps || m_steps->AtLast())
+    if (!m_scene.steps || m_scene.steps->AtLast())
         return;
     m_playingSteps = true;
     StartStepTimer();
@@ -147,26 +175,26 @@ void SceneController::StartStepTimer()
 
 void SceneController::PlayOneStep()
 {
-    if (!m_steps || m_steps->AtLast()) {
+    if (!m_scene.steps || m_scene.steps->AtLast()) {
         StopPlayingClipSteps();
         return;
     }
-    ShowClipStep(m_steps->index + 1);
-    if (m_steps->AtLast())
+    ShowClipStep(m_scene.steps->index + 1);
+    if (m_scene.steps->AtLast())
         StopPlayingClipSteps();
 }
 
 void SceneController::DropClipSteps()
 {
     StopPlayingClipSteps();
-    m_steps.reset();
+    m_scene.steps.reset();
 }
 
 void SceneController::LeaveClipSteps()
 {
-    if (!m_steps)
+    if (!m_scene.steps)
         return;
-    m_host.m_bPlaying = m_steps->playingBefore;
+    m_host.m_bPlaying = m_scene.steps->playingBefore;
     DropClipSteps();
     if (m_host.m_bPlaying != 0)
         m_host.StartAnimationTimer();
@@ -175,7 +203,7 @@ void SceneController::LeaveClipSteps()
 
 void SceneController::LeaveClipStepsToEdit()
 {
-    if (!m_steps)
+    if (!m_scene.steps)
         return;
     // Entering stopped the animation, and it stays so for the edit.
     DropClipSteps();

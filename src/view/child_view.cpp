@@ -139,6 +139,15 @@ void CChildView::OnStartClipping()
     });
 }
 
+void CChildView::OnChooseOperation(SceneOperation operation)
+{
+    RunCommand([this, operation] {
+        // As for Start Clipping, which a choice made in the step-through runs.
+        m_impl->editor.Bind();
+        m_impl->controller.ChooseOperation(operation);
+    });
+}
+
 void CChildView::OnDrawPolygons()
 {
     RunCommand([this] {

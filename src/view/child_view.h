@@ -33,6 +33,8 @@ public:
     void OnStartClipping();
     void OnNextScene();
     void OnHelp();
+    // Edit > Operation: the operation of the next clip, and of the clip on show.
+    void OnChooseOperation(SceneOperation operation);
     // Step Through Clipping: enters the step-through or goes to its next step; the
     // previous step; back to the demo.
     void OnStepClipForward();

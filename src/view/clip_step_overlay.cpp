@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
+
+#include "geometry/ring_measures.h"
 
 #include "view/draw.h"
 #include "view/drawn_line.h"
@@ -103,19 +106,41 @@ const Walk& WalkOf(const ClipResult& result, Input input)
     return input == Input::A ? result.walkOfA : result.walkOfB;
 }
 
-const QColor& ChainColor(Input input) { return input == Input::A ? CHAIN_COLOR_A : CHAIN_COLOR_B; }
+// Red's chains are magenta and blue's cyan, whichever input the run took as its a.
+const QColor& ChainColor(bool red) { return red ? CHAIN_COLOR_A : CHAIN_COLOR_B; }
+
+// The rings of one input as the run read them: every ring for an overlaid run, else the
+// one ring the clip read.
+std::span<const Ring> RingsOf(const ClipStepThrough& steps, Input input)
+{
+    const StepOperation& operation = steps.operation;
+    if (operation.overlaid)
+        return input == Input::A ? operation.ringsA : operation.ringsB;
+    return std::span(input == Input::A ? &steps.a : &steps.b, 1);
+}
+
+// A path of a polygon's outer ring and holes, filled by the even-odd rule so the holes
+// stay open.
+QPainterPath PolygonPath(const ViewTransform& view, const Polygon& polygon)
+{
+    QPainterPath path = PathOf(view, polygon.outer, true);
+    for (const Ring& hole : polygon.holes)
+        path.addPath(PathOf(view, hole, true));
+    path.setFillRule(Qt::OddEvenFill);
+    return path;
+}
 
 }  // namespace
 
 namespace {
 
 // Stretches drawn by their location: `path` may hold many of them, one subpath each.
-void StrokeStretches(QPainter& painter, const QPainterPath& path, Location location, Input walk, bool focus)
+void StrokeStretches(QPainter& painter, const QPainterPath& path, Location location, bool red, bool focus)
 {
     const qreal extra = focus ? 2.0 : 0.0;
     switch (location) {
     case Location::Inside:
-        StrokeWithHalo(painter, path, ChainColor(walk), 3.0 + extra);
+        StrokeWithHalo(painter, path, ChainColor(red), 3.0 + extra);
         break;
     case Location::Outside:
         StrokeWithHalo(painter, path, OUTSIDE_STRETCH_COLOR.lighter(170), 1.5 + extra, Qt::DashLine);
@@ -132,7 +157,7 @@ void DrawStretchLine(QPainter& painter, QPointF from, QPointF to, Location locat
 {
     QPainterPath path(from);
     path.lineTo(to);
-    StrokeStretches(painter, path, location, walk, focus);
+    StrokeStretches(painter, path, location, walk == Input::A, focus);
     if (!focus)
         return;
     // An arrowhead halfway shows which way the walk goes.
@@ -240,11 +265,17 @@ public:
         m_painter.setFont(StepLabelFont(m_painter.font()));
 
         DrawPieces();
-        DrawInput(m_painter, m_view, m_steps.a, INPUT_COLOR_A, m_step.inputVertices);
-        DrawInput(m_painter, m_view, m_steps.b, INPUT_COLOR_B, m_step.inputVertices);
+        DrawPolygons();
+        for (const Input input : {Input::A, Input::B}) {
+            const QColor& color = IsRed(input) ? INPUT_COLOR_A : INPUT_COLOR_B;
+            for (const Ring& ring : RingsOf(m_steps, input))
+                DrawInput(m_painter, m_view, ring, color, m_step.inputVertices);
+        }
+        DrawFocusRing();
         DrawStretches();
         DrawChains();
         DrawJoined();
+        DrawFocusHole();
         DrawMarksAndNumbers();
     }
 
@@ -254,13 +285,65 @@ private:
         for (const std::size_t p : m_step.closedPieces) {
             if (p >= m_result.pieces.size())
                 continue;
-            const QPainterPath path = PathOf(m_view, m_result.pieces[p].ring, true);
+            const Ring& ring = m_result.pieces[p].ring;
+            const QPainterPath path = PathOf(m_view, ring, true);
+            // An overlaid run turns its pieces with the interior on the left: one turning
+            // the other way is a hole, and encloses nothing of its own.
+            if (!m_steps.operation.overlaid || TwiceSignedArea(ring) > 0.0) {
+                m_painter.setPen(Qt::NoPen);
+                m_painter.setBrush(m_step.piecesFilled ? JOIN_COLOR : QColor(255, 255, 0, 110));
+                m_painter.drawPath(path);
+            }
+            StrokeWithHalo(m_painter, path, CHAIN_COLOR_A, 2.0);
+        }
+    }
+
+    // The assembled result, holes open; the hole in focus and its outer ring stand out.
+    void DrawPolygons()
+    {
+        if (!m_step.polygonsFilled)
+            return;
+        const PolygonSet& polygons = m_steps.operation.polygons;
+        for (const Polygon& polygon : polygons) {
+            const QPainterPath path = PolygonPath(m_view, polygon);
             m_painter.setPen(Qt::NoPen);
-            m_painter.setBrush(m_step.piecesFilled ? JOIN_COLOR : QColor(255, 255, 0, 110));
+            m_painter.setBrush(JOIN_COLOR);
             m_painter.drawPath(path);
             StrokeWithHalo(m_painter, path, CHAIN_COLOR_A, 2.0);
         }
     }
+
+    // Over the chains, which run along the same boundaries: the hole in focus green, its
+    // outer ring in the joining colour.
+    void DrawFocusHole()
+    {
+        const PolygonSet& polygons = m_steps.operation.polygons;
+        if (!m_step.focusHole || m_step.focusHole->polygon >= polygons.size())
+            return;
+        const Polygon& polygon = polygons[m_step.focusHole->polygon];
+        if (m_step.focusHole->hole >= polygon.holes.size())
+            return;
+        StrokeWithHalo(m_painter, PathOf(m_view, polygon.outer, true), JOIN_COLOR, 5.0);
+        StrokeWithHalo(m_painter, PathOf(m_view, polygon.holes[m_step.focusHole->hole], true),
+                       ENTRY_MARK_COLOR, 5.0);
+    }
+
+    // A ring no crossing touches, and the point its side was read at.
+    void DrawFocusRing()
+    {
+        if (!m_step.focusRing)
+            return;
+        const std::span<const Ring> rings = RingsOf(m_steps, m_step.focusRing->input);
+        if (m_step.focusRing->ring < rings.size())
+            StrokeWithHalo(m_painter, PathOf(m_view, rings[m_step.focusRing->ring], true), JOIN_COLOR, 4.0);
+        if (!m_step.testPoint)
+            return;
+        m_painter.setPen(QPen(HALO_COLOR, 1.5));
+        m_painter.setBrush(JOIN_COLOR);
+        m_painter.drawEllipse(ToViewPoint(m_view, *m_step.testPoint), MARK_RADIUS, MARK_RADIUS);
+    }
+
+    bool IsRed(Input input) const { return m_steps.operation.IsRed(input); }
 
     // A run of stretches of one look in drawing order is stroked as one path, a polyline
     // where each begins at the end of the one before: a step of many thousand stretches
@@ -273,7 +356,7 @@ private:
         Input runWalk = Input::A;
         const auto flush = [&] {
             if (!run.IsEmpty())
-                StrokeStretches(m_painter, run.Path(), runLocation, runWalk, false);
+                StrokeStretches(m_painter, run.Path(), runLocation, IsRed(runWalk), false);
             run.Clear();
         };
         for (const StretchRef& ref : m_step.stretches) {
@@ -285,7 +368,8 @@ private:
             const QPointF to = ToViewPoint(m_view, stretch.to);
             if (m_step.focusStretch == ref) {
                 flush();
-                DrawStretchLine(m_painter, from, to, stretch.location, ref.walk, true);
+                DrawStretchLine(m_painter, from, to, stretch.location, IsRed(ref.walk) ? Input::A : Input::B,
+                                true);
                 continue;
             }
             if (!MayShow(visible, from, to))
@@ -308,7 +392,7 @@ private:
             const Walk& walk = WalkOf(m_result, chain.input);
             if (chain.index < walk.chains.size())
                 StrokeWithHalo(m_painter, PathOf(m_view, walk.chains[chain.index], false),
-                               ChainColor(chain.input), 3.0);
+                               ChainColor(IsRed(chain.input)), 3.0);
         }
     }
 
@@ -396,9 +480,10 @@ std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont
         const Walk& walk = WalkOf(result, chain.input);
         if (chain.index >= walk.chains.size() || walk.chains[chain.index].empty())
             continue;
-        const QString text = QStringLiteral("%1%2")
-                                 .arg(chain.input == Input::A ? QStringLiteral("R") : QStringLiteral("B"))
-                                 .arg(chain.index + 1);
+        const QString text =
+            QStringLiteral("%1%2")
+                .arg(steps.operation.IsRed(chain.input) ? QStringLiteral("R") : QStringLiteral("B"))
+                .arg(chain.index + 1);
         place(text, MiddleOf(view, walk.chains[chain.index]), 3.0);
     }
     return labels;
@@ -416,8 +501,9 @@ void DrawClipStep(QPainter& painter, const ClipStepThrough& steps, const ViewTra
 QRect ClipStepExtent(const ClipStepThrough& steps, const ViewTransform& view)
 {
     QRectF box;
-    Widen(box, view, steps.a);
-    Widen(box, view, steps.b);
+    for (const Input input : {Input::A, Input::B})
+        for (const Ring& ring : RingsOf(steps, input))
+            Widen(box, view, ring);
     for (const Crossing& crossing : steps.result.crossings)
         box |= QRectF(ToViewPoint(view, crossing.point), QSizeF(1.0, 1.0));
     box.adjust(-LABEL_REACH, -LABEL_REACH, LABEL_REACH, LABEL_REACH);

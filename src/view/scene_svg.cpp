@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "clipping/overlay.h"
 #include "view/clip_step_overlay.h"
 #include "view/draw.h"
 #include "view/mix_pixel.h"
@@ -30,85 +32,94 @@ using ClipperLib::IntPoint;
 using ClipperLib::Path;
 using ClipperLib::Paths;
 
-// Clipper works on integers: screen points in 1/256 pixel, exact for the integer
-// points Draw places and fine enough for the pens' half widths.
+// The pens' shapes are made on integers: screen points in 1/256 pixel, exact for the
+// integer points Draw places and fine enough for the pens' half widths.
 constexpr double SUBPIXELS = 256.0;
 
-// One part of the picture and the pixel value (0xFFRRGGBB) it shows. Its rings follow
-// the non-zero rule, as Clipper gives them.
+// One part of the picture and the pixel value (0xFFRRGGBB) it shows.
 struct Region {
-    Paths rings;
+    PolygonSet area;
     std::uint32_t pixel;
 };
 
-// A shape to paint and the rule its rings are filled by.
-struct Shape {
-    Paths rings;
-    ClipperLib::PolyFillType rule;
-};
-
 struct Box {
-    cInt left, top, right, bottom;
+    double left, top, right, bottom;
     bool Meets(const Box& other) const
     {
         return left <= other.right && other.left <= right && top <= other.bottom && other.top <= bottom;
     }
 };
 
-Box BoxOf(const Paths& rings)
+Box BoxOf(const PolygonSet& area)
 {
-    Box box{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN};
-    for (const Path& ring : rings) {
-        for (const IntPoint& p : ring) {
-            box = {std::min(box.left, p.X), std::min(box.top, p.Y), std::max(box.right, p.X),
-                   std::max(box.bottom, p.Y)};
-        }
+    Box box{HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const Polygon& polygon : area) {
+        for (const Vector_2D& p : polygon.outer)
+            box = {std::min(box.left, p.m_x), std::min(box.top, p.m_y), std::max(box.right, p.m_x),
+                   std::max(box.bottom, p.m_y)};
     }
     return box;
 }
 
-Paths Combine(ClipperLib::ClipType operation, const Paths& subject, ClipperLib::PolyFillType subjectRule,
-              const Shape& shape)
+Ring RingOf(const Path& path)
+{
+    Ring ring;
+    ring.reserve(path.size());
+    for (const IntPoint& p : path)
+        ring.emplace_back(static_cast<double>(p.X) / SUBPIXELS, static_cast<double>(p.Y) / SUBPIXELS);
+    return ring;
+}
+
+// What a pen covers when it fills `rings` by `rule`, as polygons with holes that touch
+// nowhere, so that the overlay takes them whatever the rings were: a ring being edited may
+// cross itself, and rounding to pixels may make any ring do so.
+PolygonSet CoveredArea(const Paths& rings, ClipperLib::PolyFillType rule)
 {
     ClipperLib::Clipper clipper;
-    clipper.AddPaths(subject, ClipperLib::ptSubject, true);
-    clipper.AddPaths(shape.rings, ClipperLib::ptClip, true);
-    Paths out;
-    clipper.Execute(operation, out, subjectRule, shape.rule);
-    return out;
+    clipper.StrictlySimple(true);
+    clipper.AddPaths(rings, ClipperLib::ptSubject, true);
+    ClipperLib::PolyTree tree;
+    clipper.Execute(ClipperLib::ctUnion, tree, rule, rule);
+    PolygonSet area;
+    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node != nullptr; node = node->GetNext()) {
+        if (node->IsHole())
+            continue;
+        Polygon polygon{RingOf(node->Contour), {}};
+        for (const ClipperLib::PolyNode* hole : node->Childs)
+            polygon.holes.push_back(RingOf(hole->Contour));
+        area.push_back(std::move(polygon));
+    }
+    return area;
 }
 
 // The surface's regions after painting `shape` with `pen` under a mix mode: each region
 // splits into the part the shape covers, mixed, and the rest, unchanged; then the
 // regions of one colour are joined, so that the drawing stays a few paths.
-void Paint(std::vector<Region>& regions, const Shape& shape, std::uint32_t pen, int rop2)
+void Paint(std::vector<Region>& regions, const PolygonSet& shape, std::uint32_t pen, int rop2)
 {
-    if (shape.rings.empty())
+    if (shape.empty())
         return;
     std::vector<Region> split;
-    const Box box = BoxOf(shape.rings);
+    const Box box = BoxOf(shape);
     for (Region& region : regions) {
-        if (!BoxOf(region.rings).Meets(box)) {
+        if (!BoxOf(region.area).Meets(box)) {
             split.push_back(std::move(region));
             continue;
         }
-        split.push_back(
-            {Combine(ClipperLib::ctDifference, region.rings, ClipperLib::pftNonZero, shape), region.pixel});
-        split.push_back({Combine(ClipperLib::ctIntersection, region.rings, ClipperLib::pftNonZero, shape),
+        split.push_back({Overlay(region.area, shape, Operation::Difference).polygons, region.pixel});
+        split.push_back({Overlay(region.area, shape, Operation::Intersection).polygons,
                          MixPixel(rop2, pen, region.pixel)});
     }
     std::vector<Region> joined;
     for (Region& region : split) {
-        if (region.rings.empty())
+        if (region.area.empty())
             continue;
         const auto same = std::find_if(joined.begin(), joined.end(),
                                        [&](const Region& r) { return r.pixel == region.pixel; });
-        if (same == joined.end()) {
+        if (same == joined.end())
             joined.push_back(std::move(region));
-        } else {
-            const Shape more{region.rings, ClipperLib::pftNonZero};
-            same->rings = Combine(ClipperLib::ctUnion, same->rings, ClipperLib::pftNonZero, more);
-        }
+        else
+            same->area = Overlay(same->area, region.area, Operation::Union).polygons;
     }
     regions = std::move(joined);
 }
@@ -122,7 +133,7 @@ IntPoint ToClipper(double x, double y)
             static_cast<cInt>(std::llround((y + 0.5) * SUBPIXELS))};
 }
 
-Path RingOf(const std::vector<QPoint>& points)
+Path PathOf(const std::vector<QPoint>& points)
 {
     Path ring;
     for (const QPoint& p : points)
@@ -161,7 +172,7 @@ std::vector<std::vector<QPointF>> Dashes(const std::vector<QPointF>& line, doubl
     return dashes;
 }
 
-Shape Outline(const Polygon_2D& polygon, const std::vector<QPoint>& points, bool closed)
+PolygonSet Outline(const Polygon_2D& polygon, const std::vector<QPoint>& points, bool closed)
 {
     const double width = std::max<int>(polygon.m_lineWidth, 1);
     std::vector<QPointF> line(points.begin(), points.end());
@@ -176,9 +187,9 @@ Shape Outline(const Polygon_2D& polygon, const std::vector<QPoint>& points, bool
             path.push_back(ToClipper(p.x(), p.y()));
         offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etOpenButt);
     }
-    Shape stroke{{}, ClipperLib::pftNonZero};
-    offset.Execute(stroke.rings, width * 0.5 * SUBPIXELS);
-    return stroke;
+    Paths stroke;
+    offset.Execute(stroke, width * 0.5 * SUBPIXELS);
+    return CoveredArea(stroke, ClipperLib::pftNonZero);
 }
 
 // As Draw paints: the fill, then the outline, under the polygon's mix mode; then the
@@ -198,15 +209,16 @@ void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vecto
                       polygon.m_drawMode);
         } else {
             // The holes and further parts are rings of the same even-odd fill, so the holes stay open.
-            Shape fill{{RingOf(points)}, ClipperLib::pftEvenOdd};
+            Paths fill{PathOf(points)};
             std::vector<std::vector<QPoint>> rings{points};
             for (const auto& child : polygon.m_children) {
                 if (!IsRingOfParent(*child))
                     continue;
                 rings.push_back(PlacedVertices(*child, viewScale, offset, angle, scaleX, scaleY));
-                fill.rings.push_back(RingOf(rings.back()));
+                fill.push_back(PathOf(rings.back()));
             }
-            Paint(regions, fill, PixelOf(polygon.m_fillColor), polygon.m_drawMode);
+            Paint(regions, CoveredArea(fill, ClipperLib::pftEvenOdd), PixelOf(polygon.m_fillColor),
+                  polygon.m_drawMode);
             if (outlined) {
                 for (const std::vector<QPoint>& ring : rings)
                     Paint(regions, Outline(polygon, ring, true), PixelOf(polygon.m_lineColor),
@@ -220,16 +232,22 @@ void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vecto
     }
 }
 
-QPainterPath PathOf(const Paths& rings)
+// Rings of polygons that do not overlap: a hole is a ring inside its outer ring.
+QPainterPath PainterPathOf(const PolygonSet& area)
 {
     QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const Path& ring : rings) {
+    path.setFillRule(Qt::OddEvenFill);
+    const auto add = [&path](const Ring& ring) {
         QPolygonF polygon;
-        for (const IntPoint& p : ring)
-            polygon << QPointF(static_cast<double>(p.X) / SUBPIXELS, static_cast<double>(p.Y) / SUBPIXELS);
+        for (const Vector_2D& p : ring)
+            polygon << QPointF(p.m_x, p.m_y);
         path.addPolygon(polygon);
         path.closeSubpath();
+    };
+    for (const Polygon& polygon : area) {
+        add(polygon.outer);
+        for (const Ring& hole : polygon.holes)
+            add(hole);
     }
     return path;
 }
@@ -238,11 +256,9 @@ QPainterPath PathOf(const Paths& rings)
 
 QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* steps, const ViewTransform& view)
 {
-    const Path surface{
-        {0, 0},
-        {static_cast<cInt>(size.width() * SUBPIXELS), 0},
-        {static_cast<cInt>(size.width() * SUBPIXELS), static_cast<cInt>(size.height() * SUBPIXELS)},
-        {0, static_cast<cInt>(size.height() * SUBPIXELS)}};
+    const double width = size.width();
+    const double height = size.height();
+    const Polygon surface{{{0, 0}, {width, 0}, {width, height}, {0, height}}, {}};
     std::vector<Region> regions{{{surface}, PixelOf(BACKGROUND_COLOR)}};
     for (const auto& polygon : DrawnPolygons(scene, steps != nullptr ? STEP_THROUGH_INPUTS : WHOLE_SCENE)) {
         const DrawPlacement at = PlacementOf(view, polygon->m_position);
@@ -262,7 +278,7 @@ QByteArray SceneToSvg(const Scene& scene, QSize size, const ClipStepThrough* ste
         QPainter painter(&svg);
         painter.setPen(Qt::NoPen);
         for (const Region& region : regions)
-            painter.fillPath(PathOf(region.rings), QColor::fromRgb(region.pixel));
+            painter.fillPath(PainterPathOf(region.area), QColor::fromRgb(region.pixel));
         if (steps != nullptr)
             DrawClipStep(painter, *steps, view);
     }

@@ -35,6 +35,8 @@ check version 0 stdout '^Clipora 1\.0\.0\.1$' "${without_display[@]}" "$app" --v
 check help 0 stdout '--seed <N>' "${without_display[@]}" "$app" --help
 check "bad seed" 2 2 "^clipora: Invalid value 'x' for --seed" "${without_display[@]}" "$app" --seed x
 check "missing seed" 2 2 "^clipora: Missing value after '--seed'" "${without_display[@]}" "$app" --seed
+check "bad operation" 2 2 "^clipora: Invalid value 'or' for --operation: expected one of intersection, union, red-minus-blue, blue-minus-red, xor\.$" \
+  "${without_display[@]}" "$app" --operation or
 check "unknown option" 2 2 "^Usage: clipora " "${without_display[@]}" "$app" --bogus
 check "no display" 1 1 '^clipora: cannot open the window: no display' "${without_display[@]}" "$app" --seed 1
 check "display that is not there" 1 1 "^clipora: cannot open the window: cannot connect to the X display ':9876'" \
@@ -109,6 +111,25 @@ check "a vertex beyond the limit" 1 1 \
   'far\.json: polygon 1, vertex 3: coordinate 1e\+308 is beyond ±1e\+08, where the tolerance of 1e-05 cannot be resolved$' \
   "${without_display[@]}" "$app" "$work/far.json" --clip --export "$work/i.png"
 [ ! -e "$work/i.png" ] || { echo "FAIL a vertex beyond the limit: a picture was written"; failures=$((failures + 1)); }
+
+# The operation chosen is the one clipped: the union's picture is not the intersection's.
+# Where it leaves nothing, the picture is written all the same, with the line that says so.
+check "export of a union" 0 0 '^$' "${without_display[@]}" "$app" --seed 7 --operation union --clip \
+  --export "$work/union.png" --size 320x200
+"${without_display[@]}" "$app" --seed 7 --clip --export "$work/intersection.png" --size 320x200
+if cmp -s "$work/union.png" "$work/intersection.png"; then
+  echo "FAIL export of a union: the same picture as the intersection's"; failures=$((failures + 1))
+fi
+cat >"$work/inside.json" <<'JSON'
+{"version": 1, "polygons": [
+  {"ring": [[-20, -20], [20, -20], [20, 20], [-20, 20]], "position": [200, 150], "angle": 0, "spin": 0},
+  {"ring": [[-60, -60], [60, -60], [60, 60], [-60, 60]], "position": [200, 150], "angle": 0, "spin": 0}]}
+JSON
+check "export of an operation that leaves nothing" 0 1 \
+  '^clipora: Red − Blue leaves nothing: no part of the result remains$' \
+  "${without_display[@]}" "$app" "$work/inside.json" --operation red-minus-blue --clip --export "$work/nothing.png" \
+  --size 400x300
+check_picture "export of an operation that leaves nothing" "$work/nothing.png" 400x300
 
 # Any extension Qt writes is written in its format; any other is refused before any work.
 check "export as JPEG" 0 0 '^$' "${without_display[@]}" "$app" --seed 7 --clip --export "$work/j.JPG" --size 320x200

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -102,7 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NegativeSteps", {"--export", "a.png", "--steps", "-1"}, "-1"},
         MalformedCase{"SizeWithoutHeight", {"--export", "a.png", "--size", "640"}, "640"},
         MalformedCase{"ZeroSize", {"--export", "a.png", "--size", "0x480"}, "0x480"},
-        MalformedCase{"HugeSize", {"--export", "a.svg", "--size", "99999x10"}, "99999x10"}),
+        MalformedCase{"HugeSize", {"--export", "a.svg", "--size", "99999x10"}, "99999x10"},
+        MalformedCase{"UnknownOperation",
+                      {"--operation", "difference"},
+                      "Invalid value 'difference' for --operation: expected one of intersection, union, "
+                      "red-minus-blue, blue-minus-red, xor."},
+        MalformedCase{"OperationAsTheMenuWritesIt", {"--operation", "Union"}, "'Union' for --operation"},
+        MalformedCase{"MissingOperation", {"--operation"}, "--operation"}),
     [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, ASceneFileAndTheExportOptionsAreRead)
@@ -117,6 +124,23 @@ TEST(CommandLine, ASceneFileAndTheExportOptionsAreRead)
     EXPECT_TRUE(result.clip);
     EXPECT_EQ(result.width, 800);
     EXPECT_EQ(result.height, 600);
+}
+
+TEST(CommandLine, TheOperationIsReadByItsNameAndIsTheIntersectionUnlessGiven)
+{
+    EXPECT_EQ(Parse({}).operation, SceneOperation::Intersection);
+    const std::pair<const char*, SceneOperation> names[] = {{"intersection", SceneOperation::Intersection},
+                                                            {"union", SceneOperation::Union},
+                                                            {"red-minus-blue", SceneOperation::RedMinusBlue},
+                                                            {"blue-minus-red", SceneOperation::BlueMinusRed},
+                                                            {"xor", SceneOperation::ExclusiveOr}};
+    for (const auto& [name, operation] : names) {
+        const CommandLine result = Parse({"--operation", name, "--export", "a.png", "--clip"});
+        ASSERT_EQ(result.outcome, CommandLine::Outcome::Run) << result.text;
+        EXPECT_EQ(result.operation, operation) << name;
+    }
+    // The window takes it too.
+    EXPECT_EQ(Parse({"--operation=xor"}).operation, SceneOperation::ExclusiveOr);
 }
 
 TEST(CommandLine, AStepOfTheStepThroughIsReadFromOne)
@@ -154,8 +178,9 @@ TEST(CommandLine, HelpNamesEveryOption)
         const CommandLine result = Parse({option});
         EXPECT_EQ(result.outcome, CommandLine::Outcome::ShowHelp);
         EXPECT_EQ(ExitStatusOf(result.outcome), 0);
-        for (const char* name : {"Usage: clipora", "--seed", "FILE.json", "--export", "--steps", "--clip",
-                                 "--step", "--size", "--help", "--version"}) {
+        for (const char* name :
+             {"Usage: clipora", "--seed", "--operation", "red-minus-blue", "FILE.json", "--export", "--steps",
+              "--clip", "--step", "--size", "--help", "--version"}) {
             EXPECT_NE(result.text.find(name), std::string::npos) << option << " lacks " << name;
         }
     }

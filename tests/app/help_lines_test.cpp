@@ -39,6 +39,11 @@ TEST(HelpLines, CommandTableGivesTheSixFirstRowsThenTheAddedOnes)
         {"Ctrl + 0", "Fit the View"},
         {"Ctrl + +", "Zoom In"},
         {"Ctrl + -", "Zoom Out"},
+        {"Ctrl + 1", "Intersection"},
+        {"Ctrl + 2", "Union"},
+        {"Ctrl + 3", "Red \u2212 Blue"},
+        {"Ctrl + 4", "Blue \u2212 Red"},
+        {"Ctrl + 5", "Exclusive Or"},
         {"Ctrl + Del", "Delete the Ring under the Pointer(if Stopped)"},
         {"Shift + Double-click", "Close the Ring, Draw a Hole or Part(if Drawing)"},
     };

@@ -93,14 +93,20 @@ private slots:
             (QStringList{"&Play\tCtrl+P", "-", "&Open Scene...", "&Save Scene\tCtrl+S", "Save Scene &As...",
                          "&Export Picture...", "&Recent Scenes", "-", "E&xit\tAlt+F4"}));
         QCOMPARE(MenuTexts(*menus[1]),
-                 (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "-", "Next Scene\t-->", "-",
-                              "Step Through Clipping\tCtrl+Right", "Previous Clip Step\tCtrl+Left", "-",
-                              "&Draw Polygons\tCtrl+D", "&Undo\tCtrl+Z", "&Redo\tCtrl+Y",
-                              "Delete &Ring\tCtrl+Del"}));
+                 (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "&Operation", "-",
+                              "Next Scene\t-->", "-", "Step Through Clipping\tCtrl+Right",
+                              "Previous Clip Step\tCtrl+Left", "-", "&Draw Polygons\tCtrl+D", "&Undo\tCtrl+Z",
+                              "&Redo\tCtrl+Y", "Delete &Ring\tCtrl+Del"}));
         QCOMPARE(MenuTexts(*menus[2]),
                  (QStringList{"&Toolbar", "&Status Bar", "&Explanation", "-", "&Fit\tCtrl+0",
                               "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-"}));
         QCOMPARE(MenuTexts(*menus[3]), (QStringList{"Help\tF1", "&About Clipora..."}));
+        QMenu* operations = m_frame->Action(CommandId::EditOperation)->menu();
+        QVERIFY(operations != nullptr);
+        QCOMPARE(MenuTexts(*operations),
+                 (QStringList{"&Intersection\tCtrl+1", "&Union\tCtrl+2", "&Red \u2212 Blue\tCtrl+3",
+                              "&Blue \u2212 Red\tCtrl+4", "E&xclusive Or\tCtrl+5"}));
+        menus.append(operations);
         // The key names are shown, not bound: binding them too would make each key ambiguous.
         for (QMenu* menu : menus) {
             for (const QAction* action : menu->actions()) {
@@ -113,9 +119,14 @@ private slots:
     void everyTableEntryIsWiredWhereItSaysItShows()
     {
         m_frame = ShowFrame();
+        // The menu bar's menus and their submenus, by title.
         QMap<QString, QMenu*> menus;
         for (QAction* action : m_frame->menuBar()->actions()) {
             menus[action->text()] = action->menu();
+            for (QAction* item : action->menu()->actions()) {
+                if (item->menu() != nullptr)
+                    menus[item->text()] = item->menu();
+            }
         }
         const QList<QAction*> toolbar = m_frame->ToolBar()->actions();
         QStringList helpKeys;
@@ -157,6 +168,7 @@ private slots:
         QTest::newRow("Ctrl+0 with a shifted digit") << int(Qt::Key_0) << ctrlShift << true;
         QTest::newRow("Ctrl+Shift+S is Save As") << int(Qt::Key_S) << ctrlShift << true;
         QTest::newRow("Ctrl+Shift+Right plays the steps") << int(Qt::Key_Right) << ctrlShift << true;
+        QTest::newRow("Ctrl+3 with a shifted digit") << int(Qt::Key_3) << ctrlShift << true;
         QTest::newRow("Ctrl+Shift+P is none") << int(Qt::Key_P) << ctrlShift << false;
         QTest::newRow("Ctrl+Shift+Home is none") << int(Qt::Key_Home) << ctrlShift << false;
         QTest::newRow("Shift+Space is none") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false;
@@ -176,10 +188,11 @@ private slots:
     {
         m_frame = ShowFrame();
         const QList<QAction*> actions = m_frame->ToolBar()->actions();
-        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.size(), 4);
         QCOMPARE(actions[0], m_frame->Action(CommandId::Play));
-        QCOMPARE(actions[1], m_frame->Action(CommandId::Help));
-        QCOMPARE(actions[2], m_frame->Action(CommandId::StepClipForward));
+        QCOMPARE(actions[1], m_frame->Action(CommandId::EditOperation));
+        QCOMPARE(actions[2], m_frame->Action(CommandId::Help));
+        QCOMPARE(actions[3], m_frame->Action(CommandId::StepClipForward));
         for (QAction* action : actions) {
             QToolButton* button = qobject_cast<QToolButton*>(m_frame->ToolBar()->widgetForAction(action));
             QVERIFY(button != nullptr);
@@ -189,13 +202,14 @@ private slots:
             QVERIFY(!button->icon().isNull());
         }
         QCOMPARE(actions[0]->iconText(), QStringLiteral("Play"));
-        QCOMPARE(actions[1]->iconText(), QStringLiteral("Help"));
-        QCOMPARE(actions[2]->iconText(), QStringLiteral("Step"));
+        QCOMPARE(actions[1]->iconText(), QStringLiteral("Intersection"));
+        QCOMPARE(actions[2]->iconText(), QStringLiteral("Help"));
+        QCOMPARE(actions[3]->iconText(), QStringLiteral("Step"));
     }
 
     void iconsAreDrawnAtTheRequestedPixelRatio()
     {
-        for (const QIcon& icon : {AppIcon(), PlayIcon(), HelpIcon()}) {
+        for (const QIcon& icon : {AppIcon(), PlayIcon(), HelpIcon(), OperationIcon(SceneOperation::Union)}) {
             const QPixmap sharp = icon.pixmap(QSize(16, 16), 2.0);
             QCOMPARE(sharp.size(), QSize(32, 32));
             QCOMPARE(sharp.devicePixelRatio(), 2.0);

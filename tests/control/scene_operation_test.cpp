@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scene_controller_fixture.h"
@@ -121,6 +122,121 @@ TEST_F(SceneOperations, StartClippingComputesTheChosenOperation)
             EXPECT_EQ(host.Problems().size(), problemsBefore);
         }
     }
+}
+
+// Two overlapping squares, clipped or not as `clipped` says.
+void EnterOverlap(SceneController& controller, bool clipped)
+{
+    controller.EditScene().inputs = {PlacedSquare({5, 5}, 5), PlacedSquare({10, 10}, 5)};
+    if (clipped)
+        controller.StartClipping();
+}
+
+TEST_F(SceneOperations, ChoosingAnotherOperationClipsTheClipOnShowAgainAtOnce)
+{
+    EnterOverlap(controller, true);
+    ASSERT_NEAR(ResultArea(*TheScene().outcome->result), 25, 1e-9);
+    host.ClearRecords();
+
+    controller.ChooseOperation(SceneOperation::Union);
+
+    EXPECT_EQ(TheScene().operation, SceneOperation::Union);
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+    EXPECT_NEAR(ResultArea(*TheScene().outcome->result), 175, 1e-9);
+    EXPECT_EQ(host.CountOf(HostEvent::Repaint), 1);
+    EXPECT_TRUE(host.Problems().empty());
+
+    // Back to the default, through the path the default has always taken.
+    controller.ChooseOperation(SceneOperation::Intersection);
+    EXPECT_NEAR(ResultArea(*TheScene().outcome->result), 25, 1e-9);
+}
+
+TEST_F(SceneOperations, StoppedOrSpinningTheChoiceWaitsForStartClipping)
+{
+    for (const int playing : {0, 1}) {
+        SCOPED_TRACE(playing);
+        controller.EditScene().operation = DEFAULT_OPERATION;
+        host.m_bPlaying = playing;
+        EnterOverlap(controller, false);
+        host.ClearRecords();
+
+        controller.ChooseOperation(SceneOperation::RedMinusBlue);
+
+        EXPECT_EQ(TheScene().operation, SceneOperation::RedMinusBlue);
+        EXPECT_EQ(TheScene().Stage(), SceneStage::Inputs);
+        EXPECT_TRUE(host.Records().empty());
+        controller.StartClipping();
+        EXPECT_NEAR(ResultArea(*TheScene().outcome->result), 75, 1e-9);
+        controller.EditScene().outcome.reset();
+    }
+}
+
+TEST_F(SceneOperations, ChoosingTheSameOperationLeavesEverythingAsItIs)
+{
+    EnterOverlap(controller, true);
+    controller.StepClipForward();
+    ASSERT_NE(controller.ClipSteps(), nullptr);
+    const std::shared_ptr<Polygon_2D> result = TheScene().outcome->result;
+    host.ClearRecords();
+
+    controller.ChooseOperation(DEFAULT_OPERATION);
+
+    EXPECT_NE(controller.ClipSteps(), nullptr);
+    EXPECT_EQ(TheScene().outcome->result, result);
+    EXPECT_TRUE(host.Records().empty());
+}
+
+TEST_F(SceneOperations, AChoiceInTheStepThroughEndsItAndShowsTheNewClip)
+{
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped);
+        controller.EditScene().operation = DEFAULT_OPERATION;
+        EnterOverlap(controller, clipped);
+        controller.StepClipForward();
+        ASSERT_NE(controller.ClipSteps(), nullptr);
+
+        controller.ChooseOperation(SceneOperation::ExclusiveOr);
+
+        EXPECT_EQ(controller.ClipSteps(), nullptr);
+        ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+        EXPECT_EQ(TheScene().outcome->figures.pieces, 2u);
+        EXPECT_NEAR(ResultArea(*TheScene().outcome->result), 150, 1e-9);
+        controller.EditScene().outcome.reset();
+    }
+}
+
+// Inputs changed under a clip, as no command leaves them: the new clip is refused, and
+// what was on show stays with the operation that made it.
+TEST_F(SceneOperations, ARefusedNewClipKeepsTheClipOnShowAndItsOperation)
+{
+    EnterOverlap(controller, true);
+    const std::shared_ptr<Polygon_2D> result = TheScene().outcome->result;
+    Polygon_2D& red = TheScene().Input(0);
+    std::swap(red.m_vertices[1], red.m_vertices[2]);  // a bow tie
+
+    controller.ChooseOperation(SceneOperation::Union);
+
+    EXPECT_EQ(TheScene().operation, DEFAULT_OPERATION);
+    ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+    EXPECT_EQ(TheScene().outcome->result, result);
+    ASSERT_FALSE(host.Problems().empty());
+    EXPECT_EQ(host.Problems().back().rfind("Start Clipping refused, red polygon", 0), 0u)
+        << host.Problems().back();
+}
+
+TEST(OperationNames, EachNameReadsBackAsItsOperationAndNoOtherTextDoes)
+{
+    const std::pair<SceneOperation, const char*> names[] = {{SceneOperation::Intersection, "intersection"},
+                                                            {SceneOperation::Union, "union"},
+                                                            {SceneOperation::RedMinusBlue, "red-minus-blue"},
+                                                            {SceneOperation::BlueMinusRed, "blue-minus-red"},
+                                                            {SceneOperation::ExclusiveOr, "xor"}};
+    for (const auto& [operation, name] : names) {
+        EXPECT_EQ(OperationName(operation), name);
+        EXPECT_EQ(OperationNamed(name), operation);
+    }
+    for (const char* other : {"", "Union", "difference", "xor ", "exclusive-or"})
+        EXPECT_EQ(OperationNamed(other), std::nullopt) << other;
 }
 
 TEST_F(SceneOperations, TheOperationOutlivesANewScene)

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
@@ -60,6 +61,24 @@ private slots:
             QCOMPARE(picture.pixelColor(inRing), yellow);
             QVERIFY(picture.pixelColor(inHole) != yellow);
         }
+    }
+
+    // A ring being edited can cross itself, and the SVG's regions, made by an overlay that
+    // takes valid polygons only, still show what the raster fill shows: a bow tie's two lobes.
+    void aRingCrossingItselfFillsTheSameInTheSvg()
+    {
+        RecordingSceneHost host;
+        SceneController controller(host);
+        controller.EditScene().inputs = {Square(100), Square(30)};
+        Polygon_2D& red = controller.EditScene().Input(0);
+        std::swap(red.m_vertices[1], red.m_vertices[2]);
+        red.m_fillColor = COLOR_RED;
+        const QImage raster = RenderPicture(controller.GetScene(), SIZE);
+        const QImage svg = SvgPicture(controller.GetScene());
+        for (const QPoint at : {QPoint(200 - 70, 200), QPoint(200 + 70, 200), QPoint(200, 200 - 70),
+                                QPoint(200, 200 + 70), QPoint(200 + 10, 200 + 5), QPoint(20, 20)})
+            QCOMPARE(svg.pixelColor(at), raster.pixelColor(at));
+        QVERIFY(raster.pixelColor(200 - 70, 200) != raster.pixelColor(200, 200 - 70));
     }
 };
 

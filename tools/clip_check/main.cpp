@@ -41,7 +41,8 @@ struct Options {
     std::set<std::string, std::less<>> families;   // empty: all
     std::set<std::string, std::less<>> excepted;   // left out of all
     std::set<std::string, std::less<>> tolerated;  // reported, not failed on
-    std::set<std::string, std::less<>> known;      // "family:seed" scenes known to fail
+    std::set<std::string, std::less<>>
+        known;  // "family:seed" scenes, "case:operation" peer cases known to fail
     std::vector<ArgumentOrder> orders{ArgumentOrder::Given, ArgumentOrder::Swapped};
     std::optional<std::uint32_t> seed;
     std::optional<int> steps;
@@ -98,7 +99,7 @@ void PrintUsage()
                "                  [--tolerate NAME]... [--known FAMILY:SEED]...\n"
                "                  [--operation intersection|union|difference|xor|all]\n"
                "       clip-check --seed S [--steps N] [--family NAME] [--order ab|ba|both] [--dump]\n"
-               "       clip-check --peer-cases DIR\n"
+               "       clip-check --peer-cases DIR [--known CASE:OPERATION]...\n"
                "--seeds counts the random family's seeds, --family-seeds every other family's, and\n"
                "--pair-seeds, if given, the ring-pair families'; named cases run all of theirs. Orders: ab "
                "clips the first input (red, a) first, ba the other. --operation runs the overlay's "
@@ -106,7 +107,8 @@ void PrintUsage()
                "their other operations through the overlay of their two rings.\n"
                "--peer-cases runs other libraries' cases, DIR/ops/*.cases (every operation) and "
                "DIR/single-ring/*.cases (the intersection of two rings), through the overlay in both "
-               "argument orders against their exact references; an absent DIR is skipped.\n"
+               "argument orders against their exact references; an absent DIR is skipped. --known "
+               "CASE:OPERATION tolerates a peer case known to fail.\n"
                "Scene families:\n",
                stderr);
     for (const SceneFamily& family : SceneFamilies())
@@ -439,7 +441,7 @@ int main(int argc, char** argv)
         return 2;
     }
     if (options.peerCases)
-        return RunPeerCases(*options.peerCases);
+        return RunPeerCases(*options.peerCases, options.known);
     RecordingSceneHost host;
     host.SetViewRect(RECT{0, 0, 1280, 1024});
     SceneController controller(host);

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 
+#include "clipping/overlay_clean.h"
 #include "geometry/polygon_set_problem.h"
 #include "geometry/ring_measures.h"
 #include "geometry/tolerance_frame.h"
+#include "reference/reference_clippers.h"
+#include "set_reference.h"
 #include "verdict.h"
 
 namespace clipora::clip_check {
@@ -45,6 +49,68 @@ Counts CountParts(const PolygonSet& set, double threshold)
         for (const Ring& hole : polygon.holes)
             counts.holes += RingArea(hole) >= threshold * RingPerimeter(hole) ? 1 : 0;
     }
+    return counts;
+}
+
+// The set grown by `distance`, shrunk where it is negative, on Clipper's grid of 1 / scale.
+PolygonSet OffsetSet(const PolygonSet& set, double distance, double scale)
+{
+    PolygonSet oriented;
+    for (const Polygon& polygon : set)
+        oriented.push_back(Oriented(polygon));
+    ClipperLib::ClipperOffset offset;
+    offset.AddPaths(reference::ToClipper(oriented, scale), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+    ClipperLib::PolyTree tree;
+    offset.Execute(tree, distance * scale);
+    PolygonSet out;
+    for (const ClipperLib::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+        if (node->IsHole())
+            continue;
+        Polygon& polygon = out.emplace_back();
+        polygon.outer = reference::FromClipper(node->Contour, scale);
+        for (const ClipperLib::PolyNode* hole : node->Childs)
+            polygon.holes.push_back(reference::FromClipper(hole->Contour, scale));
+    }
+    return out;
+}
+
+// The set drawn as the overlay draws its inputs at the tolerance of the frame of exponent
+// k: places within the tolerance of one another made one point, so that parts along each
+// other within it are one and a ring that comes back within it of itself is cut there.
+// Nothing where the drawing refuses the set.
+std::optional<PolygonSet> DrawnAtTolerance(const PolygonSet& set, int frameExponent)
+{
+    CleanInput drawn;
+    try {
+        drawn = CleanPolygonSet(ScaledPolygonSet(set, frameExponent), "reference", Input::A);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    PolygonSet out;
+    for (std::size_t r = 0; r < drawn.rings.size(); ++r) {
+        Ring ring = ScaledRing(std::move(drawn.rings[r]), -frameExponent);
+        if (drawn.origins[r].hole < 0)
+            out.push_back({std::move(ring), {}});
+        else
+            out.back().holes.push_back(std::move(ring));
+    }
+    return out;
+}
+
+// The reference's counts as the positional tolerance d may draw them: as they are, drawn
+// as the overlay draws at the tolerance, with gaps narrower than d closed (grown by half
+// of it), and with walls and necks that thin cut (shrunk by a quarter and by three
+// quarters of it), the distances at which the wide run tells settled counts from those
+// the tolerance decides. A result whose parts or holes within d of one another are one, or
+// cut where they hang by less, has one of them.
+std::vector<Counts> ReferenceCounts(const PolygonSet& reference, double d, double threshold, double scale,
+                                    int frameExponent)
+{
+    std::vector<Counts> counts = {CountParts(reference, threshold)};
+    if (const std::optional<PolygonSet> drawn = DrawnAtTolerance(reference, frameExponent))
+        counts.push_back(CountParts(*drawn, threshold));
+    for (const double distance : {0.5, -0.25, -0.75})
+        counts.push_back(CountParts(OffsetSet(reference, distance * d, scale), threshold));
     return counts;
 }
 
@@ -97,11 +163,17 @@ std::optional<std::string> PeerMismatch(const PeerCase& peerCase, const PeerRefe
     // Parts thinner than the screen's tolerance are not counted at any scale.
     const double threshold = std::max(TOLERANCE_2D, d);
     const Counts counts = CountParts(result, threshold);
-    const Counts expected = CountParts(reference.result, threshold);
-    if (counts.polygons != expected.polygons || counts.holes != expected.holes)
-        return Format("%d polygons and %d holes, reference %d and %d", counts.polygons, counts.holes,
-                      expected.polygons, expected.holes);
-    return std::nullopt;
+    const std::vector<Counts> expected = ReferenceCounts(
+        reference.result, d, threshold, ClipperScaleFor(peerCase.a, peerCase.b), frameExponent);
+    for (const Counts& allowed : expected)
+        if (counts.polygons == allowed.polygons && counts.holes == allowed.holes)
+            return std::nullopt;
+    std::string drawn;
+    for (std::size_t k = 1; k < expected.size(); ++k)
+        drawn += Format("%s%d and %d", k > 1 ? ", " : "", expected[k].polygons, expected[k].holes);
+    return Format("%d polygons and %d holes, reference %d and %d (as the tolerance may draw it: %s)",
+                  counts.polygons, counts.holes, expected.front().polygons, expected.front().holes,
+                  drawn.c_str());
 }
 
 }  // namespace clipora::clip_check

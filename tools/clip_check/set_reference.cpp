@@ -56,9 +56,7 @@ SetOutcome Counted(const ClipperLib::Paths& rings, double scale)
 {
     SetOutcome outcome;
     for (const ClipperLib::Path& path : rings) {
-        Ring ring;
-        for (const ClipperLib::IntPoint& p : path)
-            ring.emplace_back(static_cast<double>(p.X) / scale, static_cast<double>(p.Y) / scale);
+        const Ring ring = reference::FromClipper(path, scale);
         const double ringArea = ClipperLib::Area(path) / (scale * scale);
         if (CountsAsPart(ring))
             (ringArea > 0.0 ? outcome.polygons : outcome.holes) += 1;

@@ -44,6 +44,15 @@ ClipperLib::Path ToClipper(const Ring& ring, double scale)
 
 ClipperLib::Path ToClipper(const Polygon_2D& polygon) { return ToClipper(RingOf(polygon), CLIPPER_SCALE); }
 
+Ring FromClipper(const ClipperLib::Path& path, double scale)
+{
+    Ring ring;
+    ring.reserve(path.size());
+    for (const ClipperLib::IntPoint& p : path)
+        ring.emplace_back(static_cast<double>(p.X) / scale, static_cast<double>(p.Y) / scale);
+    return ring;
+}
+
 double ClipperScaleFor(const Ring& a, const Ring& b)
 {
     double largest = 0.0;

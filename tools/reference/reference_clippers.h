@@ -36,6 +36,8 @@ BoostMultiPolygon ToBoost(const PolygonSet& set);
 // Coordinates times scale, rounded to integers.
 ClipperLib::Path ToClipper(const Ring& ring, double scale);
 ClipperLib::Path ToClipper(const Polygon_2D& polygon);
+// Coordinates over scale: the ring of a path on the grid of 1 / scale.
+Ring FromClipper(const ClipperLib::Path& path, double scale);
 // Every ring of a polygon set, outer rings and holes alike, for an even-odd fill.
 ClipperLib::Paths ToClipper(const PolygonSet& set, double scale);
 // The power of ten that puts the pair's largest coordinate near 1e14: a grid far finer

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "control/clip_step_through.h"
+#include "control/scene_operation.h"
+#include "geometry/polygon_set.h"
+
+namespace clipora {
+
+// The step-through of any operation on red and blue, from one overlay run: its crossings,
+// walks, pieces and assembled result, and the steps built from them. Throws
+// std::invalid_argument, from Overlay, for an input that is not a valid polygon set.
+ClipStepThrough OperationStepThrough(const PolygonSet& red, const PolygonSet& blue, SceneOperation operation);
+
+}  // namespace clipora
