@@ -20,14 +20,16 @@ CCliporaApp::CCliporaApp(int& argc, char** argv) : QApplication(argc, argv)
 CCliporaApp::~CCliporaApp() { ExitInstance(); }
 
 void CCliporaApp::InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile,
-                               SceneOperation operation)
+                               std::optional<SceneOperation> operation)
 {
     m_frame = std::make_unique<CMainFrame>(seed);
-    m_frame->View()->OnChooseOperation(operation);
     connect(m_frame.get(), &CMainFrame::aboutRequested, this, &CCliporaApp::OnAbout);
     m_frame->ShowMaximizedOnScreen();
     if (!sceneFile.isEmpty())
         m_frame->Files().OpenOrComplain(sceneFile);
+    // After the file, whose own operation the one asked for on the command line overrides.
+    if (operation)
+        m_frame->View()->OnChooseOperation(*operation);
 }
 
 void CCliporaApp::ExitInstance() { m_frame.reset(); }

@@ -25,7 +25,7 @@ public:
     // then (a file refused is reported in a dialog over an empty window). The clips are
     // of `operation` until the user chooses another.
     void InitInstance(std::optional<std::uint32_t> seed, const QString& sceneFile = QString(),
-                      SceneOperation operation = DEFAULT_OPERATION);
+                      std::optional<SceneOperation> operation = std::nullopt);
     // Destroys the main window, and with it the view and the scene.
     void ExitInstance();
 

@@ -45,6 +45,8 @@ bool CommandCanAct(CommandId command, CChildView& view)
         return view.CanUndo();
     case CommandId::EditRedo:
         return view.CanRedo();
+    case CommandId::EditDeleteRing:
+        return view.CanDeleteRing();
     case CommandId::ViewFit:
         return view.CanFitView();
     case CommandId::ViewZoomIn:

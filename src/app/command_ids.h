@@ -28,6 +28,8 @@ enum class CommandId : int {
     OperationRedMinusBlue = 32797,
     OperationBlueMinusRed = 32798,
     OperationExclusiveOr = 32799,
+    EditDeleteRing = 32800,
+    DrawAnotherRing = 32801,
     FileOpen = 57601,
     FileSave = 57603,
     FileSaveAs = 57604,

@@ -17,7 +17,8 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;  // --seed N: the same scenes on every run
     std::string text;                   // help or version text, or the error line and usage
 
-    SceneOperation operation = DEFAULT_OPERATION;  // --operation NAME: what Start Clipping makes
+    // --operation NAME: what Start Clipping makes. Given, it wins over a scene file's own.
+    std::optional<SceneOperation> operation;
     QString sceneFile;   // FILE.json: the scene opened at start instead of a random one
     QString exportPath;  // --export FILE: a picture written without a window, in its extension's format
     int steps = 0;       // --steps K: animation steps before the picture (or the clip)

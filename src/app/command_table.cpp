@@ -297,6 +297,19 @@ std::span<const Command> CommandTable()
          .helpLine = "Ctrl + 5    :Exclusive Or",
          .helpLater = true,
          .run = &CMainFrame::OnOperationExclusiveOr},
+        // Rings of several-ring polygons, after every earlier row. The Shift+double-click
+        // is the view's own gesture: its entry is a help row alone.
+        {.id = CommandId::EditDeleteRing,
+         .menu = Menu::Edit,
+         .text = "Delete &Ring\tCtrl+Del",
+         .statusTip = "Remove the ring under the pointer, a part with its holes",
+         .keys = {QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+         .helpLine = "Ctrl + Del  :Delete the Ring under the Pointer(if Stopped)",
+         .helpLater = true,
+         .run = &CMainFrame::OnDeleteRing},
+        {.id = CommandId::DrawAnotherRing,
+         .helpLine = "Shift + Double-click:Close the Ring, Draw a Hole or Part(if Drawing)",
+         .helpLater = true},
     };
     return table;
 }

@@ -33,7 +33,6 @@ int RunHeadlessExport(const CommandLine& options)
     host.SetViewRect(RECT{0, 0, options.width, options.height});
     host.m_bPlaying = 0;
     SceneController controller(host);
-    controller.ChooseOperation(options.operation);
     SeedRandom(options.seed ? *options.seed : static_cast<std::uint32_t>(std::time(nullptr)));
 
     if (options.sceneFile.isEmpty()) {
@@ -44,6 +43,9 @@ int RunHeadlessExport(const CommandLine& options)
             return Fail("cannot open " + options.sceneFile.toStdString() + ": " + reading.problem);
         controller.OpenScene(*reading.scene);
     }
+    // After the file, whose own operation the one asked for on the command line overrides.
+    if (options.operation)
+        controller.ChooseOperation(*options.operation);
     // As the window shows a scene new or opened: at the default zoom, unless cut off there.
     const RECT area{0, 0, options.width, options.height};
     ViewTransform view;

@@ -402,6 +402,8 @@ void CMainFrame::OnRedo() { m_view->OnRedo(); }
 
 void CMainFrame::OnPaste() { m_view->OnPaste(); }
 
+void CMainFrame::OnDeleteRing() { m_view->OnDeleteRing(); }
+
 void CMainFrame::OnResetScene() { m_view->OnResetScene(); }
 
 void CMainFrame::OnStartClipping() { m_view->OnStartClipping(); }

@@ -70,6 +70,7 @@ public:
     void OnUndo();
     void OnRedo();
     void OnPaste();
+    void OnDeleteRing();
     void OnStepClipForward();
     void OnStepClipBack();
     void OnStepClipFirst();

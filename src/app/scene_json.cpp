@@ -6,12 +6,33 @@
 #include <QJsonParseError>
 
 #include "app/read_regular_file.h"
+#include "control/scene_operation.h"
 
 namespace clipora {
 
 namespace {
 
 QJsonArray PointToJson(const Vector_2D& p) { return QJsonArray{p.m_x, p.m_y}; }
+
+QJsonArray RingToJson(const std::vector<Vector_2D>& points)
+{
+    QJsonArray ring;
+    for (const Vector_2D& p : points)
+        ring.append(PointToJson(p));
+    return ring;
+}
+
+// Why a file's operation is none: "operation "sum" is not one of intersection, union, ...".
+std::string UnknownOperationProblem(const std::string& name)
+{
+    std::string text = "operation \"" + name + "\" is not one of ";
+    for (const SceneOperation operation : ALL_OPERATIONS)
+        text += (operation == ALL_OPERATIONS.front() ? "" : ", ") + OperationName(operation);
+    return text;
+}
+
+constexpr const char* HOLE_ROLE = "hole";
+constexpr const char* PART_ROLE = "part";
 
 // Reading stops at the first problem; each step names where it is, "polygon 2, vertex 5".
 class Reader {
@@ -47,7 +68,50 @@ public:
         return {x, y};
     }
 
-    PolygonDescription Polygon(const QJsonValue& value, const std::string& where)
+    std::vector<Vector_2D> Points(const QJsonValue& value, const std::string& where)
+    {
+        std::vector<Vector_2D> ring;
+        if (!value.isArray()) {
+            Fail(where + "ring: not a list of points");
+            return ring;
+        }
+        const QJsonArray points = value.toArray();
+        for (qsizetype i = 0; i < points.size() && !problem; ++i)
+            ring.push_back(Point(points[i], where + "vertex " + std::to_string(i + 1)));
+        return ring;
+    }
+
+    // Version 2's further rings: [{"role": "hole" or "part", "ring": [[x, y], ...]}, ...].
+    std::vector<InputRing> MoreRings(const QJsonValue& value, const std::string& where)
+    {
+        std::vector<InputRing> more;
+        if (!value.isArray()) {
+            Fail(where + "rings: not a list of rings");
+            return more;
+        }
+        const QJsonArray rings = value.toArray();
+        for (qsizetype i = 0; i < rings.size() && !problem; ++i) {
+            const std::string at = where + "ring " + std::to_string(i + 2);
+            if (!rings[i].isObject()) {
+                Fail(at + ": not an object");
+                break;
+            }
+            const QJsonObject ring = rings[i].toObject();
+            const QJsonValue role = Field(ring, "role", at + ", ");
+            const QJsonValue points = Field(ring, "ring", at + ", ");
+            if (problem)
+                break;
+            if (role.toString() != QLatin1String(HOLE_ROLE) && role.toString() != QLatin1String(PART_ROLE)) {
+                Fail(at + ", role: not \"hole\" or \"part\"");
+                break;
+            }
+            more.push_back({role.toString() == QLatin1String(HOLE_ROLE) ? RingRole::Hole : RingRole::Part,
+                            Points(points, at + ", ")});
+        }
+        return more;
+    }
+
+    PolygonDescription Polygon(const QJsonValue& value, const std::string& where, int version)
     {
         PolygonDescription polygon;
         if (!value.isObject()) {
@@ -57,11 +121,8 @@ public:
         const QJsonObject object = value.toObject();
         const std::string prefix = where + ", ";
         const QJsonValue ring = Field(object, "ring", prefix);
-        if (!problem && !ring.isArray())
-            Fail(prefix + "ring: not a list of points");
-        const QJsonArray points = ring.toArray();
-        for (qsizetype i = 0; i < points.size() && !problem; ++i)
-            polygon.ring.push_back(Point(points[i], prefix + "vertex " + std::to_string(i + 1)));
+        if (!problem)
+            polygon.ring = Points(ring, prefix);
         const QJsonValue position = Field(object, "position", prefix);
         if (!problem)
             polygon.position = Point(position, prefix + "position");
@@ -71,6 +132,9 @@ public:
         const QJsonValue spin = Field(object, "spin", prefix);
         if (!problem)
             polygon.spin = Number(spin, prefix + "spin");
+        const QJsonValue more = object.value(QLatin1String("rings"));
+        if (!problem && version >= SCENE_FORMAT_VERSION_RINGS && !more.isUndefined())
+            polygon.more = MoreRings(more, prefix);
         return polygon;
     }
 
@@ -97,18 +161,26 @@ SceneReading Refused(std::string problem) { return {std::nullopt, std::move(prob
 
 QByteArray SceneToJson(const SceneDescription& scene)
 {
+    const bool rings = scene.version >= SCENE_FORMAT_VERSION_RINGS;
     QJsonArray polygons;
     for (const PolygonDescription& polygon : scene.polygons) {
-        QJsonArray ring;
-        for (const Vector_2D& p : polygon.ring)
-            ring.append(PointToJson(p));
-        polygons.append(QJsonObject{{QStringLiteral("ring"), ring},
-                                    {QStringLiteral("position"), PointToJson(polygon.position)},
-                                    {QStringLiteral("angle"), polygon.angle},
-                                    {QStringLiteral("spin"), polygon.spin}});
+        QJsonObject object{{QStringLiteral("ring"), RingToJson(polygon.ring)},
+                           {QStringLiteral("position"), PointToJson(polygon.position)},
+                           {QStringLiteral("angle"), polygon.angle},
+                           {QStringLiteral("spin"), polygon.spin}};
+        if (rings) {
+            QJsonArray more;
+            for (const InputRing& ring : polygon.more)
+                more.append(QJsonObject{{QStringLiteral("role"),
+                                         QLatin1String(ring.role == RingRole::Hole ? HOLE_ROLE : PART_ROLE)},
+                                        {QStringLiteral("ring"), RingToJson(ring.points)}});
+            object.insert(QStringLiteral("rings"), more);
+        }
+        polygons.append(object);
     }
-    const QJsonObject root{{QStringLiteral("version"), scene.version},
-                           {QStringLiteral("polygons"), polygons}};
+    QJsonObject root{{QStringLiteral("version"), scene.version}, {QStringLiteral("polygons"), polygons}};
+    if (rings)
+        root.insert(QStringLiteral("operation"), QString::fromStdString(scene.operation));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -139,9 +211,20 @@ SceneReading SceneFromJson(const QByteArray& text)
         return Refused(*reader.problem);
     if (!version.isDouble())
         return Refused("version: not a number");
-    if (version.toDouble() != SCENE_FORMAT_VERSION) {
+    if (version.toDouble() != SCENE_FORMAT_VERSION && version.toDouble() != SCENE_FORMAT_VERSION_RINGS) {
         return Refused("version " + QString::number(version.toDouble()).toStdString() +
-                       " is not supported (expected " + std::to_string(SCENE_FORMAT_VERSION) + ")");
+                       " is not supported (expected " + std::to_string(SCENE_FORMAT_VERSION) + " or " +
+                       std::to_string(SCENE_FORMAT_VERSION_RINGS) + ")");
+    }
+    scene.version = version.toInt();
+    if (scene.version >= SCENE_FORMAT_VERSION_RINGS) {
+        const QJsonValue operation = reader.Field(root, "operation", "");
+        if (reader.problem)
+            return Refused(*reader.problem);
+        if (!operation.isString() || !OperationNamed(operation.toString().toStdString()))
+            return Refused(UnknownOperationProblem(operation.isString() ? operation.toString().toStdString()
+                                                                        : std::string("(not text)")));
+        scene.operation = operation.toString().toStdString();
     }
     const QJsonValue polygons = reader.Field(root, "polygons", "");
     if (reader.problem)
@@ -152,8 +235,8 @@ SceneReading SceneFromJson(const QByteArray& text)
     }
     const QJsonArray list = polygons.toArray();
     for (std::size_t i = 0; i < scene.polygons.size() && !reader.problem; ++i)
-        scene.polygons[i] =
-            reader.Polygon(list[static_cast<qsizetype>(i)], "polygon " + std::to_string(i + 1));
+        scene.polygons[i] = reader.Polygon(list[static_cast<qsizetype>(i)],
+                                           "polygon " + std::to_string(i + 1), scene.version);
     if (reader.problem)
         return Refused(*reader.problem);
     if (auto problem = SceneProblem(scene))

@@ -23,17 +23,35 @@ bool ClipFigures::MatchesReference() const
     return Comparable() && std::fabs(intersectionArea - *referenceArea) <= allowedDifference;
 }
 
-ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, std::size_t pieces)
+namespace {
+
+// The figures of inputs of areas a and b whose boundaries are `perimeters` long together.
+ClipFigures Figures(double areaA, double areaB, double perimeters, std::optional<double> reference,
+                    double intersectionArea, std::size_t pieces)
 {
     ClipFigures figures;
-    figures.areaA = RingArea(a);
-    figures.areaB = RingArea(b);
+    figures.areaA = areaA;
+    figures.areaB = areaB;
     figures.intersectionArea = intersectionArea;
     figures.pieces = pieces;
-    figures.referenceArea = ReferenceIntersectionArea(a, b);
+    figures.referenceArea = reference;
     // Each boundary may lie up to the tolerance from the exact one along its whole length.
-    figures.allowedDifference = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
+    figures.allowedDifference = TOLERANCE_2D * perimeters;
     return figures;
+}
+
+}  // namespace
+
+ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, std::size_t pieces)
+{
+    return Figures(RingArea(a), RingArea(b), RingPerimeter(a) + RingPerimeter(b),
+                   ReferenceIntersectionArea(a, b), intersectionArea, pieces);
+}
+
+ClipFigures MeasureClip(const PolygonSet& a, const PolygonSet& b, double intersectionArea, std::size_t pieces)
+{
+    return Figures(PolygonSetArea(a), PolygonSetArea(b), PolygonSetPerimeter(a) + PolygonSetPerimeter(b),
+                   ReferenceIntersectionArea(a, b), intersectionArea, pieces);
 }
 
 ClipFigures MeasureClipSteps(const ClipStepThrough& steps)

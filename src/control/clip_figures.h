@@ -6,6 +6,7 @@
 #include <string>
 
 #include "clipping/clip_core.h"
+#include "geometry/polygon_set.h"
 
 namespace clipora {
 
@@ -28,6 +29,9 @@ struct ClipFigures {
 
 // Measures a clip of the rings a and b whose pieces cover `intersectionArea`.
 ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, std::size_t pieces);
+// The same for two inputs of several rings.
+ClipFigures MeasureClip(const PolygonSet& a, const PolygonSet& b, double intersectionArea,
+                        std::size_t pieces);
 
 // The figures of a step-through's clip.
 struct ClipStepThrough;

@@ -225,9 +225,14 @@ ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b)
 
 OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperation operation)
 {
+    return OverlayPolygons(PolygonSet{Polygon{red, {}}}, PolygonSet{Polygon{blue, {}}}, operation);
+}
+
+OverlaidPolygons OverlayPolygons(const PolygonSet& redSet, const PolygonSet& blueSet,
+                                 SceneOperation operation)
+{
     const bool swapped = SwapsInputs(operation);
-    OverlayResult overlay =
-        RunOperation(PolygonSet{Polygon{red, {}}}, PolygonSet{Polygon{blue, {}}}, operation);
+    OverlayResult overlay = RunOperation(redSet, blueSet, operation);
     const Walk& redWalk = swapped ? overlay.walkOfB : overlay.walkOfA;
     const Walk& blueWalk = swapped ? overlay.walkOfA : overlay.walkOfB;
     const VertexObjects none(nullptr, nullptr);

@@ -41,5 +41,7 @@ struct OverlaidPolygons {
     PolygonSet result;
 };
 OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperation operation);
+// The same for inputs of several rings, as InputPolygonSet gives them.
+OverlaidPolygons OverlayPolygons(const PolygonSet& red, const PolygonSet& blue, SceneOperation operation);
 
 }  // namespace clipora

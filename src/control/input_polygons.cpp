@@ -1,5 +1,8 @@
 #include "control/input_polygons.h"
 
+#include <algorithm>
+
+#include "control/input_set.h"
 #include "control/scene_controller.h"
 #include "control/scene_edits.h"
 #include "geometry/distinct_points.h"
@@ -45,15 +48,19 @@ std::optional<SceneDescription> DescribeScene(const Scene& shown)
     for (std::size_t i = 0; i < scene.polygons.size(); ++i) {
         const Polygon_2D& polygon = shown.Input(i);
         scene.polygons[i] = {RingPoints(polygon), polygon.m_position, polygon.m_angle,
-                             polygon.m_angularVelocity};
+                             polygon.m_angularVelocity, MoreRingsOf(polygon)};
     }
+    scene.operation = OperationName(shown.operation);
+    scene.version = VersionHolding(scene);
     return scene;
 }
 
 std::optional<std::string> OpenInputProblem(const Polygon_2D& polygon, std::size_t index)
 {
-    // Only a polygon being drawn is an open outline among the scene inputs.
-    if (polygon.m_fillStyle == FILL_OUTLINE_ONLY)
+    // Only a polygon being drawn is an open outline among the scene inputs, or has one.
+    const bool drawingRing = std::any_of(polygon.m_children.begin(), polygon.m_children.end(),
+                                         [](const auto& child) { return HasTag(*child, OPEN_RING_TAG); });
+    if (polygon.m_fillStyle == FILL_OUTLINE_ONLY || drawingRing)
         return std::string(PolygonName(index)) + ": not closed yet (double-click closes it)";
     return std::nullopt;
 }
@@ -66,8 +73,23 @@ std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size
     // within the coordinate limit in its own frame can be placed beyond it.
     Polygon_2D placed;
     CopyBaked(polygon, placed);
+    if (HasSeveralRings(placed)) {
+        if (auto fault = InputSetFault(InputPolygonSet(placed), index))
+            return std::move(fault->text);
+        return std::nullopt;
+    }
     if (auto problem = RingProblem(RingPoints(placed)))
         return std::string(PolygonName(index)) + ": " + *problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> StepInputProblem(const Polygon_2D& polygon, std::size_t index)
+{
+    if (auto problem = ClipInputProblem(polygon, index))
+        return problem;
+    if (HasSeveralRings(polygon))
+        return std::string(PolygonName(index)) +
+               ": the step-through shows polygons of one ring only; Start Clipping clips its holes and parts";
     return std::nullopt;
 }
 

@@ -12,6 +12,9 @@
 
 namespace clipora {
 
+// A child of a scene input that is the ring being drawn after others of the polygon.
+inline constexpr const char* OPEN_RING_TAG = "open ring";
+
 // A fresh scene input as a scene reset makes them: 0 is "RED_INIT" in red, 1 "BLUE_INIT"
 // in blue, both filled and mixed by NOT-XOR, with an empty ring.
 std::shared_ptr<Polygon_2D> MakeInputPolygon(std::size_t index);
@@ -30,7 +33,12 @@ std::optional<SceneDescription> DescribeScene(const Scene& scene);
 std::optional<std::string> OpenInputProblem(const Polygon_2D& polygon, std::size_t index);
 
 // Why the scene input cannot be clipped, in one line naming the polygon: not closed
-// yet while it is being drawn, or RingProblem of its ring as placed in the view.
+// yet while it is being drawn, or RingProblem of its ring as placed in the view; for an
+// input of several rings, InputSetFault of them as placed.
 std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index);
+
+// Why the step-through cannot show the scene input: ClipInputProblem, or rings beyond its
+// first, which the step-through does not take yet.
+std::optional<std::string> StepInputProblem(const Polygon_2D& polygon, std::size_t index);
 
 }  // namespace clipora

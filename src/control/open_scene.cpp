@@ -1,4 +1,5 @@
 #include "control/input_polygons.h"
+#include "control/input_set.h"
 #include "control/scene_controller.h"
 
 namespace clipora {
@@ -14,8 +15,11 @@ void SceneController::OpenScene(const SceneDescription& scene)
         polygon->m_position = kept.position;
         polygon->m_angle = kept.angle;
         polygon->m_angularVelocity = kept.spin;
+        SetMoreRings(*polygon, kept.more);
         m_scene.inputs[i] = std::move(polygon);
     }
+    // The file's reader refused any other name.
+    m_scene.operation = OperationNamed(scene.operation).value_or(DEFAULT_OPERATION);
     m_host.RepaintNow();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "clipping/clip_core.h"
+#include "geometry/polygon_set.h"
 
 namespace clipora {
 
@@ -10,5 +11,7 @@ namespace clipora {
 // plain doubles: a reference independent of the clip. Empty when Boost.Geometry gives up
 // (it can, where edges are collinear only to within rounding).
 std::optional<double> ReferenceIntersectionArea(const Ring& a, const Ring& b);
+// The same for two valid polygon sets, holes and parts.
+std::optional<double> ReferenceIntersectionArea(const PolygonSet& a, const PolygonSet& b);
 
 }  // namespace clipora

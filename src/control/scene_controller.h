@@ -43,7 +43,8 @@ public:
     // (with the reason, through the host) one that is not simple or is still being drawn.
     void StartClipping();
     // Replaces the scene by the two polygons of a kept scene, which SceneProblem passed,
-    // and repaints. The flag and the timer are left as they are, as by Reset Scene.
+    // with their further rings, takes its operation, and repaints. The flag and the timer
+    // are left as they are, as by Reset Scene.
     void OpenScene(const SceneDescription& scene);
     // Next Scene (32779): one step and a repaint, only while stopped.
     void NextScene();
@@ -123,7 +124,7 @@ private:
     // for any other through the overlay; empty, with the problem reported, when refused.
     std::optional<ClipOutcome> IntersectionOutcome(Polygon_2D& first, Polygon_2D& second, const Ring& ringA,
                                                    const Ring& ringB);
-    std::optional<ClipOutcome> OperationOutcome(const Ring& ringA, const Ring& ringB,
+    std::optional<ClipOutcome> OperationOutcome(const PolygonSet& a, const PolygonSet& b,
                                                 SceneOperation operation);
 
     SceneHost& m_host;

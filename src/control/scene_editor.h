@@ -30,6 +30,7 @@ struct EditTarget {
     std::size_t polygon = 0;
     std::size_t index = 0;  // the vertex, or the vertex the edge leaves
     Vector_2D ownPoint;     // on an edge: the nearest point of it, in the polygon's own frame
+    std::size_t ring = 0;   // as RingOf numbers the polygon's rings
 };
 
 // Draws and edits the scene's two inputs through an undo history, and puts each state into the scene. An edit
@@ -53,16 +54,22 @@ public:
     // polygons' spins are noted then, for when an edit undoes a clipping.
     void Bind();
 
-    // The vertex within `reach` of the view point, else the edge, of the closed polygons,
-    // the blue one (drawn on top) first.
+    // The vertex within `reach` of the view point, else the edge, of every ring of the
+    // closed polygons, the blue one (drawn on top) first.
     EditTarget TargetAt(Vector_2D viewPoint, double reach);
 
     // A point within `merge` of the vertex placed last adds nothing: the second press of
     // the double-click that closes the polygon lands there.
     std::string Place(Vector_2D viewPoint, double merge = 0.0);
-    std::string CloseDrawn();
-    // The polygon being drawn takes a ring given in view coordinates and is closed.
-    std::string PasteRing(const std::vector<Vector_2D>& viewRing);
+    // Closes the polygon being drawn, or with `anotherRing` (Shift+double-click) only the
+    // ring being drawn, and goes on with a further ring of the same polygon: inside it a
+    // hole, outside it another part. A ring that would make the polygon's rings invalid
+    // does not close.
+    std::string CloseDrawn(bool anotherRing = false);
+    // The polygon being drawn takes a ring, and any further rings, given in view
+    // coordinates, and is closed.
+    std::string PasteRing(const std::vector<Vector_2D>& viewRing,
+                          const std::vector<InputRing>& viewMore = {});
     // A drag: Grab takes a vertex target, DragTo moves it for show only, and EndDrag
     // keeps the shape or refuses it. A new scene ends a drag without a trace.
     void Grab(const EditTarget& vertex);
@@ -76,6 +83,9 @@ public:
     bool MarkDragFault();
     std::string Insert(const EditTarget& edge);
     std::string Delete(const EditTarget& vertex);
+    // Delete Ring: removes the ring of the target, a vertex or an edge, with the holes of a
+    // part; refused for a polygon's only part.
+    std::string DeleteRing(const EditTarget& target);
     std::string Undo();
     std::string Redo();
 
@@ -130,6 +140,8 @@ private:
     // scene's when `polygon` is none.
     void Refuse(const std::vector<Vector_2D>& ring, const RingFault& fault,
                 std::optional<std::size_t> polygon);
+    // The same for a fault of a polygon's rings, each edge on its own ring.
+    void Refuse(const PolygonSet& set, const PolygonSetFault& fault, std::optional<std::size_t> polygon);
     void Show(const EditState& state);
 
     Scene& m_scene;

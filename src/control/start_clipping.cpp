@@ -1,5 +1,6 @@
 #include "control/clip_polygons.h"
 #include "control/input_polygons.h"
+#include "control/input_set.h"
 #include "control/ring_area.h"
 #include "control/scene_controller.h"
 #include "scene/bake_transform.h"
@@ -47,13 +48,14 @@ void SceneController::StartClipping()
     CopyBaked(second, secondCopy);
     Polygon_2D firstCopy;
     CopyBaked(first, firstCopy);
-    // Measured on the rings as placed, before the clip cleans them.
-    const Ring ringA = RingPoints(firstCopy);
-    const Ring ringB = RingPoints(secondCopy);
-
-    std::optional<ClipOutcome> made = m_scene.operation == DEFAULT_OPERATION
-                                          ? IntersectionOutcome(firstCopy, secondCopy, ringA, ringB)
-                                          : OperationOutcome(ringA, ringB, m_scene.operation);
+    // Measured on the rings as placed, before the clip cleans them. Inputs of several
+    // rings go through the overlay whatever the operation: the ring clip takes one ring each.
+    const bool severalRings = HasSeveralRings(firstCopy) || HasSeveralRings(secondCopy);
+    std::optional<ClipOutcome> made;
+    if (m_scene.operation == DEFAULT_OPERATION && !severalRings)
+        made = IntersectionOutcome(firstCopy, secondCopy, RingPoints(firstCopy), RingPoints(secondCopy));
+    else
+        made = OperationOutcome(InputPolygonSet(firstCopy), InputPolygonSet(secondCopy), m_scene.operation);
     if (!made) {
         if (m_host.m_bPlaying != 0)
             m_host.StartAnimationTimer();
@@ -83,17 +85,22 @@ std::optional<ClipOutcome> SceneController::IntersectionOutcome(Polygon_2D& firs
     return outcome;
 }
 
-std::optional<ClipOutcome> SceneController::OperationOutcome(const Ring& ringA, const Ring& ringB,
+std::optional<ClipOutcome> SceneController::OperationOutcome(const PolygonSet& a, const PolygonSet& b,
                                                              SceneOperation operation)
 {
     try {
-        OverlaidPolygons overlaid = OverlayPolygons(ringA, ringB, operation);
+        OverlaidPolygons overlaid = OverlayPolygons(a, b, operation);
         overlaid.polygons.result->m_fillColor = COLOR_YELLOW;
         ClipOutcome outcome;
         // The figures check the intersection against the reference whatever the operation,
-        // as that is what the reference computes; the pieces are the operation's.
-        const PolygonSet intersection = OverlayPolygons(ringA, ringB, SceneOperation::Intersection).result;
-        outcome.figures = MeasureClip(ringA, ringB, PolygonSetArea(intersection), overlaid.result.size());
+        // as that is what the reference computes; the pieces are the operation's. Two
+        // one-ring inputs are measured as rings, as the ring clip measures them.
+        const double intersection =
+            PolygonSetArea(OverlayPolygons(a, b, SceneOperation::Intersection).result);
+        const bool oneRingEach = a.size() == 1 && a[0].holes.empty() && b.size() == 1 && b[0].holes.empty();
+        outcome.figures = oneRingEach
+                              ? MeasureClip(a[0].outer, b[0].outer, intersection, overlaid.result.size())
+                              : MeasureClip(a, b, intersection, overlaid.result.size());
         outcome.result = std::move(overlaid.polygons.result);
         outcome.magenta = std::move(overlaid.polygons.magenta);
         outcome.cyan = std::move(overlaid.polygons.cyan);

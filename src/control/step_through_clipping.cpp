@@ -87,7 +87,7 @@ void SceneController::StepClipToPreviousPhase()
 // as it was.
 void SceneController::EnterClipSteps()
 {
-    if (m_scene.Empty() || RefusesInputs("Step Through Clipping"))
+    if (m_scene.Empty() || RefusesInputs("Step Through Clipping", &StepInputProblem))
         return;
     std::optional<ClipStepThrough> made =
         m_scene.operation == DEFAULT_OPERATION ? IntersectionSteps() : OperationSteps(m_scene.operation);

@@ -180,6 +180,8 @@ void Polygon_2D::CopyFrom(const Polygon_2D* source, RingCheck check)
     for (const auto& child : source->m_children) {
         auto copy = std::make_unique<Polygon_2D>();
         copy->CopyFrom(child.get(), check);
+        // A copied child is a new object, so it takes the source's tags: a hole stays one.
+        copy->m_tags = child->m_tags;
         m_children.push_back(std::move(copy));
     }
 }

@@ -45,6 +45,9 @@ inline VertexPtr MakeVertex(const Vector_2D& v)
 // A child that carries this tag is a hole of its parent: drawn as a gap in the parent's
 // fill, not as a polygon of its own.
 inline constexpr const char* HOLE_TAG = "hole";
+// A child that carries this tag is another part of its parent: one more outer ring of the
+// same fill, in the parent's frame, as a hole is one more inner ring.
+inline constexpr const char* PART_TAG = "part";
 
 inline constexpr double FAR_2D = 100000000000.0;
 
@@ -103,7 +106,8 @@ public:
     // Releases all descendants and empties the ring; style, placement, name and tags stay.
     void Clear();
     // Replaces ring, style, placement and children by deep copies of the source's
-    // (new vertex objects); name, tags and motion keep this polygon's values. A vertex
+    // (new vertex objects), the children with their tags; this polygon's own name, tags
+    // and motion keep its values. A vertex
     // within TOLERANCE_2D of one copied before is left out, unless the caller vouches
     // (RingCheck::Skip) that the source's rings hold the invariants already.
     enum class RingCheck { Positions, Skip };
@@ -119,14 +123,20 @@ public:
     int ContainsPoint(const Vector_2D& point) const;
 };
 
-inline bool IsHole(const Polygon_2D& polygon)
+inline bool HasTag(const Polygon_2D& polygon, const char* tag)
 {
-    for (const std::string& tag : polygon.m_tags) {
-        if (tag == HOLE_TAG)
+    for (const std::string& own : polygon.m_tags) {
+        if (own == tag)
             return true;
     }
     return false;
 }
+
+inline bool IsHole(const Polygon_2D& polygon) { return HasTag(polygon, HOLE_TAG); }
+inline bool IsPart(const Polygon_2D& polygon) { return HasTag(polygon, PART_TAG); }
+// Whether the child is a ring of its parent's own fill, a hole or a part, rather than a
+// polygon drawn on its own.
+inline bool IsRingOfParent(const Polygon_2D& child) { return IsHole(child) || IsPart(child); }
 
 // Twice the ring's signed area (shoelace); positive when the ring turns from +x
 // towards +y, which on screen, y growing downwards, is clockwise.

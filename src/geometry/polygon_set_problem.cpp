@@ -22,8 +22,6 @@ struct RingName {
     int hole = -1;
 };
 
-std::string Named(const RingName& name) { return NameOfRing(name.polygon, name.hole); }
-
 struct Box {
     Vector_2D min{FAR_BOX, FAR_BOX};
     Vector_2D max{-FAR_BOX, -FAR_BOX};
@@ -106,8 +104,10 @@ std::optional<bool> InsideOf(const Ring& x, const Ring& y, const std::vector<std
     return inside.value_or(false);
 }
 
-Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName& nameY)
+Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName& nameY,
+             const SetNaming& naming)
 {
+    const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };
     Meeting meeting;
     std::vector<std::uint8_t> xNearY(x.size(), 0);
     std::vector<std::uint8_t> yNearX(y.size(), 0);
@@ -150,7 +150,8 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
             first = EdgePair(i, j);
             meeting.fault = PolygonSetFault{Named(nameX) + ": edge " + std::to_string(i + 1) + what +
                                                 Named(nameY) + ", edge " + std::to_string(j + 1),
-                                            {{nameX.polygon, nameX.hole, i}, {nameY.polygon, nameY.hole, j}}};
+                                            {{nameX.polygon, nameX.hole, i}, {nameY.polygon, nameY.hole, j}},
+                                            {{nameX.polygon, nameX.hole}, {nameY.polygon, nameY.hole}}};
         }
     }
     if (meeting.fault)
@@ -158,7 +159,9 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
     const std::optional<bool> xInY = InsideOf(x, y, xNearY);
     const std::optional<bool> yInX = InsideOf(y, x, yNearX);
     if (!xInY || !yInX) {
-        meeting.fault = PolygonSetFault{Named(nameX) + ": crosses " + Named(nameY) + " where they touch", {}};
+        meeting.fault = PolygonSetFault{Named(nameX) + ": crosses " + Named(nameY) + " where they touch",
+                                        {},
+                                        {{nameX.polygon, nameX.hole}, {nameY.polygon, nameY.hole}}};
         return meeting;
     }
     meeting.firstInside = *xInY;
@@ -182,8 +185,33 @@ std::optional<std::string> PolygonSetProblem(const PolygonSet& set)
     return std::move(fault->text);
 }
 
-std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
+const SetNaming& CoreSetNaming()
 {
+    static const SetNaming core{
+        NameOfRing, [](std::size_t polygon) { return "polygon " + std::to_string(polygon + 1); },
+        [](std::size_t first, std::size_t second) {
+            return "polygons " + std::to_string(first + 1) + " and " + std::to_string(second + 1);
+        }};
+    return core;
+}
+
+SetNaming PartsNaming(const std::string& name)
+{
+    const auto part = [name](std::size_t polygon) {
+        return polygon == 0 ? name : name + ", part " + std::to_string(polygon + 1);
+    };
+    return {[part](std::size_t polygon, int hole) {
+                return hole < 0 ? part(polygon) : part(polygon) + ", hole " + std::to_string(hole + 1);
+            },
+            part,
+            [name](std::size_t first, std::size_t second) {
+                return name + ", parts " + std::to_string(first + 1) + " and " + std::to_string(second + 1);
+            }};
+}
+
+std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const SetNaming& naming)
+{
+    const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };
     std::vector<const Ring*> rings;
     std::vector<RingName> names;
     for (std::size_t p = 0; p < set.size(); ++p) {
@@ -196,7 +224,8 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
     }
     for (std::size_t k = 0; k < rings.size(); ++k)
         if (const auto fault = RingFaultOf(*rings[k])) {
-            PolygonSetFault named{Named(names[k]) + ": " + fault->text, {}};
+            PolygonSetFault named{
+                Named(names[k]) + ": " + fault->text, {}, {{names[k].polygon, names[k].hole}}};
             for (const std::size_t edge : fault->edges)
                 named.edges.push_back({names[k].polygon, names[k].hole, edge});
             return named;
@@ -211,7 +240,7 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
     std::vector<std::vector<std::size_t>> containers(rings.size());
     std::vector<std::vector<std::size_t>> contents(rings.size());
     for (const auto& [k, l] : NearRingPairs(boxes)) {
-        const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l]);
+        const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l], naming);
         if (meeting.fault)
             return meeting.fault;
         if (meeting.firstInside) {
@@ -243,7 +272,8 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
         const RingName& name = names[k];
         if (name.hole >= 0) {
             if (!inside(k, outerOf[name.polygon]))
-                return PolygonSetFault{Named(name) + ": not inside its outer ring", {}};
+                return PolygonSetFault{
+                    Named(name) + ": not inside its outer ring", {}, {{name.polygon, name.hole}}};
             // The first later hole of the polygon that this one lies inside, or that lies
             // inside it.
             std::optional<std::size_t> overlap;
@@ -252,10 +282,11 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
                     if (l > k && holeOfPolygon(l, name.polygon) && (!overlap || l < *overlap))
                         overlap = l;
             if (overlap)
-                return PolygonSetFault{"polygon " + std::to_string(name.polygon + 1) + ": holes " +
-                                           std::to_string(name.hole + 1) + " and " +
-                                           std::to_string(names[*overlap].hole + 1) + " overlap",
-                                       {}};
+                return PolygonSetFault{
+                    naming.polygon(name.polygon) + ": holes " + std::to_string(name.hole + 1) + " and " +
+                        std::to_string(names[*overlap].hole + 1) + " overlap",
+                    {},
+                    {{name.polygon, name.hole}, {names[*overlap].polygon, names[*overlap].hole}}};
             continue;
         }
         // A polygon inside another's outer ring is fine only inside one of its holes.
@@ -266,10 +297,11 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set)
                 return holeOfPolygon(h, names[l].polygon);
             });
             if (!inHole)
-                return PolygonSetFault{
-                    "polygons " + std::to_string(std::min(name.polygon, names[l].polygon) + 1) + " and " +
-                        std::to_string(std::max(name.polygon, names[l].polygon) + 1) + " overlap",
-                    {}};
+                return PolygonSetFault{naming.polygons(std::min(name.polygon, names[l].polygon),
+                                                       std::max(name.polygon, names[l].polygon)) +
+                                           " overlap",
+                                       {},
+                                       {{name.polygon, -1}, {names[l].polygon, -1}}};
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,13 +27,40 @@ struct SetEdge {
     friend bool operator==(const SetEdge&, const SetEdge&) = default;
 };
 
+// A ring of a polygon set: its polygon and its hole (-1 for the outer ring), from 0.
+struct SetRing {
+    std::size_t polygon = 0;
+    int hole = -1;
+
+    friend bool operator==(const SetRing&, const SetRing&) = default;
+};
+
 // PolygonSetProblem's line with the edges it names, for a drawing to mark them; a fault of
-// whole rings (a hole outside its outer ring, overlapping parts) names none.
+// whole rings (a hole outside its outer ring, overlapping parts) names none. `rings` are
+// the rings at fault, for a drawing to set apart: those of the edges, or the whole rings
+// named.
 struct PolygonSetFault {
     std::string text;
     std::vector<SetEdge> edges;
+    std::vector<SetRing> rings{};
 };
-std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set);
+
+// How a fault names the set's rings and polygons, all numbered from 0 here: a ring (hole
+// -1 the outer ring), a polygon whose holes overlap, two polygons that overlap. The
+// core's own names the set's polygons in order: "polygon 2, hole 1", "polygon 2",
+// "polygons 1 and 2".
+struct SetNaming {
+    std::function<std::string(std::size_t polygon, int hole)> ring;
+    std::function<std::string(std::size_t polygon)> polygon;
+    std::function<std::string(std::size_t first, std::size_t second)> polygons;
+};
+const SetNaming& CoreSetNaming();
+// The naming of a set that is one named polygon of several parts: "NAME" for part 1's
+// outer ring, "NAME, hole 1", "NAME, part 2", "NAME, part 2, hole 1", "NAME, parts 1 and 2".
+SetNaming PartsNaming(const std::string& name);
+
+std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set,
+                                                 const SetNaming& naming = CoreSetNaming());
 
 // A ring as the messages name it: "polygon 2, outer ring", "polygon 2, hole 1" (hole -1 is
 // the outer ring; both numbered from 0 here).

@@ -185,7 +185,7 @@ void CChildView::PasteText(const QString& text)
         const WktReading reading = ReadWktRing(text.toStdString());
         if (!reading.problem.empty())
             return "Paste refused: " + reading.problem;
-        const std::string line = m_impl->editor.PasteRing(reading.ring);
+        const std::string line = m_impl->editor.PasteRing(reading.ring, reading.more);
         FitWhenHidden();
         return line;
     });
@@ -662,8 +662,9 @@ void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
     }
     if (m_impl->editor.Drawing()) {
         // The double-click's presses have placed the closing point already, the second
-        // merged into the first.
-        RunEdit([this] { return m_impl->editor.CloseDrawn(); });
+        // merged into the first. With Shift the polygon goes on with a further ring.
+        const bool anotherRing = event->modifiers().testFlag(Qt::ShiftModifier);
+        RunEdit([this, anotherRing] { return m_impl->editor.CloseDrawn(anotherRing); });
         return;
     }
     // On a vertex a double-click adds nothing: the edges there would take a twin of it.
@@ -672,6 +673,24 @@ void CChildView::mouseDoubleClickEvent(QMouseEvent* event)
     const EditTarget target = TargetAt(event->position(), EDGE_REACH);
     if (target.kind == EditTarget::Kind::Edge)
         RunEdit([this, target] { return m_impl->editor.Insert(target); });
+}
+
+bool CChildView::CanDeleteRing()
+{
+    return !IsPlaying() && m_impl->editor.CanEdit() && !m_impl->editor.Drawing();
+}
+
+void CChildView::OnDeleteRing()
+{
+    if (!CanDeleteRing())
+        return;
+    // Looked up in the edit's turn, as Delete looks up its vertex.
+    RunEdit([this] {
+        EditTarget target = TargetAt(m_impl->pointer, VERTEX_REACH);
+        if (target.kind == EditTarget::Kind::None)
+            return std::string("Delete Ring: no ring under the pointer");
+        return m_impl->editor.DeleteRing(target);
+    });
 }
 
 void CChildView::keyPressEvent(QKeyEvent* event)

@@ -77,6 +77,9 @@ public:
     void OnRedo();
     // While drawing, a WKT polygon on the clipboard becomes the polygon being drawn.
     void OnPaste();
+    // Delete Ring: the ring with a vertex or an edge under the pointer, while stopped.
+    void OnDeleteRing();
+    bool CanDeleteRing();
     void PasteText(const QString& text);
     bool IsDrawing();
 

@@ -48,15 +48,17 @@ void PaintOpenOutline(const Polygon_2D& polygon, DeviceContext& dc, const std::v
     dc.SelectPen(previousPen);
 }
 
-bool HasHoles(const Polygon_2D& polygon)
+// Holes, or further parts of the same fill: an input of several rings has both.
+bool HasOwnRings(const Polygon_2D& polygon)
 {
     return std::any_of(polygon.m_children.begin(), polygon.m_children.end(),
-                       [](const auto& child) { return IsHole(*child); });
+                       [](const auto& child) { return IsRingOfParent(*child); });
 }
 
 // The ring and its holes as one closed run of points: each hole is reached from the
 // ring's first point and left back to it along the same segment, so the two passes
-// cancel under the even-odd fill and the holes stay open.
+// cancel under the even-odd fill and the holes stay open. A further part outside the
+// ring is joined the same way and filled as a ring of its own.
 std::vector<QPoint> BridgedRings(const std::vector<QPoint>& ring,
                                  const std::vector<std::vector<QPoint>>& holes)
 {
@@ -73,9 +75,10 @@ std::vector<QPoint> BridgedRings(const std::vector<QPoint>& ring,
     return points;
 }
 
-// The fill with the holes left open, then every ring's outline in the polygon's pen.
+// The fill with the holes left open, then every ring's outline in the polygon's pen, each
+// further ring in its own line style: a ring at fault shows dashed among solid ones.
 void PaintWithHoles(const Polygon_2D& polygon, DeviceContext& dc, const std::vector<QPoint>& ring,
-                    const std::vector<std::vector<QPoint>>& holes)
+                    const std::vector<std::vector<QPoint>>& holes, const std::vector<short>& holeStyles)
 {
     const Brush previousBrush = dc.SelectBrush(Brush::Solid(polygon.m_fillColor));
     const Pen previousPen = dc.SelectPen({PS_NULL, 0, polygon.m_lineColor});
@@ -83,8 +86,10 @@ void PaintWithHoles(const Polygon_2D& polygon, DeviceContext& dc, const std::vec
     dc.SelectBrush(Brush::Null());
     dc.SelectPen({polygon.m_lineStyle, polygon.m_lineWidth, polygon.m_lineColor});
     dc.Polygon(ring);
-    for (const std::vector<QPoint>& hole : holes)
-        dc.Polygon(hole);
+    for (std::size_t k = 0; k < holes.size(); ++k) {
+        dc.SelectPen({holeStyles[k], polygon.m_lineWidth, polygon.m_lineColor});
+        dc.Polygon(holes[k]);
+    }
     dc.SelectPen(previousPen);
     dc.SelectBrush(previousBrush);
 }
@@ -144,15 +149,18 @@ void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vec
         const int previousRop2 = dc.SetROP2(polygon.m_drawMode);
         if (polygon.m_fillStyle == FILL_OUTLINE_ONLY) {
             PaintOpenOutline(polygon, dc, points);
-        } else if (HasHoles(polygon)) {
+        } else if (HasOwnRings(polygon)) {
             // Kept apart from the shared buffer, which belongs to whichever Draw runs.
             const std::vector<QPoint> ring = points;
             std::vector<std::vector<QPoint>> holes;
+            std::vector<short> holeStyles;
             for (const auto& child : polygon.m_children) {
-                if (IsHole(*child))
+                if (IsRingOfParent(*child)) {
                     holes.push_back(PlacedVertices(*child, viewScale, offset, angle, scaleX, scaleY));
+                    holeStyles.push_back(child->m_lineStyle);
+                }
             }
-            PaintWithHoles(polygon, dc, ring, holes);
+            PaintWithHoles(polygon, dc, ring, holes, holeStyles);
         } else {
             PaintFilled(polygon, dc, points);
         }
@@ -160,7 +168,7 @@ void Draw(const Polygon_2D& polygon, DeviceContext& dc, Vector_2D viewScale, Vec
     }
 
     for (const auto& child : polygon.m_children) {
-        if (!IsHole(*child))
+        if (!IsRingOfParent(*child))
             Draw(*child, dc, viewScale, offset, angle, scaleX, scaleY);
     }
 }

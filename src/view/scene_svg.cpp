@@ -208,11 +208,11 @@ void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vecto
                 Paint(regions, Outline(polygon, points, false), PixelOf(polygon.m_lineColor),
                       polygon.m_drawMode);
         } else {
-            // The holes are rings of the same even-odd fill, so they stay open.
+            // The holes and further parts are rings of the same even-odd fill, so the holes stay open.
             Paths fill{PathOf(points)};
             std::vector<std::vector<QPoint>> rings{points};
             for (const auto& child : polygon.m_children) {
-                if (!IsHole(*child))
+                if (!IsRingOfParent(*child))
                     continue;
                 rings.push_back(PlacedVertices(*child, viewScale, offset, angle, scaleX, scaleY));
                 fill.push_back(PathOf(rings.back()));
@@ -227,7 +227,7 @@ void PaintPolygon(std::vector<Region>& regions, const Polygon_2D& polygon, Vecto
         }
     }
     for (const auto& child : polygon.m_children) {
-        if (!IsHole(*child))
+        if (!IsRingOfParent(*child))
             PaintPolygon(regions, *child, viewScale, offset, angle, scaleX, scaleY);
     }
 }

@@ -126,9 +126,9 @@ TEST(CommandLine, ASceneFileAndTheExportOptionsAreRead)
     EXPECT_EQ(result.height, 600);
 }
 
-TEST(CommandLine, TheOperationIsReadByItsNameAndIsTheIntersectionUnlessGiven)
+TEST(CommandLine, TheOperationIsReadByItsNameAndIsTheScenesOwnUnlessGiven)
 {
-    EXPECT_EQ(Parse({}).operation, SceneOperation::Intersection);
+    EXPECT_FALSE(Parse({}).operation.has_value());
     const std::pair<const char*, SceneOperation> names[] = {{"intersection", SceneOperation::Intersection},
                                                             {"union", SceneOperation::Union},
                                                             {"red-minus-blue", SceneOperation::RedMinusBlue},

@@ -30,15 +30,16 @@ inline std::vector<QPoint> ShownRing(std::size_t i)
 
 // A user's square: three clicks and a double-click on the last corner. A widget gets
 // a double-click's presses and releases besides it; QTest sends only the double-click.
-inline void DrawSquare(QWidget& view, QPoint topLeft, int side)
+// The double-click carries `modifiers`: with Shift it closes the ring only.
+inline void DrawSquare(QWidget& view, QPoint topLeft, int side, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft);
     QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, 0));
     QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(side, side));
     QTest::mouseClick(&view, Qt::LeftButton, {}, topLeft + QPoint(0, side));
-    QTest::mouseClick(&view, Qt::LeftButton, {},
+    QTest::mouseClick(&view, Qt::LeftButton, modifiers,
                       topLeft + QPoint(1, side));  // the double-click's second press
-    QTest::mouseDClick(&view, Qt::LeftButton, {}, topLeft + QPoint(1, side));
+    QTest::mouseDClick(&view, Qt::LeftButton, modifiers, topLeft + QPoint(1, side));
 }
 
 // Draw Polygons, then the red square RED and the blue square BLUE.

@@ -44,6 +44,8 @@ TEST(HelpLines, CommandTableGivesTheSixFirstRowsThenTheAddedOnes)
         {"Ctrl + 3", "Red \u2212 Blue"},
         {"Ctrl + 4", "Blue \u2212 Red"},
         {"Ctrl + 5", "Exclusive Or"},
+        {"Ctrl + Del", "Delete the Ring under the Pointer(if Stopped)"},
+        {"Shift + Double-click", "Close the Ring, Draw a Hole or Part(if Drawing)"},
     };
     std::vector<HelpRow> rows;
     for (const Command* command : HelpListCommands()) {

@@ -96,7 +96,7 @@ private slots:
                  (QStringList{"Reset Scene\tSpace Bar", "Start Clipping\tEnter", "&Operation", "-",
                               "Next Scene\t-->", "-", "Step Through Clipping\tCtrl+Right",
                               "Previous Clip Step\tCtrl+Left", "-", "&Draw Polygons\tCtrl+D", "&Undo\tCtrl+Z",
-                              "&Redo\tCtrl+Y"}));
+                              "&Redo\tCtrl+Y", "Delete &Ring\tCtrl+Del"}));
         QCOMPARE(MenuTexts(*menus[2]),
                  (QStringList{"&Toolbar", "&Status Bar", "&Explanation", "-", "&Fit\tCtrl+0",
                               "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-"}));

@@ -420,7 +420,7 @@ private slots:
             return "{\"version\": " + version + ", \"polygons\": [" + good + ", " + second + "]}";
         };
         QTest::newRow("not JSON") << QByteArray("scene") << "line 1, column 2: not JSON (illegal value)";
-        QTest::newRow("wrong version") << scene(good, "3") << "version 3 is not supported (expected 1)";
+        QTest::newRow("wrong version") << scene(good, "3") << "version 3 is not supported (expected 1 or 2)";
         QTest::newRow("missing field")
             << scene("{\"ring\": [[0, 0], [9, 0], [0, 9]], \"angle\": 0, \"spin\": 0}")
             << "polygon 2, missing field \"position\"";

@@ -85,8 +85,8 @@ TEST(SceneJson, BadFilesAreRefusedWithTheirMessages)
          "line 4, column 31: not JSON (invalid termination by number)"},
         {"a list", "[1, 2]", "not a scene: the file holds no JSON object"},
         {"no version", Replaced("\"version\": 1", "\"vers\": 1"), "missing field \"version\""},
-        {"wrong version", Replaced("\"version\": 1", "\"version\": 2"),
-         "version 2 is not supported (expected 1)"},
+        {"wrong version", Replaced("\"version\": 1", "\"version\": 3"),
+         "version 3 is not supported (expected 1 or 2)"},
         {"version as text", Replaced("\"version\": 1", "\"version\": \"1\""), "version: not a number"},
         {"no polygons", "{\"version\": 1}", "missing field \"polygons\""},
         {"one polygon", "{\"version\": 1, \"polygons\": [{}]}",
@@ -111,6 +111,83 @@ TEST(SceneJson, BadFilesAreRefusedWithTheirMessages)
         {"crossing ring", WithFirstRing("[[0, 0], [10, 10], [10, 0], [0, 10]]"),
          "polygon 1, edges 1 and 3 cross or touch"},
         {"two vertices", WithFirstRing("[[0, 0], [1, 1]]"), "polygon 1, fewer than three distinct vertices"},
+    };
+    for (const BadFile& bad : cases) {
+        const SceneReading read = SceneFromJson(bad.text);
+        EXPECT_FALSE(read.scene) << bad.name;
+        EXPECT_EQ(read.problem, bad.message) << bad.name << "\n" << bad.text.toStdString();
+    }
+}
+
+// Two squares with further rings, red clipped minus blue: a scene only version 2 holds.
+SceneDescription SquaresWithRings()
+{
+    SceneDescription scene = TwoSquares();
+    scene.polygons[0].more = {{RingRole::Hole, {{-10.5, -10.0}, {10.0, -10.0}, {10.0, 1.0 / 3.0}}},
+                              {RingRole::Part, {{100.0, 0.0}, {120.25, 0.0}, {120.0, 20.0}, {100.0, 20.0}}}};
+    scene.polygons[1].more = {{RingRole::Hole, {{-5.0, -5.0}, {5.0, -5.0}, {0.0, 5.0}}}};
+    scene.operation = "red-minus-blue";
+    scene.version = VersionHolding(scene);
+    return scene;
+}
+
+TEST(SceneJson, EachSceneIsWrittenWithTheLowestVersionThatHoldsIt)
+{
+    const SceneDescription withRings = SquaresWithRings();
+    EXPECT_EQ(withRings.version, SCENE_FORMAT_VERSION_RINGS);
+    const QByteArray text = SceneToJson(withRings);
+    EXPECT_TRUE(text.contains("\"version\": 2")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"operation\": \"red-minus-blue\"")) << text.toStdString();
+    const SceneReading read = SceneFromJson(text);
+    ASSERT_TRUE(read.scene) << read.problem;
+    EXPECT_EQ(*read.scene, withRings);
+
+    // An operation alone needs version 2 too; a one-ring intersection stays version 1,
+    // which every earlier build reads.
+    SceneDescription united = TwoSquares();
+    united.operation = "union";
+    EXPECT_EQ(VersionHolding(united), SCENE_FORMAT_VERSION_RINGS);
+    EXPECT_EQ(VersionHolding(TwoSquares()), SCENE_FORMAT_VERSION);
+    EXPECT_FALSE(SceneToJson(TwoSquares()).contains("operation"));
+}
+
+TEST(SceneJson, AVersionOneFileOpensWithTheIntersectionAndOneRingEach)
+{
+    const SceneReading read = SceneFromJson(WithFirstRing("[[0, 0], [9, 0], [9, 9]]"));
+    ASSERT_TRUE(read.scene) << read.problem;
+    EXPECT_EQ(read.scene->version, SCENE_FORMAT_VERSION);
+    EXPECT_EQ(read.scene->operation, "intersection");
+    EXPECT_TRUE(read.scene->polygons[0].more.empty());
+    EXPECT_TRUE(read.scene->polygons[1].more.empty());
+}
+
+// A valid version 2 file with one piece of it replaced.
+QByteArray ReplacedInRings(const char* from, const char* to)
+{
+    QByteArray text = SceneToJson(SquaresWithRings());
+    const QByteArray needle(from);
+    EXPECT_GE(text.indexOf(needle), 0) << from;
+    return text.replace(text.indexOf(needle), needle.size(), QByteArray(to));
+}
+
+TEST(SceneJson, BadVersionTwoFilesAreRefusedWithTheirMessages)
+{
+    const BadFile cases[] = {
+        {"unknown operation", ReplacedInRings("\"red-minus-blue\"", "\"sum\""),
+         "operation \"sum\" is not one of intersection, union, red-minus-blue, blue-minus-red, xor"},
+        {"operation as a number", ReplacedInRings("\"red-minus-blue\"", "3"),
+         "operation \"(not text)\" is not one of intersection, union, red-minus-blue, blue-minus-red, xor"},
+        {"no operation", ReplacedInRings("\"operation\"", "\"op\""), "missing field \"operation\""},
+        {"unknown role", ReplacedInRings("\"hole\"", "\"gap\""),
+         "polygon 1, ring 2, role: not \"hole\" or \"part\""},
+        {"rings as text", ReplacedInRings("\"rings\": [", "\"rings\": \"none\", \"x\": ["),
+         "polygon 1, rings: not a list of rings"},
+        {"hole vertex as null", ReplacedInRings("-10.5", "null"),
+         "polygon 1, ring 2, vertex 1: not a number"},
+        {"a hole across its outer ring", ReplacedInRings("-10.5", "-100.5"),
+         "polygon 1: edge 4 crosses polygon 1, hole 1, edge 1"},
+        {"a part folded on itself", ReplacedInRings("120.25", "80"),
+         "polygon 1, part 2, edges 2 and 4 cross or touch"},
     };
     for (const BadFile& bad : cases) {
         const SceneReading read = SceneFromJson(bad.text);

@@ -28,8 +28,8 @@ TEST(SceneProblem, NamesThePolygonAndWhatIsWrong)
         std::string message;
     };
     const Case cases[] = {
-        {[](SceneDescription& s, double, double) { s.version = 2; },
-         "version 2 is not supported (expected 1)"},
+        {[](SceneDescription& s, double, double) { s.version = 3; },
+         "version 3 is not supported (expected 1 or 2)"},
         {[](SceneDescription& s, double n, double) { s.polygons[1].ring[2].m_y = n; },
          "polygon 2, vertex 3: not a number"},
         {[](SceneDescription& s, double, double i) { s.polygons[0].ring[0].m_x = -i; },
