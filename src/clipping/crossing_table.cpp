@@ -119,9 +119,9 @@ public:
         m_marksA.reserve(vertices / 2);
         m_marksB.reserve(vertices / 2);
         for (std::size_t i = 0; i < m_a.size(); ++i)
-            m_table.nodes.push_back({m_a[i], static_cast<int>(i), -1});
+            m_table.nodes.push_back({m_a[i], static_cast<int>(i), -1, m_a[i]});
         for (std::size_t j = 0; j < m_b.size(); ++j)
-            m_table.nodes.push_back({m_b[j], -1, static_cast<int>(j)});
+            m_table.nodes.push_back({m_b[j], -1, static_cast<int>(j), m_b[j]});
     }
 
     // The start vertex of each edge against the other edge, and the proper crossing:
@@ -163,7 +163,8 @@ public:
         const double tA = o3 / (o3 - o4);
         const double tB = o1 / (o1 - o2);
         const auto node = static_cast<std::uint32_t>(m_table.nodes.size());
-        m_table.nodes.push_back({p + (q - p) * tA, -1, -1});
+        const Vector_2D point = p + (q - p) * tA;
+        m_table.nodes.push_back({point, -1, -1, point});
         m_merger.Grow();
         m_marksA.push_back({i, tA, node});
         m_marksB.push_back({j, tB, node});
@@ -202,6 +203,7 @@ public:
                     root.point = (root.point + node.point) * 0.5;
             }
         }
+        PlaceLoneMarksOnTheirEdges();
         m_table.boundaryA = Boundary(m_a.Starts(), 0, m_marksA, m_table.ringStartsA);
         m_table.boundaryB =
             Boundary(m_b.Starts(), static_cast<std::uint32_t>(m_a.size()), m_marksB, m_table.ringStartsB);
@@ -307,6 +309,34 @@ private:
             if (k != root && m_merger.Find(k) == root)
                 return true;
         return false;
+    }
+
+    // Where the exact boundaries meet at each node (see Node::exact): a vertex within the
+    // tolerance of the other input's edge, one node with nothing else, meets it at its
+    // nearest point there.
+    void PlaceLoneMarksOnTheirEdges()
+    {
+        for (Node& node : m_table.nodes)
+            node.exact = node.point;
+        // Per node, saturating at 2: the nodes merged into it, and the marks it has.
+        std::vector<std::uint8_t> members(m_table.nodes.size(), 0);
+        std::vector<std::uint8_t> marked(m_table.nodes.size(), 0);
+        const auto count = [](std::uint8_t& n) { n = static_cast<std::uint8_t>(std::min(n + 1, 2)); };
+        for (std::uint32_t k = 0; k < m_table.nodes.size(); ++k)
+            count(members[m_merger.Find(k)]);
+        for (const std::vector<EdgeMark>* marks : {&m_marksA, &m_marksB})
+            for (const EdgeMark& mark : *marks)
+                count(marked[m_merger.Find(mark.node)]);
+        const auto place = [&](const std::vector<EdgeMark>& marks, const InputPoints& points) {
+            for (const EdgeMark& mark : marks) {
+                const std::uint32_t root = m_merger.Find(mark.node);
+                if (members[root] == 1 && marked[root] == 1)
+                    m_table.nodes[root].exact =
+                        points[mark.edge] + (points[points.Next(mark.edge)] - points[mark.edge]) * mark.t;
+            }
+        };
+        place(m_marksA, m_a);
+        place(m_marksB, m_b);
     }
 
     // Each ring's vertices with the marks on each edge (sorted along it), in order, as
