@@ -119,9 +119,9 @@ public:
         m_marksA.reserve(vertices / 2);
         m_marksB.reserve(vertices / 2);
         for (std::size_t i = 0; i < m_a.size(); ++i)
-            m_table.nodes.push_back({m_a[i], static_cast<int>(i), -1});
+            m_table.nodes.push_back({m_a[i], static_cast<int>(i), -1, m_a[i]});
         for (std::size_t j = 0; j < m_b.size(); ++j)
-            m_table.nodes.push_back({m_b[j], -1, static_cast<int>(j)});
+            m_table.nodes.push_back({m_b[j], -1, static_cast<int>(j), m_b[j]});
     }
 
     // The start vertex of each edge against the other edge, and the proper crossing:
@@ -163,7 +163,8 @@ public:
         const double tA = o3 / (o3 - o4);
         const double tB = o1 / (o1 - o2);
         const auto node = static_cast<std::uint32_t>(m_table.nodes.size());
-        m_table.nodes.push_back({p + (q - p) * tA, -1, -1});
+        const Vector_2D point = p + (q - p) * tA;
+        m_table.nodes.push_back({point, -1, -1, point});
         m_merger.Grow();
         m_marksA.push_back({i, tA, node});
         m_marksB.push_back({j, tB, node});
@@ -186,8 +187,10 @@ public:
     CrossingTable Finish()
     {
         MergeCloseCrossings();
-        MergeCoincidentMarks(m_marksA);
-        MergeCoincidentMarks(m_marksB);
+        MergeCoincidentMarks(m_marksA, m_a);
+        MergeCoincidentMarks(m_marksB, m_b);
+        MergeMarksAroundSharedCorners(m_marksA, m_a, 0);
+        MergeMarksAroundSharedCorners(m_marksB, m_b, NodeOfB(0));
         // A merged node stands for the vertices of both rings it holds, halfway between
         // a vertex of each, so that neither ring's comes first.
         for (std::uint32_t k = 0; k < m_table.nodes.size(); ++k) {
@@ -200,6 +203,7 @@ public:
                     root.point = (root.point + node.point) * 0.5;
             }
         }
+        PlaceLoneMarksOnTheirEdges();
         m_table.boundaryA = Boundary(m_a.Starts(), 0, m_marksA, m_table.ringStartsA);
         m_table.boundaryB =
             Boundary(m_b.Starts(), static_cast<std::uint32_t>(m_a.size()), m_marksB, m_table.ringStartsB);
@@ -250,18 +254,89 @@ private:
             }
     }
 
-    // Marks that coincide on one edge are one node: the vertices of two rings of the other
-    // input where those rings touch, or such a vertex and a crossing at it. Two rings of
-    // one simple input cannot give them, so the clip of two rings never merges here.
-    void MergeCoincidentMarks(std::vector<EdgeMark>& marks)
+    // Marks that the tolerance cannot tell apart where they meet the edge are one node:
+    // the vertices of two rings of the other input where those rings touch, such a vertex
+    // and a crossing at it, or two vertices of a ring a few tolerances across that lie
+    // within the tolerance of the edge on either side of it. Read at the edge: two points
+    // less than the tolerance from an edge and from each other along it are one place on
+    // it, however far apart across it, or the ring between them would cross the edge
+    // there in a direction that rounding chose.
+    void MergeCoincidentMarks(std::vector<EdgeMark>& marks, const InputPoints& points)
     {
         std::sort(marks.begin(), marks.end(), [](const EdgeMark& l, const EdgeMark& r) {
             return l.edge != r.edge ? l.edge < r.edge : l.t < r.t;
         });
-        for (std::size_t m = 0; m + 1 < marks.size(); ++m)
-            if (marks[m].edge == marks[m + 1].edge &&
-                Coincide(m_table.nodes[marks[m].node].point, m_table.nodes[marks[m + 1].node].point))
-                m_merger.Merge(marks[m].node, marks[m + 1].node);
+        for (std::size_t m = 0; m + 1 < marks.size(); ++m) {
+            const EdgeMark& mark = marks[m];
+            const EdgeMark& next = marks[m + 1];
+            if (mark.edge != next.edge)
+                continue;
+            const Vector_2D& from = points[mark.edge];
+            const Vector_2D along = points[points.Next(mark.edge)] - from;
+            if (Coincide(from + along * mark.t, from + along * next.t))
+                m_merger.Merge(mark.node, next.node);
+        }
+    }
+
+    // A node marked on both edges at a corner lies within the tolerance of both, and the
+    // ring's boundary would pass it, the corner and it again: the fold would take the
+    // corner out of that boundary. Where the corner holds a vertex of the other input too,
+    // the other boundary still passes it, and the two would no longer meet there; the node
+    // is then the corner. The marks are sorted by edge.
+    void MergeMarksAroundSharedCorners(const std::vector<EdgeMark>& marks, const InputPoints& points,
+                                       std::uint32_t firstNode)
+    {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> marked;  // (edge, node's root)
+        marked.reserve(marks.size());
+        for (const EdgeMark& mark : marks)
+            marked.emplace_back(mark.edge, m_merger.Find(mark.node));
+        std::sort(marked.begin(), marked.end());
+        for (const auto& [edge, root] : marked) {
+            // The edge leaving the corner is numbered by it.
+            const std::uint32_t corner = points.Next(edge);
+            if (!std::binary_search(marked.begin(), marked.end(), std::make_pair(corner, root)))
+                continue;
+            const std::uint32_t cornerRoot = m_merger.Find(firstNode + corner);
+            if (cornerRoot != firstNode + corner || HoldsOthers(cornerRoot))
+                m_merger.Merge(root, cornerRoot);
+        }
+    }
+
+    // Whether other nodes were merged into this root one.
+    bool HoldsOthers(std::uint32_t root)
+    {
+        for (std::uint32_t k = 0; k < m_table.nodes.size(); ++k)
+            if (k != root && m_merger.Find(k) == root)
+                return true;
+        return false;
+    }
+
+    // Where the exact boundaries meet at each node (see Node::exact): a vertex within the
+    // tolerance of the other input's edge, one node with nothing else, meets it at its
+    // nearest point there.
+    void PlaceLoneMarksOnTheirEdges()
+    {
+        for (Node& node : m_table.nodes)
+            node.exact = node.point;
+        // Per node, saturating at 2: the nodes merged into it, and the marks it has.
+        std::vector<std::uint8_t> members(m_table.nodes.size(), 0);
+        std::vector<std::uint8_t> marked(m_table.nodes.size(), 0);
+        const auto count = [](std::uint8_t& n) { n = static_cast<std::uint8_t>(std::min(n + 1, 2)); };
+        for (std::uint32_t k = 0; k < m_table.nodes.size(); ++k)
+            count(members[m_merger.Find(k)]);
+        for (const std::vector<EdgeMark>* marks : {&m_marksA, &m_marksB})
+            for (const EdgeMark& mark : *marks)
+                count(marked[m_merger.Find(mark.node)]);
+        const auto place = [&](const std::vector<EdgeMark>& marks, const InputPoints& points) {
+            for (const EdgeMark& mark : marks) {
+                const std::uint32_t root = m_merger.Find(mark.node);
+                if (members[root] == 1 && marked[root] == 1)
+                    m_table.nodes[root].exact =
+                        points[mark.edge] + (points[points.Next(mark.edge)] - points[mark.edge]) * mark.t;
+            }
+        };
+        place(m_marksA, m_a);
+        place(m_marksB, m_b);
     }
 
     // Each ring's vertices with the marks on each edge (sorted along it), in order, as

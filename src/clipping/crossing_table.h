@@ -16,6 +16,12 @@ struct Node {
     Vector_2D point;
     int vertexA = -1;  // the vertex of a it stands for, or -1
     int vertexB = -1;
+    // Where the exact boundaries meet there: for a vertex that lies on the other input's
+    // edge within the tolerance, and stands for nothing else, its nearest point of that
+    // edge, else the point. A piece that only these places make wide enough for the
+    // tolerance has its corners there (see JoinPieces); the walks, the places of the
+    // stretches and every other piece keep to the points.
+    Vector_2D exact;
 };
 
 // A node where a boundary passes it: on edge `edge` of that ring, at parameter t.

@@ -104,8 +104,19 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
             piece.ring.push_back(nodes[node].point);
             piece.sources.push_back({nodes[node].vertexA, nodes[node].vertexB});
         }
-        if (ThinnerThanTolerance(piece.ring))
-            continue;
+        if (ThinnerThanTolerance(piece.ring)) {
+            // Between an edge and the other ring's vertices beside it, within the
+            // tolerance, the piece at its points is narrower than the exact one. Where it
+            // is wide enough at the places where the boundaries meet (see Node::exact), it
+            // runs along the edge itself; elsewhere it keeps its points.
+            Ring exact;
+            exact.reserve(trail.size());
+            for (const std::uint32_t node : trail)
+                exact.push_back(nodes[node].exact);
+            if (ThinnerThanTolerance(exact))
+                continue;
+            piece.ring = std::move(exact);
+        }
         piece.chains = chains;
         piece.edgeOrigins = origins;
         pieces.push_back(std::move(piece));

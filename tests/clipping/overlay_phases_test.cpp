@@ -361,7 +361,7 @@ TEST_P(JoinTest, LinksTheStretchesAtTheirNodes)
 {
     std::vector<Node> nodes;
     for (const Vector_2D& point : GetParam().nodes)
-        nodes.push_back({point, -1, -1});
+        nodes.push_back({point, -1, -1, point});
     const std::vector<Piece> pieces = JoinPieces(GetParam().stretches, nodes, true);
     ASSERT_EQ(pieces.size(), GetParam().pieces.size());
     for (std::size_t k = 0; k < pieces.size(); ++k)

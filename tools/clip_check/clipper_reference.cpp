@@ -1,5 +1,6 @@
 #include "clipper_reference.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "reference/reference_clippers.h"
@@ -32,7 +33,16 @@ GridIntersection IntersectOnIntegerGrid(const Ring& a, const Ring& b, double sca
     grid.pieces = CountOuterRings(parts);
     grid.piecesApartByTolerance = CountOuterRings(reference::Offset(parts, TOLERANCE_2D, scale));
     grid.piecesClearOfTolerance = CountOuterRings(reference::Offset(solution, -0.75 * TOLERANCE_2D, scale));
-    grid.piecesWithinReach = CountOuterRings(reference::Offset(solution, -0.25 * TOLERANCE_2D, scale));
+    // Shrinking a part by a quarter of the tolerance leaves out what is too thin for it;
+    // by half the tolerance, it also parts the part at necks narrower than the tolerance,
+    // where the other ring's vertex lies within the tolerance of the edge and so on it.
+    for (const ClipperLib::Path& part : solution)
+        if (ClipperLib::Area(part) > 0.0) {
+            const ClipperLib::Paths one{part};
+            grid.piecesWithinReach +=
+                std::max(CountOuterRings(reference::Offset(one, -0.25 * TOLERANCE_2D, scale)),
+                         CountOuterRings(reference::Offset(one, -0.5 * TOLERANCE_2D, scale)));
+        }
     return grid;
 }
 

@@ -13,7 +13,10 @@ struct GridIntersection {
     int piecesApartByTolerance = 0;
     // Parts more than one and a half tolerances across, and parts more than half a
     // tolerance across: a piece between the two is too thin for the tolerance to tell
-    // from its own boundary, and a clip may keep it or leave it out.
+    // from its own boundary, and a clip may keep it or leave it out. Within reach, a part
+    // may also be split at a neck narrower than the tolerance, where a vertex of one ring
+    // within the tolerance of the other's edge pinches it to a point: each part counts as
+    // many pieces as it leaves shrunk by a quarter or by half a tolerance, the more of the two.
     int piecesClearOfTolerance = 0;
     int piecesWithinReach = 0;
 };
