@@ -108,7 +108,10 @@ Noding NodeRings(OriginRings& noded)
         const Vector_2D& p = given[vertex];
         const Vector_2D& a = given[edge];
         const Vector_2D& b = given[end(edge)];
-        if (!NearSegment(p, a, b))
+        // A vertex at the very start of the edge meets it there, and copies of one point
+        // are one class already: where pieces share a node (at every crossing of an
+        // exclusive or) this is most of the pairs.
+        if (SamePoint(p, a) || !NearSegment(p, a, b))
             return;
         // They meet where p is nearest the edge; an end within the tolerance of that
         // place is the same point.
