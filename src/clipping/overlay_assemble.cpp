@@ -60,17 +60,22 @@ Noding NodeRings(OriginRings& noded)
 {
     std::vector<Ring>& rings = noded.rings;
     // Vertices and edges numbered through all the rings: edge k runs from vertex k.
-    std::vector<std::size_t> starts{0};
+    // Each list is made once at its size: grown a ring at a time, they took a few
+    // allocations each per call.
+    std::vector<std::size_t> starts;
+    starts.reserve(rings.size() + 1);
+    starts.push_back(0);
+    for (const Ring& ring : rings)
+        starts.push_back(starts.back() + ring.size());
     std::vector<std::size_t> ringOf;
-    for (std::size_t r = 0; r < rings.size(); ++r) {
-        starts.push_back(starts.back() + rings[r].size());
-        ringOf.insert(ringOf.end(), rings[r].size(), r);
-    }
+    ringOf.reserve(starts.back());
     // The points as given: the sweep reads them, and a moved vertex takes its leader's.
     std::vector<Vector_2D> given;
     given.reserve(starts.back());
-    for (const Ring& ring : rings)
-        given.insert(given.end(), ring.begin(), ring.end());
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        ringOf.insert(ringOf.end(), rings[r].size(), r);
+        given.insert(given.end(), rings[r].begin(), rings[r].end());
+    }
     const auto end = [&](std::size_t edge) {
         return edge + 1 < starts[ringOf[edge] + 1] ? edge + 1 : starts[ringOf[edge]];
     };
