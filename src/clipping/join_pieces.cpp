@@ -26,18 +26,17 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
                               bool counterClockwise)
 {
     const auto points = [&nodes](std::uint32_t node) -> const Vector_2D& { return nodes[node].point; };
-    // The stretches leaving each node, in the order given.
+    // The stretches leaving each node, in the order given. Each node's count summed up
+    // is where its range ends; filled from the back, the ends come down to the starts,
+    // with no second array of places.
     std::vector<std::uint32_t> firstOut(nodes.size() + 1, 0);
     for (const KeptStretch& s : stretches)
-        ++firstOut[s.from + 1];
+        ++firstOut[s.from];
     for (std::size_t k = 1; k < firstOut.size(); ++k)
         firstOut[k] += firstOut[k - 1];
     std::vector<std::uint32_t> out(stretches.size());
-    {
-        std::vector<std::uint32_t> fill(firstOut.begin(), firstOut.end() - 1);
-        for (std::uint32_t k = 0; k < stretches.size(); ++k)
-            out[fill[stretches[k].from]++] = k;
-    }
+    for (auto k = static_cast<std::uint32_t>(stretches.size()); k-- > 0;)
+        out[--firstOut[stretches[k].from]] = k;
     std::vector<std::uint8_t> used(stretches.size(), 0);
 
     // The unused stretch that goes on from node `at`, having come along `arrived`.

@@ -60,23 +60,28 @@ Noding NodeRings(OriginRings& noded)
 {
     std::vector<Ring>& rings = noded.rings;
     // Vertices and edges numbered through all the rings: edge k runs from vertex k.
-    std::vector<std::size_t> starts{0};
-    std::vector<std::size_t> ringOf;
-    for (std::size_t r = 0; r < rings.size(); ++r) {
-        starts.push_back(starts.back() + rings[r].size());
-        ringOf.insert(ringOf.end(), rings[r].size(), r);
-    }
-    std::vector<Vector_2D> points;
-    points.reserve(starts.back());
+    // Each list is made once at its size: grown a ring at a time, they took a few
+    // allocations each per call.
+    std::vector<std::size_t> starts;
+    starts.reserve(rings.size() + 1);
+    starts.push_back(0);
     for (const Ring& ring : rings)
-        points.insert(points.end(), ring.begin(), ring.end());
-    const std::vector<Vector_2D> given = points;
+        starts.push_back(starts.back() + ring.size());
+    std::vector<std::size_t> ringOf;
+    ringOf.reserve(starts.back());
+    // The points as given: the sweep reads them, and a moved vertex takes its leader's.
+    std::vector<Vector_2D> given;
+    given.reserve(starts.back());
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        ringOf.insert(ringOf.end(), rings[r].size(), r);
+        given.insert(given.end(), rings[r].begin(), rings[r].end());
+    }
     const auto end = [&](std::size_t edge) {
         return edge + 1 < starts[ringOf[edge] + 1] ? edge + 1 : starts[ringOf[edge]];
     };
     // Vertices that are one point, as classes led by their first vertex; copies of one
     // point start in one class.
-    std::vector<std::size_t> leader(points.size());
+    std::vector<std::size_t> leader(given.size());
     Noding noding;
     {
         // Sorted by point, then by number: the first of each run of one point leads it.
@@ -86,9 +91,9 @@ Noding NodeRings(OriginRings& noded)
             Vector_2D point;
             std::size_t number;
         };
-        std::vector<Numbered> order(points.size());
-        for (std::size_t k = 0; k < points.size(); ++k)
-            order[k] = {points[k], k};
+        std::vector<Numbered> order(given.size());
+        for (std::size_t k = 0; k < given.size(); ++k)
+            order[k] = {given[k], k};
         SortByRuns(std::span(order), [](const Numbered& l, const Numbered& r) {
             return PointBefore(l.point, r.point) || (SamePoint(l.point, r.point) && l.number < r.number);
         });
@@ -108,7 +113,10 @@ Noding NodeRings(OriginRings& noded)
         const Vector_2D& p = given[vertex];
         const Vector_2D& a = given[edge];
         const Vector_2D& b = given[end(edge)];
-        if (!NearSegment(p, a, b))
+        // A vertex at the very start of the edge meets it there, and copies of one point
+        // are one class already: where pieces share a node (at every crossing of an
+        // exclusive or) this is most of the pairs.
+        if (SamePoint(p, a) || !NearSegment(p, a, b))
             return;
         // They meet where p is nearest the edge; an end within the tolerance of that
         // place is the same point.
@@ -134,10 +142,8 @@ Noding NodeRings(OriginRings& noded)
         }
     });
     bool moved = false;
-    for (std::size_t k = 0; k < points.size(); ++k) {
-        moved = moved || !SamePoint(points[k], given[lead(k)]);
-        points[k] = given[lead(k)];
-    }
+    for (std::size_t k = 0; k < given.size() && !moved; ++k)
+        moved = !SamePoint(given[k], given[lead(k)]);
     if (insertions.empty() && !moved)
         return noding;
     noding.changed = true;
@@ -153,7 +159,7 @@ Noding NodeRings(OriginRings& noded)
         ring.clear();
         for (std::size_t k = starts[r]; k < starts[r + 1]; ++k) {
             const EdgeOrigin origin = givenOrigins[k - starts[r]];
-            ring.push_back(points[k]);
+            ring.push_back(given[lead(k)]);
             origins.push_back(origin);
             for (; next != insertions.end() && next->edge == k; ++next)
                 if (!SamePoint(next->point, ring.back())) {
@@ -299,8 +305,10 @@ std::size_t FoldedEdge(const Ring& loop, std::size_t from, std::size_t to)
 // The simple rings of a closed walk: each time the walk comes back to a point it passed,
 // the loop since then is a ring of its own. The nodes of the join are shared points, so
 // equal coordinates are the same node. A loop that is a fold, or thinner than the
-// tolerance, bounds nothing and goes.
-void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins, OriginRings& rings)
+// tolerance, bounds nothing and goes. `sorted` is scratch, kept across walks so that
+// one buffer serves them all.
+void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins, OriginRings& rings,
+                    Ring& sorted)
 {
     const auto add = [&rings](const Ring& loop, const std::vector<EdgeOrigin>& loopOrigins) {
         const std::vector<std::size_t> kept = UnfoldedPoints(loop);
@@ -317,7 +325,7 @@ void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins
     };
     // Nearly every walk passes each point once and is one ring: a sorted copy tells.
     {
-        Ring sorted = walk;
+        sorted.assign(walk.begin(), walk.end());
         SortByRuns(std::span(sorted), PointBefore);
         if (std::adjacent_find(sorted.begin(), sorted.end(), SamePoint) == sorted.end()) {
             add(walk, walkOrigins);
@@ -352,8 +360,30 @@ void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins
 OriginRings SimpleRings(const OriginRings& walks)
 {
     OriginRings rings;
+    Ring sorted;
     for (std::size_t w = 0; w < walks.rings.size(); ++w)
-        AddSimpleRings(walks.rings[w], walks.origins[w], rings);
+        AddSimpleRings(walks.rings[w], walks.origins[w], rings, sorted);
+    return rings;
+}
+
+// The pieces are read where they lie: copying each ring and its origins into walks first
+// cost two allocations a piece. Pieces joined without origins get default ones.
+OriginRings SimpleRings(const std::vector<Piece>& pieces)
+{
+    OriginRings rings;
+    rings.rings.reserve(pieces.size());
+    rings.origins.reserve(pieces.size());
+    Ring sorted;
+    std::vector<EdgeOrigin> padded;
+    for (const Piece& piece : pieces) {
+        if (piece.edgeOrigins.size() == piece.ring.size()) {
+            AddSimpleRings(piece.ring, piece.edgeOrigins, rings, sorted);
+            continue;
+        }
+        padded = piece.edgeOrigins;
+        padded.resize(piece.ring.size());
+        AddSimpleRings(piece.ring, padded, rings, sorted);
+    }
     return rings;
 }
 
@@ -381,15 +411,7 @@ bool Encloses(const Ring& outer, const Ring& hole)
 
 PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<PolygonOrigins>* edgeOrigins)
 {
-    OriginRings walks;
-    walks.rings.reserve(pieces.size());
-    walks.origins.reserve(pieces.size());
-    for (const Piece& piece : pieces) {
-        walks.rings.push_back(piece.ring);
-        walks.origins.push_back(piece.edgeOrigins);
-        walks.origins.back().resize(piece.ring.size());
-    }
-    OriginRings rings = SimpleRings(walks);
+    OriginRings rings = SimpleRings(pieces);
     for (int round = 0; round < NODING_ROUNDS; ++round) {
         const Noding noding = NodeRings(rings);
         // Rings whose points are all distinct, and stayed so, walk no edge both ways.

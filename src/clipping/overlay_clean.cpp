@@ -116,42 +116,44 @@ void Unfold(Ring& ring, std::vector<std::size_t>& givenPoints)
     }
 }
 
-// The polygons turned with the interior on the left (see Oriented), and each of their
-// rings, polygon after polygon, as read against the given set.
+// Each ring of the polygons, polygon after polygon, turned with the interior on the left
+// (as Oriented turns it), as read against the given set. A ring that needs no turning is
+// read where it lies; only the turned ones are copied, into `turned`.
 struct ReadSet {
-    PolygonSet polygons;
+    std::vector<Ring> turned;
     std::vector<ReadRing> rings;
     std::vector<RingOrigin> origins;
 };
 
-ReadSet Read(PolygonSet unfolded, const PolygonSet& given,
+ReadSet Read(const PolygonSet& unfolded, const PolygonSet& given,
              const std::vector<std::vector<std::size_t>>& givenPoints)
 {
     ReadSet read;
-    read.polygons.reserve(unfolded.size());
+    std::size_t ringCount = 0;
+    for (const Polygon& polygon : unfolded)
+        ringCount += 1 + polygon.holes.size();
+    // The turned rings are referred to where they lie in `turned`, which so never moves.
+    read.turned.reserve(ringCount);
+    read.rings.reserve(ringCount);
+    read.origins.reserve(ringCount);
     std::size_t ringNumber = 0;
-    const auto add = [&](const Ring& ring, const Ring& givenRing, bool reversed, const RingOrigin& origin) {
+    const auto add = [&](const Ring& ring, const Ring& givenRing, bool counterClockwise,
+                         const RingOrigin& origin) {
         const std::vector<std::size_t>* points = nullptr;
         if (!givenPoints.empty() && !givenPoints[ringNumber].empty())
             points = &givenPoints[ringNumber];
         ++ringNumber;
-        read.rings.push_back({ring, points, givenRing.size(), reversed});
+        const bool reversed = (TwiceSignedArea(ring) > 0.0) != counterClockwise;
+        if (reversed)
+            read.turned.emplace_back(ring.rbegin(), ring.rend());
+        read.rings.push_back({reversed ? read.turned.back() : ring, points, givenRing.size(), reversed});
         read.origins.push_back(origin);
     };
-    // Oriented turns a ring where its signed area has the other sign.
-    std::vector<std::uint8_t> reversed;
     for (std::size_t p = 0; p < unfolded.size(); ++p) {
-        reversed.push_back(!(TwiceSignedArea(unfolded[p].outer) > 0.0));
-        for (const Ring& hole : unfolded[p].holes)
-            reversed.push_back(TwiceSignedArea(hole) > 0.0);
-        read.polygons.push_back(Oriented(std::move(unfolded[p])));
-    }
-    // The rings are referred to where they lie in `read.polygons`, which grows no more.
-    for (std::size_t p = 0; p < read.polygons.size(); ++p) {
-        const Polygon& polygon = read.polygons[p];
-        add(polygon.outer, given[p].outer, reversed[ringNumber] != 0, {p, -1});
+        const Polygon& polygon = unfolded[p];
+        add(polygon.outer, given[p].outer, true, {p, -1});
         for (std::size_t h = 0; h < polygon.holes.size(); ++h)
-            add(polygon.holes[h], given[p].holes[h], reversed[ringNumber] != 0, {p, static_cast<int>(h)});
+            add(polygon.holes[h], given[p].holes[h], false, {p, static_cast<int>(h)});
     }
     return read;
 }
@@ -231,37 +233,41 @@ std::optional<PolygonSet> Redrawn(const PolygonSet& set, const ReadSet& read, In
 
 CleanInput CleanPolygonSet(const PolygonSet& set, const std::string& name, Input which)
 {
+    CleanInput input;
+    // A valid set, as nearly every one is, has no ring to unfold: one check of it as it
+    // is settles it, where unfolding first would check each ring twice, and its rings are
+    // read in place.
+    if (!PolygonSetProblem(set)) {
+        const ReadSet read = Read(set, set, {});
+        for (std::size_t r = 0; r < read.rings.size(); ++r)
+            AddRing(read.rings[r], read.origins[r], name, which, input);
+        return input;
+    }
     PolygonSet unfolded = set;
     // For each ring, polygon after polygon, the given index of each point it kept where
     // the unfolding cut any off.
     std::vector<std::vector<std::size_t>> givenPoints;
-    CleanInput input;
-    // A valid set, as nearly every one is, has no ring to unfold: one check of it as it
-    // is settles it, where unfolding first would check each ring twice.
-    if (PolygonSetProblem(unfolded)) {
-        for (Polygon& polygon : unfolded) {
-            Unfold(polygon.outer, givenPoints.emplace_back());
-            for (Ring& hole : polygon.holes)
-                Unfold(hole, givenPoints.emplace_back());
-        }
-        if (PolygonSetProblem(unfolded)) {
-            const ReadSet read = Read(unfolded, set, givenPoints);
-            std::vector<PolygonOrigins> origins;
-            // What the drawing cannot mend is refused in the check's words.
-            const std::optional<PolygonSet> redrawn = Redrawn(unfolded, read, which, origins);
-            if (!redrawn)
-                CheckPolygonSet(unfolded, name);
-            for (std::size_t p = 0; p < redrawn->size(); ++p) {
-                const Polygon& polygon = (*redrawn)[p];
-                AddRing({polygon.outer}, {p, -1}, name, which, input, &origins[p].outer, &set);
-                for (std::size_t h = 0; h < polygon.holes.size(); ++h)
-                    AddRing({polygon.holes[h]}, {p, static_cast<int>(h)}, name, which, input,
-                            &origins[p].holes[h], &set);
-            }
-            return input;
-        }
+    for (Polygon& polygon : unfolded) {
+        Unfold(polygon.outer, givenPoints.emplace_back());
+        for (Ring& hole : polygon.holes)
+            Unfold(hole, givenPoints.emplace_back());
     }
-    const ReadSet read = Read(std::move(unfolded), set, givenPoints);
+    const ReadSet read = Read(unfolded, set, givenPoints);
+    if (PolygonSetProblem(unfolded)) {
+        std::vector<PolygonOrigins> origins;
+        // What the drawing cannot mend is refused in the check's words.
+        const std::optional<PolygonSet> redrawn = Redrawn(unfolded, read, which, origins);
+        if (!redrawn)
+            CheckPolygonSet(unfolded, name);
+        for (std::size_t p = 0; p < redrawn->size(); ++p) {
+            const Polygon& polygon = (*redrawn)[p];
+            AddRing({polygon.outer}, {p, -1}, name, which, input, &origins[p].outer, &set);
+            for (std::size_t h = 0; h < polygon.holes.size(); ++h)
+                AddRing({polygon.holes[h]}, {p, static_cast<int>(h)}, name, which, input,
+                        &origins[p].holes[h], &set);
+        }
+        return input;
+    }
     for (std::size_t r = 0; r < read.rings.size(); ++r)
         AddRing(read.rings[r], read.origins[r], name, which, input);
     return input;

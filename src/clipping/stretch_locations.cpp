@@ -89,6 +89,10 @@ public:
                 }
             }
         }
+        // Most stretches of a ring touch the other boundary at neither end: no length, no
+        // square root.
+        if (!m_onBoth[x] && !m_onBoth[y])
+            return false;
         const double length = Distance(m_nodes[x].point, m_nodes[y].point);
         if (m_onBoth[x] && !CollapsedAt(x, length)) {
             place.location =
@@ -103,12 +107,9 @@ public:
         // A corner of the other boundary that merging has folded flat (it comes in from
         // the node it leaves to), or cut too short to point anywhere sure, says nothing of
         // the stretch: its own midpoint decides.
-        if (m_onBoth[x] || m_onBoth[y]) {
-            const Vector_2D middle = (m_nodes[x].point + m_nodes[y].point) * 0.5;
-            place.location = InsideRings(m_otherRings, middle) ? Location::Inside : Location::Outside;
-            return true;
-        }
-        return false;
+        const Vector_2D middle = (m_nodes[x].point + m_nodes[y].point) * 0.5;
+        place.location = InsideRings(m_otherRings, middle) ? Location::Inside : Location::Outside;
+        return true;
     }
 
 private:
@@ -254,10 +255,12 @@ std::vector<StretchPlace> LocateStretches(const CrossingTable& table, Input walk
         }
         // Between nodes off the other boundary the side stays as it was; a shared stretch
         // ends on the other boundary, so it never comes before an undecided one.
-        for (std::size_t step = 1; step < n; ++step) {
-            const std::size_t k = first + (anyDecided - first + step) % n;
+        // Stepped round from the decided stretch without a division for each step.
+        for (std::size_t step = 1, k = anyDecided; step < n; ++step) {
+            const std::size_t before = k;
+            k = NextInRing(k, first, last);
             if (!decided[k])
-                places[k].location = places[PrevInRing(k, first, last)].location;
+                places[k].location = places[before].location;
         }
     }
     return places;
