@@ -65,8 +65,11 @@ WktReading ReadWktRing(std::string_view text)
     for (std::size_t p = 0; p < polygons.size(); ++p) {
         std::vector<Vector_2D> outer = PointsOf(polygons[p].outer());
         if (outer.empty()) {
-            const std::string which = polygons.size() > 1 ? " " + std::to_string(p + 1) : std::string();
-            return {{}, {}, "the WKT polygon" + which + " has no points"};
+            // Appended piece by piece: GCC 12 at -O3 misreads "..." + std::string as overlapping copies.
+            std::string problem = "the WKT polygon";
+            if (polygons.size() > 1)
+                problem.append(" ").append(std::to_string(p + 1));
+            return {{}, {}, problem.append(" has no points")};
         }
         if (p == 0)
             reading.ring = std::move(outer);
