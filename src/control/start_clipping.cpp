@@ -48,11 +48,9 @@ void SceneController::StartClipping()
     CopyBaked(second, secondCopy);
     Polygon_2D firstCopy;
     CopyBaked(first, firstCopy);
-    // Measured on the rings as placed, before the clip cleans them. Inputs of several
-    // rings go through the overlay whatever the operation: the ring clip takes one ring each.
-    const bool severalRings = HasSeveralRings(firstCopy) || HasSeveralRings(secondCopy);
+    // Measured on the rings as placed, before the clip cleans them.
     std::optional<ClipOutcome> made;
-    if (m_scene.operation == DEFAULT_OPERATION && !severalRings)
+    if (TakesRingClip(m_scene.operation, firstCopy, secondCopy))
         made = IntersectionOutcome(firstCopy, secondCopy, RingPoints(firstCopy), RingPoints(secondCopy));
     else
         made = OperationOutcome(InputPolygonSet(firstCopy), InputPolygonSet(secondCopy), m_scene.operation);

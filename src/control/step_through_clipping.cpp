@@ -95,8 +95,7 @@ void SceneController::EnterClipSteps()
     CopyBaked(m_scene.Input(0), first);
     Polygon_2D second;
     CopyBaked(m_scene.Input(1), second);
-    const bool severalRings = HasSeveralRings(first) || HasSeveralRings(second);
-    std::optional<ClipStepThrough> made = m_scene.operation == DEFAULT_OPERATION && !severalRings
+    std::optional<ClipStepThrough> made = TakesRingClip(m_scene.operation, first, second)
                                               ? IntersectionSteps(first, second)
                                               : OperationSteps(first, second, m_scene.operation);
     if (!made)

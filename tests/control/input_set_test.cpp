@@ -89,6 +89,30 @@ TEST(RingMembership, AHoleGoesToTheSmallestPartHoldingItAndANewRingsRoleFollowsT
     EXPECT_TRUE(IsHoleAmong(rings, Square(15, 15, 2)));
 }
 
+// The ring clip's steps and figures stay where they always were: the default intersection
+// of one ring each. A hole or a part on either side, or any other operation, takes the overlay.
+TEST(InputSet, OnlyTheIntersectionOfOneRingEachTakesTheRingClip)
+{
+    Polygon_2D one;
+    SetRingPoints(one, Square(0, 0, 10));
+    Polygon_2D holed;
+    SetRingPoints(holed, Square(0, 0, 10));
+    SetMoreRings(holed, {Hole(Square(0, 0, 2))});
+    struct Case {
+        SceneOperation operation;
+        const Polygon_2D& first;
+        const Polygon_2D& second;
+        bool ringClip;
+    };
+    const Case cases[] = {
+        {SceneOperation::Intersection, one, one, true},     {SceneOperation::Intersection, holed, one, false},
+        {SceneOperation::Intersection, one, holed, false},  {SceneOperation::Union, one, one, false},
+        {SceneOperation::ExclusiveOr, holed, holed, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TakesRingClip(c.operation, c.first, c.second), c.ringClip) << OperationLabel(c.operation);
+}
+
 TEST(InputSet, RefusalsNameThePolygonThePartAndTheRing)
 {
     const std::vector<Vector_2D> bowTie{{-2, -2}, {2, 2}, {2, -2}, {-2, 2}};
