@@ -99,8 +99,8 @@ difference=$((total[union] - total[intersection] - total[xor]))
 echo "ok: the exclusive or's yellow is the union's less the intersection's"
 
 # A seeded scene, clipped as a union where it happened to turn; the keys then choose
-# other operations for the same two polygons, which the clip left standing still, and
-# each is stepped through.
+# every other operation for the same two polygons, which the clip left standing still,
+# and each is stepped through.
 rm -f "$CLIPORA_STATE_FILE"
 "$app" --seed 20241 --operation union </dev/null >"$shots/seed.log" 2>&1 &
 app_pid=$!
@@ -119,7 +119,7 @@ view=$(state_of viewplace)
 IFS=x+ read -r _ view_height view_x view_y <<<"$view"
 steps_view=1000x$view_height+$view_x+$view_y
 declare -A seeded seeded_last
-for key in union:Union 1:Intersection 5:'Exclusive Or'; do
+for key in union:Union 1:Intersection 3:'Red − Blue' 4:'Blue − Red' 5:'Exclusive Or'; do
   label=${key#*:}
   [ "${key%%:*}" = union ] || xdotool key "ctrl+${key%%:*}"
   wait_until "the operation $label" state_is operation "$label"
