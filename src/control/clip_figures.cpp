@@ -50,6 +50,11 @@ ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, s
 
 ClipFigures MeasureClip(const PolygonSet& a, const PolygonSet& b, double intersectionArea, std::size_t pieces)
 {
+    // Two one-ring inputs are measured as rings, as the ring clip measures them, so that a
+    // scene's figures do not hang on which clip made them.
+    const bool oneRingEach = a.size() == 1 && a[0].holes.empty() && b.size() == 1 && b[0].holes.empty();
+    if (oneRingEach)
+        return MeasureClip(a[0].outer, b[0].outer, intersectionArea, pieces);
     return Figures(PolygonSetArea(a), PolygonSetArea(b), PolygonSetPerimeter(a) + PolygonSetPerimeter(b),
                    ReferenceIntersectionArea(a, b), intersectionArea, pieces);
 }
@@ -63,8 +68,8 @@ ClipFigures MeasureClipSteps(const ClipStepThrough& steps)
     // are the operation's.
     const PolygonSet intersection =
         RunOperation(operation.red, operation.blue, SceneOperation::Intersection).polygons;
-    return MeasureClip(operation.red.front().outer, operation.blue.front().outer,
-                       PolygonSetArea(intersection), operation.polygons.size());
+    return MeasureClip(operation.red, operation.blue, PolygonSetArea(intersection),
+                       operation.polygons.size());
 }
 
 std::string FiguresText(const ClipFigures& figures)

@@ -29,7 +29,7 @@ struct ClipFigures {
 
 // Measures a clip of the rings a and b whose pieces cover `intersectionArea`.
 ClipFigures MeasureClip(const Ring& a, const Ring& b, double intersectionArea, std::size_t pieces);
-// The same for two inputs of several rings.
+// The same for two polygon sets; two of one ring each are measured as their rings.
 ClipFigures MeasureClip(const PolygonSet& a, const PolygonSet& b, double intersectionArea,
                         std::size_t pieces);
 

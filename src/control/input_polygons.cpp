@@ -83,14 +83,4 @@ std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size
     return std::nullopt;
 }
 
-std::optional<std::string> StepInputProblem(const Polygon_2D& polygon, std::size_t index)
-{
-    if (auto problem = ClipInputProblem(polygon, index))
-        return problem;
-    if (HasSeveralRings(polygon))
-        return std::string(PolygonName(index)) +
-               ": the step-through shows polygons of one ring only; Start Clipping clips its holes and parts";
-    return std::nullopt;
-}
-
 }  // namespace clipora

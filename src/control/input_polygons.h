@@ -37,8 +37,4 @@ std::optional<std::string> OpenInputProblem(const Polygon_2D& polygon, std::size
 // input of several rings, InputSetFault of them as placed.
 std::optional<std::string> ClipInputProblem(const Polygon_2D& polygon, std::size_t index);
 
-// Why the step-through cannot show the scene input: ClipInputProblem, or rings beyond its
-// first, which the step-through does not take yet.
-std::optional<std::string> StepInputProblem(const Polygon_2D& polygon, std::size_t index);
-
 }  // namespace clipora

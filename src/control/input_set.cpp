@@ -37,6 +37,11 @@ bool HasSeveralRings(const Polygon_2D& input)
     return false;
 }
 
+bool TakesRingClip(SceneOperation operation, const Polygon_2D& first, const Polygon_2D& second)
+{
+    return operation == DEFAULT_OPERATION && !HasSeveralRings(first) && !HasSeveralRings(second);
+}
+
 PolygonSet InputPolygonSet(const Polygon_2D& input)
 {
     return RingsAsSet(RingPoints(input), MoreRingsOf(input));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "control/scene_operation.h"
 #include "geometry/polygon_2d.h"
 #include "geometry/polygon_set.h"
 #include "geometry/polygon_set_problem.h"
@@ -20,6 +21,9 @@ std::vector<InputRing> MoreRingsOf(const Polygon_2D& input);
 // Replaces the input's children by its further rings, drawn in its own fill.
 void SetMoreRings(Polygon_2D& input, const std::vector<InputRing>& more);
 bool HasSeveralRings(const Polygon_2D& input);
+// Whether Start Clipping and the step-through take the ring clip for the two inputs: for
+// the default intersection of one ring each. Anything else goes through the overlay.
+bool TakesRingClip(SceneOperation operation, const Polygon_2D& first, const Polygon_2D& second);
 
 // The input's rings as a set, in its vertices' own coordinates: placed in the view when
 // the input is a baked copy, as Start Clipping makes it.

@@ -107,10 +107,13 @@ private:
     void PauseOnce(int index, std::function<void()> resume);
     void RunWaitingCommands();
     void EnterClipSteps();
-    // The step-through of the default intersection, through the clip handed in, and of any
-    // other operation, through the overlay; empty, with the problem reported, when refused.
-    std::optional<ClipStepThrough> IntersectionSteps();
-    std::optional<ClipStepThrough> OperationSteps(SceneOperation operation);
+    // The step-through of the default intersection of two rings, through the clip handed
+    // in, and of any other operation or inputs of several rings, through the overlay; empty,
+    // with the problem reported, when refused. Both take the inputs as CopyBaked places
+    // them; IntersectionSteps cleans their rings first.
+    std::optional<ClipStepThrough> IntersectionSteps(Polygon_2D& first, Polygon_2D& second);
+    std::optional<ClipStepThrough> OperationSteps(const Polygon_2D& first, const Polygon_2D& second,
+                                                  SceneOperation operation);
     void ShowClipStep(std::size_t index);
     void PlayOneStep();
     void StartStepTimer();

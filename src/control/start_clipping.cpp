@@ -48,11 +48,9 @@ void SceneController::StartClipping()
     CopyBaked(second, secondCopy);
     Polygon_2D firstCopy;
     CopyBaked(first, firstCopy);
-    // Measured on the rings as placed, before the clip cleans them. Inputs of several
-    // rings go through the overlay whatever the operation: the ring clip takes one ring each.
-    const bool severalRings = HasSeveralRings(firstCopy) || HasSeveralRings(secondCopy);
+    // Measured on the rings as placed, before the clip cleans them.
     std::optional<ClipOutcome> made;
-    if (m_scene.operation == DEFAULT_OPERATION && !severalRings)
+    if (TakesRingClip(m_scene.operation, firstCopy, secondCopy))
         made = IntersectionOutcome(firstCopy, secondCopy, RingPoints(firstCopy), RingPoints(secondCopy));
     else
         made = OperationOutcome(InputPolygonSet(firstCopy), InputPolygonSet(secondCopy), m_scene.operation);
@@ -93,14 +91,10 @@ std::optional<ClipOutcome> SceneController::OperationOutcome(const PolygonSet& a
         overlaid.polygons.result->m_fillColor = COLOR_YELLOW;
         ClipOutcome outcome;
         // The figures check the intersection against the reference whatever the operation,
-        // as that is what the reference computes; the pieces are the operation's. Two
-        // one-ring inputs are measured as rings, as the ring clip measures them.
+        // as that is what the reference computes; the pieces are the operation's.
         const double intersection =
             PolygonSetArea(OverlayPolygons(a, b, SceneOperation::Intersection).result);
-        const bool oneRingEach = a.size() == 1 && a[0].holes.empty() && b.size() == 1 && b[0].holes.empty();
-        outcome.figures = oneRingEach
-                              ? MeasureClip(a[0].outer, b[0].outer, intersection, overlaid.result.size())
-                              : MeasureClip(a, b, intersection, overlaid.result.size());
+        outcome.figures = MeasureClip(a, b, intersection, overlaid.result.size());
         outcome.result = std::move(overlaid.polygons.result);
         outcome.magenta = std::move(overlaid.polygons.magenta);
         outcome.cyan = std::move(overlaid.polygons.cyan);

@@ -5,6 +5,7 @@
 
 #include "control/clip_polygons.h"
 #include "control/input_polygons.h"
+#include "control/input_set.h"
 #include "control/operation_steps.h"
 #include "control/scene_controller.h"
 
@@ -83,14 +84,20 @@ void SceneController::StepClipToPreviousPhase()
 }
 
 // The rings are prepared as Start Clipping prepares them, so the steps show the clip it
-// makes. The clip runs before anything changes: a ring the core refuses leaves the demo
-// as it was.
+// makes: the ring clip's own steps for the intersection of two rings, the overlay's for
+// any other operation or an input of several rings. The clip runs before anything
+// changes: a ring the core refuses leaves the demo as it was.
 void SceneController::EnterClipSteps()
 {
-    if (m_scene.Empty() || RefusesInputs("Step Through Clipping", &StepInputProblem))
+    if (m_scene.Empty() || RefusesInputs("Step Through Clipping"))
         return;
-    std::optional<ClipStepThrough> made =
-        m_scene.operation == DEFAULT_OPERATION ? IntersectionSteps() : OperationSteps(m_scene.operation);
+    Polygon_2D first;
+    CopyBaked(m_scene.Input(0), first);
+    Polygon_2D second;
+    CopyBaked(m_scene.Input(1), second);
+    std::optional<ClipStepThrough> made = TakesRingClip(m_scene.operation, first, second)
+                                              ? IntersectionSteps(first, second)
+                                              : OperationSteps(first, second, m_scene.operation);
     if (!made)
         return;
     made->playingBefore = m_host.m_bPlaying;
@@ -101,13 +108,9 @@ void SceneController::EnterClipSteps()
     m_host.RepaintNow();
 }
 
-std::optional<ClipStepThrough> SceneController::IntersectionSteps()
+std::optional<ClipStepThrough> SceneController::IntersectionSteps(Polygon_2D& first, Polygon_2D& second)
 {
-    Polygon_2D first;
-    CopyBaked(m_scene.Input(0), first);
     RemoveCollinearVertices(first);
-    Polygon_2D second;
-    CopyBaked(m_scene.Input(1), second);
     RemoveCollinearVertices(second);
     ClipStepThrough steps;
     steps.a = RingPoints(first);
@@ -123,16 +126,12 @@ std::optional<ClipStepThrough> SceneController::IntersectionSteps()
     return steps;
 }
 
-// The same overlay run that Start Clipping makes for the operation, on the same rings.
-std::optional<ClipStepThrough> SceneController::OperationSteps(SceneOperation operation)
+// The same overlay run that Start Clipping makes for the operation, on every ring of both.
+std::optional<ClipStepThrough>
+SceneController::OperationSteps(const Polygon_2D& first, const Polygon_2D& second, SceneOperation operation)
 {
-    Polygon_2D first;
-    CopyBaked(m_scene.Input(0), first);
-    Polygon_2D second;
-    CopyBaked(m_scene.Input(1), second);
     try {
-        return OperationStepThrough(PolygonSet{Polygon{RingPoints(first), {}}},
-                                    PolygonSet{Polygon{RingPoints(second), {}}}, operation);
+        return OperationStepThrough(InputPolygonSet(first), InputPolygonSet(second), operation);
     } catch (const std::invalid_argument& problem) {
         m_host.ReportProblem("Step Through Clipping refused, " + std::string(problem.what()));
         return std::nullopt;

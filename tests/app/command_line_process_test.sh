@@ -131,6 +131,24 @@ check "export of an operation that leaves nothing" 0 1 \
   --size 400x300
 check_picture "export of an operation that leaves nothing" "$work/nothing.png" 400x300
 
+# A polygon with two holes steps through headless, with any operation: the steps exist
+# (the message counts them) and the last is written.
+cat >"$work/holes.json" <<'JSON'
+{"version": 2, "operation": "union", "polygons": [
+  {"ring": [[-200, -200], [200, -200], [200, 200], [-200, 200]], "position": [450, 400], "angle": 0, "spin": 0,
+   "rings": [{"role": "hole", "ring": [[-150, -100], [-50, -100], [-50, 0], [-150, 0]]},
+             {"role": "hole", "ring": [[50, -100], [150, -100], [150, 0], [50, 0]]}]},
+  {"ring": [[-200, -200], [200, -200], [200, 200], [-200, 200]], "position": [480, 460], "angle": 0, "spin": 0}]}
+JSON
+check "steps of a polygon with holes, counted" 1 1 \
+  "^clipora: --step 999 is out of range: this scene's step-through has [0-9]+ steps$" \
+  "${stepping[@]}" "$app" "$work/holes.json" --operation xor --step 999 --export "$work/holes-out.png"
+last=$("${stepping[@]}" "$app" "$work/holes.json" --operation xor --step 999 --export "$work/holes-out.png" 2>&1 |
+  sed -n 's/.* has \([0-9]*\) steps$/\1/p')
+check "the last step of a polygon with holes" 0 0 '^$' "${stepping[@]}" "$app" "$work/holes.json" \
+  --operation xor --step "${last:-0}" --export "$work/holes-xor.png" --size 400x300
+check_picture "the last step of a polygon with holes" "$work/holes-xor.png" 400x300
+
 # Any extension Qt writes is written in its format; any other is refused before any work.
 check "export as JPEG" 0 0 '^$' "${without_display[@]}" "$app" --seed 7 --clip --export "$work/j.JPG" --size 320x200
 [ "$(od -An -tx1 -N3 "$work/j.JPG" | tr -d ' ')" = ffd8ff ] && echo "ok   export as JPEG picture" ||

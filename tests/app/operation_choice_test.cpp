@@ -1,12 +1,15 @@
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <string>
 #include <utility>
 
 #include "app/app_icons.h"
@@ -65,28 +68,19 @@ private slots:
         });
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(dropped, m_frame->Action(CommandId::EditOperation)->menu());
-        const auto shows = [this, button](const OperationItem& item) {
-            QCOMPARE(TheScene().operation, item.operation);
-            for (const OperationItem& other : ITEMS)
-                QCOMPARE(m_frame->Action(other.command)->isChecked(), other.command == item.command);
-            QCOMPARE(m_frame->OperationPane()->text(), QString::fromUtf8(item.label));
-            QCOMPARE(button->text(), QString::fromUtf8(item.label));
-            QVERIFY(button->toolTip().contains(QString::fromUtf8(item.label)));
-            QCOMPARE(Picture(button->icon()), Picture(OperationIcon(item.operation)));
-        };
-        shows(ITEMS[0]);
+        ShowsEverywhere(ITEMS[0]);
         // Keys one way, the menu items back.
         for (const OperationItem& item : ITEMS) {
             PressKey(*m_frame, item.key, Qt::ControlModifier);
-            shows(item);
+            ShowsEverywhere(item);
         }
         for (auto item = std::rbegin(ITEMS); item != std::rend(ITEMS); ++item) {
             m_frame->Action(item->command)->trigger();
-            shows(*item);
+            ShowsEverywhere(*item);
         }
         // An item chosen again stays checked: the items are radio items.
         m_frame->Action(CommandId::OperationIntersection)->trigger();
-        shows(ITEMS[0]);
+        ShowsEverywhere(ITEMS[0]);
     }
 
     void theOperationsPicturesDiffer()
@@ -162,7 +156,48 @@ private slots:
         QVERIFY(m_frame->View()->IsDrawing());
     }
 
+    // A scene file of version 2 chooses its operation as the menu would; one of version 1
+    // the intersection.
+    void aSceneFileOpenedChoosesItsOperationEverywhere()
+    {
+        m_frame = ShowFrame();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("scene.json"));
+        const auto open = [this, &path](const QByteArray& version, const QByteArray& operation) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("{\"version\": " + version + operation +
+                       ", \"polygons\": ["
+                       "{\"ring\": [[0, 0], [100, 0], [100, 100], [0, 100]], \"position\": [200, 200], "
+                       "\"angle\": 0, \"spin\": 0},"
+                       "{\"ring\": [[0, 0], [100, 0], [100, 100], [0, 100]], \"position\": [250, 250], "
+                       "\"angle\": 0, \"spin\": 0}]}");
+            file.close();
+            QCOMPARE(m_frame->Files().Open(path), std::string());
+        };
+        for (auto item = std::rbegin(ITEMS); item != std::rend(ITEMS); ++item) {
+            open("2", ", \"operation\": \"" + QByteArray(OperationName(item->operation).c_str()) + "\"");
+            ShowsEverywhere(*item);
+        }
+        PressKey(*m_frame, Qt::Key_5, Qt::ControlModifier);
+        open("1", "");
+        ShowsEverywhere(ITEMS[0]);
+    }
+
 private:
+    // The menu's check, the operation pane and the toolbar's button all name the item.
+    void ShowsEverywhere(const OperationItem& item)
+    {
+        QToolButton* button = OperationButton(*m_frame);
+        QCOMPARE(TheScene().operation, item.operation);
+        for (const OperationItem& other : ITEMS)
+            QCOMPARE(m_frame->Action(other.command)->isChecked(), other.command == item.command);
+        QCOMPARE(m_frame->OperationPane()->text(), QString::fromUtf8(item.label));
+        QCOMPARE(button->text(), QString::fromUtf8(item.label));
+        QVERIFY(button->toolTip().contains(QString::fromUtf8(item.label)));
+        QCOMPARE(Picture(button->icon()), Picture(OperationIcon(item.operation)));
+    }
+
     std::unique_ptr<CMainFrame> m_frame;
 };
 

@@ -52,37 +52,20 @@ stop_clipora() {
   app_pid=
 }
 
-# The step on show is `n` of the step-through's: on_step <n>.
-on_step() { state_like "Step $1 of *"; }
-step_count() { state_of state | sed -n 's/^Step [0-9]* of \([0-9]*\)$/\1/p'; }
-
 declare -A last_yellow
 for operation in union red-minus-blue blue-minus-red xor; do
   start_with "$operation"
-  xdotool key ctrl+Right
-  wait_until "$operation: the first step" on_step 1
-  sync_input
-  steps=$(step_count)
-  [ "${steps:-0}" -gt 20 ] || fail "$operation: only ${steps:-0} steps"
-  shot "$operation-first"
+  shoot_steps "$operation"
+  [ "$steps" -gt 20 ] || fail "$operation: only $steps steps"
   at_least "$operation, first step: red input" "$(count "$operation-first" "$view" red)" 2000
   at_least "$operation, first step: blue input" "$(count "$operation-first" "$view" blue)" 2000
   at_most "$operation, first step: nothing joined yet" "$(count "$operation-first" "$view" yellow)" 0
 
-  middle=$((steps / 2))
-  for ((k = 1; k < middle; k++)); do xdotool key ctrl+Right; done
-  wait_until "$operation: the middle step" on_step "$middle"
-  sync_input
-  shot "$operation-middle"
   # The walks draw red's kept chains magenta and blue's cyan, and the crossings' marks.
   at_least "$operation, middle step: kept chains" \
     "$(($(count "$operation-middle" "$view" magenta) + $(count "$operation-middle" "$view" cyan)))" 200
   at_least "$operation, middle step: crossing marks" "$(count "$operation-middle" "$view" '#00a000')" 50
 
-  xdotool key ctrl+End
-  wait_until "$operation: the last step" on_step "$steps"
-  sync_input
-  shot "$operation-last"
   last_yellow[$operation]=$(count "$operation-last" "$view" yellow)
   at_least "$operation, last step: the result filled" "${last_yellow[$operation]}" 5000
   if [ "$operation" = union ]; then

@@ -99,7 +99,8 @@ difference=$((total[union] - total[intersection] - total[xor]))
 echo "ok: the exclusive or's yellow is the union's less the intersection's"
 
 # A seeded scene, clipped as a union where it happened to turn; the keys then choose
-# other operations for the same two polygons, which the clip left standing still.
+# every other operation for the same two polygons, which the clip left standing still,
+# and each is stepped through.
 rm -f "$CLIPORA_STATE_FILE"
 "$app" --seed 20241 --operation union </dev/null >"$shots/seed.log" 2>&1 &
 app_pid=$!
@@ -114,8 +115,11 @@ xdotool key Return
 wait_until "Enter to clip" state_like 'Clipped: *'
 sync_input
 view=$(state_of viewplace)
-declare -A seeded
-for key in union:Union 1:Intersection 5:'Exclusive Or'; do
+# Under the step-through, the view left of the explanation panel.
+IFS=x+ read -r _ view_height view_x view_y <<<"$view"
+steps_view=1000x$view_height+$view_x+$view_y
+declare -A seeded seeded_last
+for key in union:Union 1:Intersection 3:'Red − Blue' 4:'Blue − Red' 5:'Exclusive Or'; do
   label=${key#*:}
   [ "${key%%:*}" = union ] || xdotool key "ctrl+${key%%:*}"
   wait_until "the operation $label" state_is operation "$label"
@@ -123,7 +127,19 @@ for key in union:Union 1:Intersection 5:'Exclusive Or'; do
   shot "seed-$label"
   seeded[$label]=$(count "seed-$label" "$view" yellow)
   echo "ok: seed 20241, $label: ${seeded[$label]} yellow pixels"
+  # Its step-through, from the same two polygons: the inputs, the walks, the result.
+  shoot_steps "seed-$label-steps"
+  at_least "seed 20241, $label, first step: red input" "$(count "seed-$label-steps-first" "$steps_view" red)" 2000
+  at_most "seed 20241, $label, first step: nothing joined yet" "$(count "seed-$label-steps-first" "$steps_view" yellow)" 0
+  at_least "seed 20241, $label, middle step: kept chains" \
+    "$(($(count "seed-$label-steps-middle" "$steps_view" magenta) + $(count "seed-$label-steps-middle" "$steps_view" cyan)))" 100
+  seeded_last[$label]=$(count "seed-$label-steps-last" "$steps_view" yellow)
+  at_least "seed 20241, $label, last step: the result filled" "${seeded_last[$label]}" 500
+  xdotool key Escape
+  wait_until "Esc to leave the $label step-through" state_like 'Clipped: *'
 done
+[ "${seeded_last[Union]}" -gt "${seeded_last[Intersection]}" ] ||
+  fail "seed 20241: the union's last step is not larger than the intersection's"
 at_least "seed 20241: the intersection's yellow" "${seeded[Intersection]}" 500
 [ "${seeded[Union]}" -gt "${seeded[Intersection]}" ] || fail "seed 20241: the union is not larger than the intersection"
 # The exclusive or's pieces are outlined along both boundaries whole, which hides more

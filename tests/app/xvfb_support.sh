@@ -102,6 +102,33 @@ square() {
   double_click "$x" $((y + side))
 }
 
+# The step on show is `n` of the step-through's: on_step <n>; and how many steps it has.
+on_step() { state_like "Step $1 of *"; }
+step_count() { state_of state | sed -n 's/^Step [0-9]* of \([0-9]*\)$/\1/p'; }
+
+# Enters the step-through with Ctrl+Right and takes the shots <name>-first, <name>-middle
+# and <name>-last of its first, middle and last steps, leaving the last on show:
+# shoot_steps <name>. Sets steps to the number of steps.
+shoot_steps() {
+  local name=$1 middle k keys=()
+  xdotool key ctrl+Right
+  wait_until "$name: the first step" on_step 1
+  sync_input
+  steps=$(step_count)
+  [ "${steps:-0}" -gt 2 ] || fail "$name: only ${steps:-0} steps"
+  shot "$name-first"
+  middle=$((steps / 2))
+  for ((k = 1; k < middle; k++)); do keys+=(ctrl+Right); done
+  [ "${#keys[@]}" -eq 0 ] || xdotool key "${keys[@]}"
+  wait_until "$name: the middle step" on_step "$middle"
+  sync_input
+  shot "$name-middle"
+  xdotool key ctrl+End
+  wait_until "$name: the last step" on_step "$steps"
+  sync_input
+  shot "$name-last"
+}
+
 # Whether a second window of the program (a menu, a dialog) is showing.
 visible_windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
 menu_open() { [ "$(visible_windows)" -ge 2 ]; }

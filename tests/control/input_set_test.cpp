@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "control/clip_figures.h"
 #include "control/input_polygons.h"
 #include "control/input_set.h"
 #include "geometry/ring_measures.h"
@@ -86,6 +87,30 @@ TEST(RingMembership, AHoleGoesToTheSmallestPartHoldingItAndANewRingsRoleFollowsT
     EXPECT_FALSE(IsHoleAmong({Square(0, 0, 20)}, Square(50, 0, 5)));
     EXPECT_FALSE(IsHoleAmong(rings, Square(0, 0, 5)));
     EXPECT_TRUE(IsHoleAmong(rings, Square(15, 15, 2)));
+}
+
+// The ring clip's steps and figures stay where they always were: the default intersection
+// of one ring each. A hole or a part on either side, or any other operation, takes the overlay.
+TEST(InputSet, OnlyTheIntersectionOfOneRingEachTakesTheRingClip)
+{
+    Polygon_2D one;
+    SetRingPoints(one, Square(0, 0, 10));
+    Polygon_2D holed;
+    SetRingPoints(holed, Square(0, 0, 10));
+    SetMoreRings(holed, {Hole(Square(0, 0, 2))});
+    struct Case {
+        SceneOperation operation;
+        const Polygon_2D& first;
+        const Polygon_2D& second;
+        bool ringClip;
+    };
+    const Case cases[] = {
+        {SceneOperation::Intersection, one, one, true},     {SceneOperation::Intersection, holed, one, false},
+        {SceneOperation::Intersection, one, holed, false},  {SceneOperation::Union, one, one, false},
+        {SceneOperation::ExclusiveOr, holed, holed, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TakesRingClip(c.operation, c.first, c.second), c.ringClip) << OperationLabel(c.operation);
 }
 
 TEST(InputSet, RefusalsNameThePolygonThePartAndTheRing)
@@ -192,15 +217,48 @@ TEST_F(SeveralRings, StartClippingOverlaysEveryOperationWithTheHolesLeftOpen)
     }
 }
 
-TEST_F(SeveralRings, TheStepThroughRefusesThemInWords)
+// The steps come from the overlay's run on every ring, the intersection's too, and end on
+// the result Start Clipping gives, its holes in place and its figures the same.
+TEST_F(SeveralRings, TheStepThroughShowsEveryOperationOnEveryRing)
 {
-    controller.OpenScene(RedWithAHole(Square(0, 0, 10)));
-    controller.StepClipForward();
-    EXPECT_EQ(controller.ClipSteps(), nullptr);
-    ASSERT_FALSE(host.Problems().empty());
-    EXPECT_EQ(host.Problems().back(),
-              "Step Through Clipping refused, red polygon: the step-through shows polygons "
-              "of one ring only; Start Clipping clips its holes and parts");
+    struct Case {
+        SceneOperation operation;
+        std::size_t holes;
+    };
+    const Case cases[] = {
+        {SceneOperation::Intersection, 1}, {SceneOperation::Union, 0},
+        {SceneOperation::RedMinusBlue, 0}, {SceneOperation::BlueMinusRed, 0},
+        {SceneOperation::ExclusiveOr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(OperationLabel(c.operation));
+        controller.OpenScene(RedWithAHole(Square(0, 0, 10), c.operation));
+        controller.StepClipForward();
+        const ClipStepThrough* steps = controller.ClipSteps();
+        ASSERT_NE(steps, nullptr) << (host.Problems().empty() ? "" : host.Problems().back());
+        EXPECT_TRUE(steps->operation.overlaid);
+        EXPECT_EQ(steps->operation.chosen, c.operation);
+        // Red's outer ring and its hole, and blue's one ring.
+        EXPECT_EQ(steps->operation.ringsA.size() + steps->operation.ringsB.size(), 3u);
+        ASSERT_FALSE(steps->steps.empty());
+        EXPECT_TRUE(steps->steps.back().polygonsFilled);
+
+        const PolygonSet& result = steps->operation.polygons;
+        std::size_t holes = 0;
+        for (const Polygon& polygon : result)
+            holes += polygon.holes.size();
+        EXPECT_EQ(holes, c.holes);
+        // The figures under the last step are the clip's, red's hole taken off its area.
+        const ClipFigures stepFigures = MeasureClipSteps(*steps);
+        controller.LeaveClipSteps();
+        controller.StartClipping();
+        ASSERT_EQ(TheScene().Stage(), SceneStage::Clipped);
+        const ClipFigures& clipFigures = TheScene().outcome->figures;
+        EXPECT_EQ(stepFigures.pieces, clipFigures.pieces);
+        EXPECT_NEAR(stepFigures.areaA, 9600, 1e-6);
+        EXPECT_NEAR(stepFigures.intersectionArea, clipFigures.intersectionArea, 1e-6);
+        EXPECT_TRUE(stepFigures.MatchesReference());
+    }
 }
 
 TEST_F(SeveralRings, AnInvalidSetIsRefusedInWordsAndTheSceneStays)
