@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "control/input_set.h"
 #include "control/recording_scene_host.h"
 #include "control/scene_controller.h"
 #include "view/qt_color.h"
@@ -61,6 +62,30 @@ private slots:
             QCOMPARE(picture.pixelColor(inRing), yellow);
             QVERIFY(picture.pixelColor(inHole) != yellow);
         }
+    }
+
+    // An input's hole is a gap in its own fill, in the SVG as on the screen: red's hole
+    // shows blue through it where blue lies under it, and the background where it does not.
+    void aHoleOfAnInputStaysOpenInTheSvg()
+    {
+        RecordingSceneHost host;
+        SceneController controller(host);
+        controller.EditScene().inputs = {Square(100), Square(40)};
+        Polygon_2D& red = controller.EditScene().Input(0);
+        red.m_fillColor = COLOR_RED;
+        controller.EditScene().Input(1).m_position = Vector_2D(200 + 60, 200);
+        SetMoreRings(red, {{RingRole::Hole, {{20, -30}, {80, -30}, {80, 30}, {20, 30}}},
+                           {RingRole::Hole, {{-80, -30}, {-20, -30}, {-20, 30}, {-80, 30}}}});
+        const QImage raster = RenderPicture(controller.GetScene(), SIZE);
+        const QImage svg = SvgPicture(controller.GetScene());
+        const QPoint inRed(200, 200 - 70);
+        const QPoint inHoleOverBlue(200 + 50, 200);
+        const QPoint inHoleOverNothing(200 - 50, 200);
+        for (const QPoint at : {inRed, inHoleOverBlue, inHoleOverNothing, QPoint(20, 20)})
+            QCOMPARE(svg.pixelColor(at), raster.pixelColor(at));
+        QVERIFY(raster.pixelColor(inHoleOverNothing) == raster.pixelColor(20, 20));
+        QVERIFY(raster.pixelColor(inRed) != raster.pixelColor(inHoleOverNothing));
+        QVERIFY(raster.pixelColor(inHoleOverBlue) != raster.pixelColor(inRed));
     }
 
     // A ring being edited can cross itself, and the SVG's regions, made by an overlay that
