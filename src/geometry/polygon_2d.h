@@ -40,8 +40,6 @@ inline VertexPtr MakeVertex(const Vector_2D& v)
     return std::allocate_shared<Vector_2D>(PoolAllocator<Vector_2D, VertexBlocksFor>(), v);
 }
 
-// FAR_2D stands for a coordinate beyond any point of the scene: the starting
-// extreme of a bounding box that is to be widened.
 // A child that carries this tag is a hole of its parent: drawn as a gap in the parent's
 // fill, not as a polygon of its own.
 inline constexpr const char* HOLE_TAG = "hole";
@@ -49,6 +47,8 @@ inline constexpr const char* HOLE_TAG = "hole";
 // same fill, in the parent's frame, as a hole is one more inner ring.
 inline constexpr const char* PART_TAG = "part";
 
+// FAR_2D stands for a coordinate beyond any point of the scene: the starting
+// extreme of a bounding box that is to be widened.
 inline constexpr double FAR_2D = 100000000000.0;
 
 // A closed ring of vertices with its drawing style, placement, motion and owned
