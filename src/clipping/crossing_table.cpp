@@ -352,9 +352,9 @@ private:
         for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
             const std::size_t begin = points.size();
             for (std::uint32_t edge = starts[r]; edge < starts[r + 1]; ++edge) {
-                Append(points, begin, {m_merger.Find(firstNode + edge), edge, 0.0});
+                Append(points, begin, {m_merger.Find(firstNode + edge), edge, 0.0, edge, 0.0});
                 for (; m < marks.size() && marks[m].edge == edge; ++m)
-                    Append(points, begin, {m_merger.Find(marks[m].node), edge, marks[m].t});
+                    Append(points, begin, {m_merger.Find(marks[m].node), edge, marks[m].t, edge, marks[m].t});
             }
             CloseUp(points, begin);
             PassEachNodeOnce(points, begin);
@@ -366,7 +366,8 @@ private:
     // Merging nodes within the tolerance of each other can bring a ring back to a node it
     // has passed (a ring a few tolerances across, at the other's vertex). Each node is
     // passed once: of the two loops the ring makes from that node, the smaller one, which
-    // lies within the tolerance of the node, goes.
+    // lies within the tolerance of the node, goes. The loop kept leaves the node by one
+    // pass and comes back to it by the other, each at its own place of the ring.
     void PassEachNodeOnce(std::vector<BoundaryPoint>& points, std::size_t begin)
     {
         m_seen.resize(m_table.nodes.size(), -1);
@@ -391,6 +392,10 @@ private:
             std::vector<BoundaryPoint> inner(at(k), at(l));
             std::vector<BoundaryPoint> outer(at(l), points.end());
             outer.insert(outer.end(), at(begin), at(k));
+            inner.front().arrivalEdge = points[l].arrivalEdge;
+            inner.front().arrivalT = points[l].arrivalT;
+            outer.front().arrivalEdge = points[k].arrivalEdge;
+            outer.front().arrivalT = points[k].arrivalT;
             const std::vector<BoundaryPoint>& kept = LoopArea(inner) < LoopArea(outer) ? outer : inner;
             points.resize(begin);
             for (const BoundaryPoint& point : kept)

@@ -25,10 +25,17 @@ struct Node {
 };
 
 // A node where a boundary passes it: on edge `edge` of that ring, at parameter t.
+// Where the ring passed the node twice and the loop between was cut off (see
+// PassEachNodeOnce), the ring arrives at it by the other pass, at another place of the
+// ring: edge arrivalEdge at arrivalT. Elsewhere those are edge and t.
 struct BoundaryPoint {
     std::uint32_t node = 0;
     std::uint32_t edge = 0;
     double t = 0.0;
+    std::uint32_t arrivalEdge = 0;
+    double arrivalT = 0.0;
+
+    bool Cut() const { return arrivalEdge != edge || arrivalT != t; }
 };
 
 // The arena of one clip: the nodes, and each ring of each input as the cyclic sequence

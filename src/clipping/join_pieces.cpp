@@ -61,26 +61,27 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
         return best;
     };
 
+    // Where the exact boundaries meet where stretch s leaves its node, and where it
+    // reaches the next.
+    const auto exactFrom = [&](const KeptStretch& s) { return s.exactFrom.value_or(nodes[s.from].exact); };
+    const auto exactTo = [&](const KeptStretch& s) { return s.exactTo.value_or(nodes[s.to].exact); };
+
     std::vector<Piece> pieces;
-    // One piece's nodes and chains as it grows, copied out at its size.
+    // One piece's stretches and chains as it grows, copied out at its size.
     std::vector<std::uint32_t> trail;
     std::vector<ChainRef> chains;
-    std::vector<EdgeOrigin> origins;
     trail.reserve(stretches.size());
-    origins.reserve(stretches.size());
     chains.reserve(stretches.size());
     for (std::uint32_t start = 0; start < stretches.size(); ++start) {
         if (used[start])
             continue;
         trail.clear();
         chains.clear();
-        origins.clear();
         std::uint32_t current = start;
         for (;;) {
             used[current] = 1;
             const KeptStretch& s = stretches[current];
-            trail.push_back(s.from);
-            origins.push_back(s.origin);
+            trail.push_back(current);
             if (chains.empty() || !SameChain(chains.back(), s.chain))
                 chains.push_back(s.chain);
             if (s.to == stretches[start].from)
@@ -99,25 +100,43 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
         Piece piece;
         piece.ring.reserve(trail.size());
         piece.sources.reserve(trail.size());
-        for (const std::uint32_t node : trail) {
-            piece.ring.push_back(nodes[node].point);
-            piece.sources.push_back({nodes[node].vertexA, nodes[node].vertexB});
+        piece.edgeOrigins.reserve(trail.size());
+        for (const std::uint32_t k : trail) {
+            const Node& node = nodes[stretches[k].from];
+            piece.ring.push_back(node.point);
+            piece.sources.push_back({node.vertexA, node.vertexB});
+            piece.edgeOrigins.push_back(stretches[k].origin);
         }
         if (ThinnerThanTolerance(piece.ring)) {
             // Between an edge and the other ring's vertices beside it, within the
             // tolerance, the piece at its points is narrower than the exact one. Where it
-            // is wide enough at the places where the boundaries meet (see Node::exact), it
-            // runs along the edge itself; elsewhere it keeps its points.
-            Ring exact;
-            exact.reserve(trail.size());
-            for (const std::uint32_t node : trail)
-                exact.push_back(nodes[node].exact);
-            if (ThinnerThanTolerance(exact))
+            // is wide enough at the places where the boundaries meet, it runs along the
+            // edges themselves, and through both places of a node its ring passed twice;
+            // elsewhere it keeps its points.
+            Piece exact;
+            exact.ring.reserve(trail.size() + 1);
+            for (std::size_t k = 0; k < trail.size(); ++k) {
+                const KeptStretch& arriving = stretches[trail[k > 0 ? k - 1 : trail.size() - 1]];
+                const KeptStretch& leaving = stretches[trail[k]];
+                const Vector_2D reached = exactTo(arriving);
+                const Vector_2D left = exactFrom(leaving);
+                // A trail that found no way on closes straight back to its start.
+                if (arriving.to == leaving.from && (reached.m_x != left.m_x || reached.m_y != left.m_y)) {
+                    exact.ring.push_back(reached);
+                    exact.sources.push_back(piece.sources[k]);
+                    exact.edgeOrigins.push_back(leaving.origin);
+                }
+                exact.ring.push_back(left);
+                exact.sources.push_back(piece.sources[k]);
+                exact.edgeOrigins.push_back(leaving.origin);
+            }
+            if (ThinnerThanTolerance(exact.ring))
                 continue;
-            piece.ring = std::move(exact);
+            piece.ring = std::move(exact.ring);
+            piece.sources = std::move(exact.sources);
+            piece.edgeOrigins = std::move(exact.edgeOrigins);
         }
         piece.chains = chains;
-        piece.edgeOrigins = origins;
         pieces.push_back(std::move(piece));
     }
     return pieces;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "clipping/clip_core.h"
@@ -15,6 +16,12 @@ struct KeptStretch {
     std::uint32_t to = 0;
     ChainRef chain;
     EdgeOrigin origin;
+    // Where the exact boundaries meet at each end (see Node::exact), for this pass of the
+    // node alone: at a node its ring passes twice, once on each of two edges, where the
+    // stretch leaves or reaches the node is its own place on its own edge. Empty where it
+    // is the node's.
+    std::optional<Vector_2D> exactFrom;
+    std::optional<Vector_2D> exactTo;
 };
 
 // How far round from the way back the direction d lies, sweeping against the turning

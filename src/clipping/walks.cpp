@@ -43,6 +43,12 @@ double EdgeLength(const Ring& ring, std::size_t edge)
     return Distance(ring[edge], ring[edge + 1 < ring.size() ? edge + 1 : 0]);
 }
 
+Vector_2D PointAlong(const Ring& ring, std::size_t edge, double t)
+{
+    const Vector_2D& from = ring[edge];
+    return from + (ring[edge + 1 < ring.size() ? edge + 1 : 0] - from) * t;
+}
+
 }  // namespace
 
 Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
@@ -130,18 +136,30 @@ void AddKept(const CrossingTable& table, Input walked, const Walk& walk, bool re
             // made it one with the vertex between; and its end may be a point just past a
             // vertex, where the tolerance made a crossing one with it: of the two edges it
             // follows, it lies along the one it follows further.
+            // Where the ring was cut at a node it passed twice, the stretch reaches its end
+            // by the end's arriving pass.
             const BoundaryPoint& start = boundary[k];
-            std::uint32_t edge = end.t > 0.0 ? end.edge : (end.edge == firstEdge ? lastEdge : end.edge - 1);
-            if (end.t > 0.0 && start.edge != end.edge &&
-                end.t * EdgeLength(rings[r], end.edge - firstEdge) <
+            const std::uint32_t endEdge = end.arrivalEdge;
+            const double endT = end.arrivalT;
+            std::uint32_t edge = endT > 0.0 ? endEdge : (endEdge == firstEdge ? lastEdge : endEdge - 1);
+            if (endT > 0.0 && start.edge != endEdge &&
+                endT * EdgeLength(rings[r], endEdge - firstEdge) <
                     (1.0 - start.t) * EdgeLength(rings[r], start.edge - firstEdge))
                 edge = start.edge;
             const EdgeOrigin origin =
                 edgeOrigins.empty() ? EdgeOrigin{walked, 0, -1, edge, 1} : edgeOrigins[edge];
+            std::optional<Vector_2D> exactStart;
+            std::optional<Vector_2D> exactEnd;
+            if (start.Cut())
+                exactStart = PointAlong(rings[r], start.edge - firstEdge, start.t);
+            if (end.Cut())
+                exactEnd = PointAlong(rings[r], endEdge - firstEdge, endT);
             kept.push_back({backwards ? to : from,
                             backwards ? from : to,
                             {walked, static_cast<std::size_t>(stretch.chain)},
-                            origin});
+                            origin,
+                            backwards ? exactEnd : exactStart,
+                            backwards ? exactStart : exactEnd});
         }
         firstEdge = lastEdge + 1;
     }

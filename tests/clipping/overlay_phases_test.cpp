@@ -373,23 +373,41 @@ constexpr ChainRef A1{Input::A, 1};
 constexpr ChainRef A2{Input::A, 2};
 constexpr ChainRef B0{Input::B, 0};
 const Points SQUARE{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+// A triangle a little thinner than the tolerance at its points, and where a ring that
+// passed its first node twice, on two edges, leaves and reaches that node: at their own
+// places, less than the tolerance from it, the piece is 1.6 tolerances wide.
+constexpr double T = TOLERANCE_2D;
+const Points THIN_TRIANGLE{{0, 0}, {-2.2 * T, 0}, {-1.2 * T, -1.2 * T}};
+constexpr Vector_2D REACHED{0.2 * T, -0.86 * T};
+constexpr Vector_2D LEFT{-0.3 * T, 0.75 * T};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JoinTest,
-    ::testing::Values(JoinCase{"NoStretches", SQUARE, {}, {}},
-                      JoinCase{"ThreeChainsCloseInOnePass",
-                               SQUARE,
-                               {{0, 1, A0, {}}, {1, 2, A1, {}}, {2, 3, A2, {}}, {3, 0, A2, {}}},
-                               {SQUARE}},
-                      // Both walks pass the crossings as the same nodes.
-                      JoinCase{"ChainsOfBothWalksMeetAtTheirNodes",
-                               {{10, 5}, {10, 10}, {5, 10}, {5, 5}},
-                               {{0, 1, A0, {}}, {1, 2, A0, {}}, {2, 3, B0, {}}, {3, 0, B0, {}}},
-                               {{{10, 5}, {10, 10}, {5, 10}, {5, 5}}}},
-                      // Two nodes enclose nothing.
-                      JoinCase{"ThereAndBackEnclosesNothing", SQUARE, {{0, 1, A0, {}}, {1, 0, B0, {}}}, {}},
-                      // Stretches that end where nothing goes on make no piece of their own.
-                      JoinCase{"OpenEndsCloseNothing", SQUARE, {{0, 1, A0, {}}, {2, 3, B0, {}}}, {}}),
+    ::testing::Values(
+        JoinCase{"NoStretches", SQUARE, {}, {}},
+        JoinCase{
+            "ThreeChainsCloseInOnePass",
+            SQUARE,
+            {{0, 1, A0, {}, {}, {}}, {1, 2, A1, {}, {}, {}}, {2, 3, A2, {}, {}, {}}, {3, 0, A2, {}, {}, {}}},
+            {SQUARE}},
+        // Both walks pass the crossings as the same nodes.
+        JoinCase{
+            "ChainsOfBothWalksMeetAtTheirNodes",
+            {{10, 5}, {10, 10}, {5, 10}, {5, 5}},
+            {{0, 1, A0, {}, {}, {}}, {1, 2, A0, {}, {}, {}}, {2, 3, B0, {}, {}, {}}, {3, 0, B0, {}, {}, {}}},
+            {{{10, 5}, {10, 10}, {5, 10}, {5, 5}}}},
+        // Two nodes enclose nothing.
+        JoinCase{"ThereAndBackEnclosesNothing", SQUARE, {{0, 1, A0, {}, {}, {}}, {1, 0, B0, {}, {}, {}}}, {}},
+        // Stretches that end where nothing goes on make no piece of their own.
+        JoinCase{"OpenEndsCloseNothing", SQUARE, {{0, 1, A0, {}, {}, {}}, {2, 3, B0, {}, {}, {}}}, {}},
+        JoinCase{"ThinnerThanTheToleranceLeftOut",
+                 THIN_TRIANGLE,
+                 {{0, 1, B0, {}, {}, {}}, {1, 2, B0, {}, {}, {}}, {2, 0, B0, {}, {}, {}}},
+                 {}},
+        JoinCase{"WideAtEachPassOwnPlaceKeptThere",
+                 THIN_TRIANGLE,
+                 {{0, 1, B0, {}, LEFT, {}}, {1, 2, B0, {}, {}, {}}, {2, 0, B0, {}, {}, REACHED}},
+                 {{REACHED, LEFT, THIN_TRIANGLE[1], THIN_TRIANGLE[2]}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
