@@ -426,12 +426,16 @@ private:
     }
 
     // Appends to the ring that begins at entry `begin` unless it stays at the node, or
-    // folds back onto the one before.
+    // folds back onto the one before. Staying at the node, the ring leaves it by the
+    // later pass.
     static void Append(std::vector<BoundaryPoint>& points, std::size_t begin, const BoundaryPoint& point)
     {
         const std::size_t n = points.size() - begin;
-        if (n >= 1 && points.back().node == point.node)
+        if (n >= 1 && points.back().node == point.node) {
+            points.back().edge = point.edge;
+            points.back().t = point.t;
             return;
+        }
         if (n >= 2 && points[points.size() - 2].node == point.node) {
             points.pop_back();
             return;
@@ -450,6 +454,10 @@ private:
                 points.pop_back();
                 changed = true;
             } else if (n >= 3 && points[last - 1].node == points[begin].node) {
+                // The fold cut off, the ring comes back to its first node by the pass
+                // before the fold.
+                points[begin].arrivalEdge = points[last - 1].arrivalEdge;
+                points[begin].arrivalT = points[last - 1].arrivalT;
                 points.resize(points.size() - 2);
                 changed = true;
             } else if (n >= 3 && points[last].node == points[begin + 1].node) {

@@ -24,10 +24,11 @@ struct Node {
     Vector_2D exact;
 };
 
-// A node where a boundary passes it: on edge `edge` of that ring, at parameter t.
-// Where the ring passed the node twice and the loop between was cut off (see
-// PassEachNodeOnce), the ring arrives at it by the other pass, at another place of the
-// ring: edge arrivalEdge at arrivalT. Elsewhere those are edge and t.
+// A node where a boundary passes it: on edge `edge` of that ring, at parameter t, where
+// the ring leaves it, and on edge arrivalEdge at arrivalT, where the ring arrives. The two
+// differ where the ring passed the node more than once, and what lay between went: a loop
+// or a fold cut off (see PassEachNodeOnce), or an edge between two vertices of the ring
+// that are both this node.
 struct BoundaryPoint {
     std::uint32_t node = 0;
     std::uint32_t edge = 0;
@@ -35,7 +36,9 @@ struct BoundaryPoint {
     std::uint32_t arrivalEdge = 0;
     double arrivalT = 0.0;
 
-    bool Cut() const { return arrivalEdge != edge || arrivalT != t; }
+    // Whether the ring arrives and leaves on different edges: at two places of the ring.
+    // Marks on one edge that are one node are one place of it.
+    bool Cut() const { return arrivalEdge != edge; }
 };
 
 // The arena of one clip: the nodes, and each ring of each input as the cyclic sequence
