@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "clipping/overlay_assemble.h"
 #include "geometry/ring_measures.h"
+#include "geometry/ring_problem.h"
 
 namespace clipora {
 
@@ -23,7 +25,7 @@ double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterCloc
 }
 
 std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
-                              bool counterClockwise)
+                              bool counterClockwise, PiecesGo go)
 {
     const auto points = [&nodes](std::uint32_t node) -> const Vector_2D& { return nodes[node].point; };
     // The stretches leaving each node, in the order given. Each node's count summed up
@@ -103,21 +105,37 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
             piece.ring.push_back(nodes[node].point);
             piece.sources.push_back({nodes[node].vertexA, nodes[node].vertexB});
         }
-        if (ThinnerThanTolerance(piece.ring)) {
-            // Between an edge and the other ring's vertices beside it, within the
-            // tolerance, the piece at its points is narrower than the exact one. Where it
-            // is wide enough at the places where the boundaries meet (see Node::exact), it
-            // runs along the edge itself; elsewhere it keeps its points.
+        // Between an edge and the other ring's vertices beside it, within the tolerance,
+        // the piece at its points is narrower than the exact one, and may come within the
+        // tolerance of itself there. Where it is wide enough at the places where the
+        // boundaries meet (see Node::exact), it runs along the edge itself; elsewhere it
+        // keeps its points.
+        const bool alone = go == PiecesGo::OutAlone;
+        const bool thin = ThinnerThanTolerance(piece.ring);
+        bool refused = !thin && alone && RingProblem(piece.ring).has_value();
+        if (thin || refused) {
             Ring exact;
             exact.reserve(trail.size());
             for (const std::uint32_t node : trail)
                 exact.push_back(nodes[node].exact);
-            if (ThinnerThanTolerance(exact))
+            const bool exactThin = ThinnerThanTolerance(exact);
+            if (thin && exactThin)
                 continue;
-            piece.ring = std::move(exact);
+            if (thin) {
+                piece.ring = std::move(exact);
+                refused = alone && RingProblem(piece.ring).has_value();
+            } else if (!exactThin && !RingProblem(exact)) {
+                piece.ring = std::move(exact);
+                refused = false;
+            }
         }
         piece.chains = chains;
         piece.edgeOrigins = origins;
+        if (refused) {
+            for (Piece& part : CutPiece(piece))
+                pieces.push_back(std::move(part));
+            continue;
+        }
         pieces.push_back(std::move(piece));
     }
     return pieces;
