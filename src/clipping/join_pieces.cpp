@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "clipping/clean_ring.h"
 #include "clipping/overlay_assemble.h"
 #include "geometry/ring_measures.h"
 #include "geometry/ring_problem.h"
@@ -124,9 +125,25 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
             if (thin) {
                 piece.ring = std::move(exact);
                 refused = alone && RingProblem(piece.ring).has_value();
-            } else if (!exactThin && !RingProblem(exact)) {
-                piece.ring = std::move(exact);
-                refused = false;
+            } else if (!exactThin) {
+                // Places closer than the tolerance are one point to the ring check; drawn
+                // apart, the ring may cross itself between them.
+                const std::vector<std::size_t> kept = KeptPoints(exact);
+                Ring cleaned = PointsAt(exact, kept);
+                if (cleaned.size() >= 3 && !RingProblem(cleaned)) {
+                    piece.ring = std::move(cleaned);
+                    std::vector<PointSource> sources;
+                    std::vector<EdgeOrigin> keptOrigins;
+                    sources.reserve(kept.size());
+                    keptOrigins.reserve(kept.size());
+                    for (const std::size_t k : kept) {
+                        sources.push_back(piece.sources[k]);
+                        keptOrigins.push_back(origins[k]);
+                    }
+                    piece.sources = std::move(sources);
+                    origins = std::move(keptOrigins);
+                    refused = false;
+                }
             }
         }
         piece.chains = chains;
