@@ -36,12 +36,13 @@ Ring CheckedRing(const Ring& ring, const char* name)
 }
 
 // The intersection of result.ringA and result.ringB, both checked and cleaned, through the
-// overlay's phases with each ring's own turning, so that the pieces run the way a does.
+// overlay's phases with each ring's own turning, so that the pieces run the way a does;
+// they are given out as joined, each one simple.
 void ClipChecked(ClipResult& result)
 {
     OverlayWalks walks = RunOverlayPhases(std::span(&result.ringA, 1), std::span(&result.ringB, 1),
                                           TwiceSignedArea(result.ringA), TwiceSignedArea(result.ringB),
-                                          Operation::Intersection);
+                                          Operation::Intersection, {}, {}, PiecesGo::OutAlone);
     result.crossings = std::move(walks.crossings);
     result.walkOfA = std::move(walks.walkOfA);
     result.walkOfB = std::move(walks.walkOfB);

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "clipping/clean_ring.h"
+#include "clipping/overlay_assemble.h"
 #include "geometry/ring_measures.h"
+#include "geometry/ring_problem.h"
 
 namespace clipora {
 
@@ -23,7 +26,7 @@ double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterCloc
 }
 
 std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
-                              bool counterClockwise)
+                              bool counterClockwise, PiecesGo go)
 {
     const auto points = [&nodes](std::uint32_t node) -> const Vector_2D& { return nodes[node].point; };
     // The stretches leaving each node, in the order given. Each node's count summed up
@@ -107,12 +110,15 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
             piece.sources.push_back({node.vertexA, node.vertexB});
             piece.edgeOrigins.push_back(stretches[k].origin);
         }
-        if (ThinnerThanTolerance(piece.ring)) {
-            // Between an edge and the other ring's vertices beside it, within the
-            // tolerance, the piece at its points is narrower than the exact one. Where it
-            // is wide enough at the places where the boundaries meet, it runs along the
-            // edges themselves, and through both places of a node its ring passed twice;
-            // elsewhere it keeps its points.
+        // Between an edge and the other ring's vertices beside it, within the tolerance,
+        // the piece at its points is narrower than the exact one, and may come within the
+        // tolerance of itself there. Where it is wide enough at the places where the
+        // boundaries meet, it runs along the edges themselves, and through both places of
+        // a node its ring passed twice; elsewhere it keeps its points.
+        const bool alone = go == PiecesGo::OutAlone;
+        const bool thin = ThinnerThanTolerance(piece.ring);
+        bool refused = !thin && alone && RingProblem(piece.ring).has_value();
+        if (thin || refused) {
             Piece exact;
             exact.ring.reserve(trail.size() + 1);
             for (std::size_t k = 0; k < trail.size(); ++k) {
@@ -130,13 +136,37 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
                 exact.sources.push_back(piece.sources[k]);
                 exact.edgeOrigins.push_back(leaving.origin);
             }
-            if (ThinnerThanTolerance(exact.ring))
+            const bool exactThin = ThinnerThanTolerance(exact.ring);
+            if (thin && exactThin)
                 continue;
-            piece.ring = std::move(exact.ring);
-            piece.sources = std::move(exact.sources);
-            piece.edgeOrigins = std::move(exact.edgeOrigins);
+            if (thin) {
+                piece.ring = std::move(exact.ring);
+                piece.sources = std::move(exact.sources);
+                piece.edgeOrigins = std::move(exact.edgeOrigins);
+                refused = alone && RingProblem(piece.ring).has_value();
+            } else if (!exactThin) {
+                // Places closer than the tolerance are one point to the ring check; drawn
+                // apart, the ring may cross itself between them.
+                const std::vector<std::size_t> kept = KeptPoints(exact.ring);
+                Ring cleaned = PointsAt(exact.ring, kept);
+                if (cleaned.size() >= 3 && !RingProblem(cleaned)) {
+                    piece.ring = std::move(cleaned);
+                    piece.sources.clear();
+                    piece.edgeOrigins.clear();
+                    for (const std::size_t k : kept) {
+                        piece.sources.push_back(exact.sources[k]);
+                        piece.edgeOrigins.push_back(exact.edgeOrigins[k]);
+                    }
+                    refused = false;
+                }
+            }
         }
         piece.chains = chains;
+        if (refused) {
+            for (Piece& part : CutPiece(piece))
+                pieces.push_back(std::move(part));
+            continue;
+        }
         pieces.push_back(std::move(piece));
     }
     return pieces;

@@ -29,12 +29,20 @@ struct KeptStretch {
 // several ways leave a node, the one it picks keeps touching rings apart.
 double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterClockwise);
 
+// Where the joined pieces go: into the overlay's assembly, which settles the places where
+// they come within the tolerance of each other or of themselves, or out one by one as
+// ClipRings gives them, each of which must then pass the ring check (RingProblem) alone.
+enum class PiecesGo { ToAssembly, OutAlone };
+
 // Links the kept stretches at their nodes, by identity, into closed pieces, each stretch
 // once, starting from the stretches in the order given. Where several stretches leave a
 // node (pieces touching there) the one turning farthest towards the interior goes on,
 // so touching pieces stay apart whatever the order. Pieces of fewer than three nodes
 // enclose nothing and are left out, and so are slivers thinner than the tolerance.
+// A piece going out alone that the ring check refuses runs through the places where the
+// boundaries meet (see Node::exact) where it passes there, and is otherwise cut as the
+// assembly cuts it (see CutPiece).
 std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
-                              bool counterClockwise);
+                              bool counterClockwise, PiecesGo go = PiecesGo::ToAssembly);
 
 }  // namespace clipora

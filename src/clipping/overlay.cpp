@@ -16,7 +16,7 @@ namespace clipora {
 
 OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, double turningA,
                               double turningB, Operation operation, std::span<const EdgeOrigin> edgeOriginsA,
-                              std::span<const EdgeOrigin> edgeOriginsB)
+                              std::span<const EdgeOrigin> edgeOriginsB, PiecesGo piecesGo)
 {
     // Node: one crossing table over every ring of both.
     const CrossingTable table = BuildCrossingTable(a, b);
@@ -36,7 +36,7 @@ OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, 
     kept.reserve(table.boundaryA.size() + table.boundaryB.size());
     AddKept(table, Input::A, walks.walkOfA, false, a, edgeOriginsA, kept);
     AddKept(table, Input::B, walks.walkOfB, (turningA > 0.0) != (turningB > 0.0), b, edgeOriginsB, kept);
-    walks.pieces = JoinPieces(kept, table.nodes, turningA > 0.0);
+    walks.pieces = JoinPieces(kept, table.nodes, turningA > 0.0, piecesGo);
     return walks;
 }
 

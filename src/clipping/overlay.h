@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "clipping/clip_core.h"
+#include "clipping/join_pieces.h"
 
 namespace clipora {
 
@@ -39,10 +40,12 @@ struct OverlayWalks {
 // run the way a's rings do: b's kept stretches are turned where b turns the other way.
 // Each piece's edges name their input edges from the origins of a's and b's edges, one
 // for each edge of the rings in order, or the cleaned rings' own edges where none are given.
+// The pieces are joined for where they go (see JoinPieces).
 OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, double turningA,
                               double turningB, Operation operation,
                               std::span<const EdgeOrigin> edgeOriginsA = {},
-                              std::span<const EdgeOrigin> edgeOriginsB = {});
+                              std::span<const EdgeOrigin> edgeOriginsB = {},
+                              PiecesGo piecesGo = PiecesGo::ToAssembly);
 
 // The intersection, union, difference (a - b) or exclusive or of two valid polygon sets
 // in one frame, each polygon given in either orientation, holes allowed. Points closer

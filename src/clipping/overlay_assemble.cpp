@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "clipping/clean_ring.h"
@@ -368,7 +369,7 @@ OriginRings SimpleRings(const OriginRings& walks)
 
 // The pieces are read where they lie: copying each ring and its origins into walks first
 // cost two allocations a piece. Pieces joined without origins get default ones.
-OriginRings SimpleRings(const std::vector<Piece>& pieces)
+OriginRings SimpleRings(std::span<const Piece> pieces)
 {
     OriginRings rings;
     rings.rings.reserve(pieces.size());
@@ -407,9 +408,9 @@ bool Encloses(const Ring& outer, const Ring& hole)
     return false;
 }
 
-}  // namespace
-
-PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<PolygonOrigins>* edgeOrigins)
+// The simple rings of the pieces, cut and cancelled at every place where they come
+// within the tolerance of each other or of themselves.
+OriginRings SettledRings(std::span<const Piece> pieces)
 {
     OriginRings rings = SimpleRings(pieces);
     for (int round = 0; round < NODING_ROUNDS; ++round) {
@@ -422,6 +423,42 @@ PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<Polygo
             break;
         rings = SimpleRings(rewalked ? *rewalked : rings);
     }
+    return rings;
+}
+
+}  // namespace
+
+std::vector<Piece> CutPiece(const Piece& piece)
+{
+    OriginRings rings = SettledRings(std::span(&piece, 1));
+    // The noding moves points only onto other points of the piece, and puts new ones into
+    // its edges: a point keeps the source of the piece's point it stands at.
+    std::map<std::pair<double, double>, PointSource> sourceAt;
+    for (std::size_t k = 0; k < piece.ring.size(); ++k)
+        sourceAt.try_emplace({piece.ring[k].m_x, piece.ring[k].m_y}, piece.sources[k]);
+    const bool counterClockwise = TwiceSignedArea(piece.ring) > 0.0;
+    std::vector<Piece> cut;
+    for (std::size_t r = 0; r < rings.rings.size(); ++r) {
+        Ring& ring = rings.rings[r];
+        if ((TwiceSignedArea(ring) > 0.0) != counterClockwise)
+            continue;
+        Piece& part = cut.emplace_back();
+        part.sources.reserve(ring.size());
+        for (const Vector_2D& point : ring) {
+            const auto at = sourceAt.find({point.m_x, point.m_y});
+            part.sources.push_back(at == sourceAt.end() ? PointSource{} : at->second);
+        }
+        part.ring = std::move(ring);
+        part.chains = piece.chains;
+        if (!piece.edgeOrigins.empty())
+            part.edgeOrigins = std::move(rings.origins[r]);
+    }
+    return cut;
+}
+
+PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<PolygonOrigins>* edgeOrigins)
+{
+    OriginRings rings = SettledRings(pieces);
     PolygonSet polygons;
     std::vector<PolygonOrigins> origins;
     std::vector<double> areas;

@@ -19,4 +19,11 @@ namespace clipora {
 PolygonSet AssemblePolygons(const std::vector<Piece>& pieces,
                             std::vector<PolygonOrigins>* edgeOrigins = nullptr);
 
+// One piece cut as AssemblePolygons cuts the pieces, alone: its simple rings where it
+// comes within the tolerance of itself, without its folds and slivers, as pieces with its
+// chains. Each point keeps the source of the piece's point it stands at, a point put into
+// an edge has none. Rings turning the other way would be holes, which a piece of the
+// intersection of two simple rings encloses none of: they go.
+std::vector<Piece> CutPiece(const Piece& piece);
+
 }  // namespace clipora

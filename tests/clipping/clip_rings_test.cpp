@@ -6,8 +6,11 @@
 #include <limits>
 #include <random>
 #include <stdexcept>
+#include <string>
 
+#include "geometry/polygon_set_problem.h"
 #include "geometry/ring_measures.h"
+#include "geometry/ring_problem.h"
 #include "reference/reference_clippers.h"
 
 namespace clipora {
@@ -32,8 +35,23 @@ double ReferenceArea(const Ring& a, const Ring& b)
     return reference::AreaOf(reference::BoostIntersection(reference::ToBoost(pa), reference::ToBoost(pb)));
 }
 
+// Each piece passes the ring check, and all of them the set check: what the clip gives
+// out, the program takes back.
+void ExpectValidPieces(const ClipResult& result)
+{
+    PolygonSet set;
+    for (const Piece& piece : result.pieces) {
+        const auto problem = RingProblem(piece.ring);
+        EXPECT_FALSE(problem) << *problem;
+        EXPECT_EQ(piece.sources.size(), piece.ring.size());
+        set.push_back({piece.ring, {}});
+    }
+    const auto problem = PolygonSetProblem(set);
+    EXPECT_FALSE(problem) << *problem;
+}
+
 // The exact intersection, within the tolerance band, in both argument orders, with the
-// same number of pieces.
+// same number of pieces, all of them valid.
 void ExpectIntersection(const Ring& a, const Ring& b, double area, std::size_t pieces)
 {
     const double band = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
@@ -43,6 +61,8 @@ void ExpectIntersection(const Ring& a, const Ring& b, double area, std::size_t p
     EXPECT_NEAR(TotalArea(ba), area, band);
     EXPECT_EQ(ab.pieces.size(), pieces);
     EXPECT_EQ(ba.pieces.size(), pieces);
+    ExpectValidPieces(ab);
+    ExpectValidPieces(ba);
 }
 
 Ring Shifted(const Ring& ring, const Vector_2D& by)
@@ -198,7 +218,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 0}, {250, 0.004}, {500, 0}, {500, 10}, {0, 10}},
                  {{0, -10}, {500, -10}, {500, 0.001}, {0, 0.001}},
                  0.0625,
-                 2}),
+                 2},
+        // b's side zigzags across a's edge x = 500, its vertices a few tolerances either
+        // side: the piece inside a, drawn at b's vertices, passes within the tolerance of
+        // its own corner, and runs along the edge instead.
+        PairCase{"ZigzagAcrossAnEdge",
+                 {{500, 400}, {600, 400}, {600, 600}, {500, 600}},
+                 {{499.999974, 510},
+                  {500.00003, 510.000137},
+                  {500.000013, 510.000274},
+                  {500.000006, 510.000411},
+                  {499.999996, 510.000548},
+                  {450, 510.000548},
+                  {450, 510}},
+                 3.973e-9,
+                 1},
+        // b's corner within the tolerance of a's sliver tip folds the piece back along
+        // itself, at its points and at the exact ones: it is cut there.
+        PairCase{"VertexBesideASliverTip",
+                 {{595, 500.2}, {594, 500.6}, {500, 500}, {594, 499.4}, {595, 499.8}},
+                 {{598, 200}, {885, 458}, {849, 525}, {499.9999901, 499.9999854}},
+                 57.2,
+                 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A polygon against itself shifted or turned by a hair: a sliver less on every side.

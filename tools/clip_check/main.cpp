@@ -15,6 +15,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clip_pieces.h"
@@ -196,7 +197,7 @@ struct FamilyCounts {
 };
 
 // Both orders of a pair against one reference; the intersection through the clip core
-// and its pieces, any other operation through the overlay.
+// and its pieces and through the overlay, any other operation through the overlay.
 std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
                                const std::vector<ArgumentOrder>& orders, Operation operation)
 {
@@ -218,6 +219,15 @@ std::vector<Verdict> JudgePair(const PairFamily& family, const RingPair& pair,
                 JudgePieces(swapped ? ClipPieces(pair.b, pair.a) : ClipPieces(pair.a, pair.b), reference));
         } catch (const std::exception& error) {
             verdicts.push_back({Category::Refused, error.what(), reference.split});
+        }
+        // The overlay's intersection is given out too: it must be as valid and as large.
+        if (!IsFailure(verdicts.back().category)) {
+            Verdict overlay = swapped ? JudgeOverlay(pair.b, pair.a, operation, reference)
+                                      : JudgeOverlay(pair.a, pair.b, operation, reference);
+            if (IsFailure(overlay.category)) {
+                overlay.detail = "overlay: " + overlay.detail;
+                verdicts.back() = std::move(overlay);
+            }
         }
     }
     return verdicts;

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "boost_reference.h"
+#include "geometry/polygon_set_problem.h"
+#include "geometry/ring_problem.h"
 #include "reference/reference_clippers.h"
 #include "ring_measures.h"
 
@@ -69,6 +71,23 @@ Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection
             verdict.detail += split;
             return verdict;
         }
+    // What the program gives out must pass its own checks, a piece alone and all together.
+    PolygonSet set;
+    set.reserve(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (const auto problem = RingProblem(pieces[i])) {
+            verdict.category = Category::InvalidRing;
+            verdict.detail = Format("piece %zu of %zu (%zu vertices): %s", i, pieces.size(), pieces[i].size(),
+                                    problem->c_str());
+            return verdict;
+        }
+        set.push_back({pieces[i], {}});
+    }
+    if (const auto problem = PolygonSetProblem(set)) {
+        verdict.category = Category::InvalidRing;
+        verdict.detail = "the pieces are not a valid set: " + *problem;
+        return verdict;
+    }
 
     double area = 0.0;
     for (const Ring& ring : pieces)

@@ -13,7 +13,7 @@ namespace clipora::clip_check {
 // What a clip shows against the exact intersection, worst first.
 enum class Category {
     Refused,          // the clip threw on two simple rings
-    InvalidRing,      // a piece with fewer than three vertices or crossing itself
+    InvalidRing,      // a piece not simple, or refused by the program's own ring or set check
     WrongArea,        // total area off by more than the tolerance band allows
     WrongPieceCount,  // a different number of pieces
     OutlineOff,       // a vertex of the drifting outlines off the result's boundary
@@ -51,7 +51,8 @@ ReferenceIntersection IntersectExactly(const Ring& a, const Ring& b, ExactRefere
                                        double clipperScale);
 
 // The pieces' validity, area and count against the reference; a split is noted in the
-// detail of a failure.
+// detail of a failure. Valid means simple, each piece passing RingProblem and all of
+// them, as one set, PolygonSetProblem.
 Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection& reference);
 
 template <typename... Args>
