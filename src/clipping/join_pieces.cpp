@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "geometry/ring_measures.h"
 
@@ -10,6 +11,42 @@ namespace clipora {
 namespace {
 
 bool SameChain(const ChainRef& l, const ChainRef& r) { return l.input == r.input && l.index == r.index; }
+
+// The piece of a closed trail of nodes, with the chain and the origin of the stretch
+// leaving each node, unless it is a sliver thinner than the tolerance.
+void AddPiece(std::span<const std::uint32_t> trail, std::span<const ChainRef> trailChains,
+              std::span<const EdgeOrigin> origins, const std::vector<Node>& nodes, std::vector<Piece>& pieces)
+{
+    Piece piece;
+    for (const ChainRef& chain : trailChains)
+        if (piece.chains.empty() || !SameChain(piece.chains.back(), chain))
+            piece.chains.push_back(chain);
+    // Started inside a chain that runs across its ring's first point, the piece comes
+    // back along the same chain: it is named once.
+    if (piece.chains.size() > 1 && SameChain(piece.chains.back(), piece.chains.front()))
+        piece.chains.pop_back();
+    piece.ring.reserve(trail.size());
+    piece.sources.reserve(trail.size());
+    for (const std::uint32_t node : trail) {
+        piece.ring.push_back(nodes[node].point);
+        piece.sources.push_back({nodes[node].vertexA, nodes[node].vertexB});
+    }
+    if (ThinnerThanTolerance(piece.ring)) {
+        // Between an edge and the other ring's vertices beside it, within the
+        // tolerance, the piece at its points is narrower than the exact one. Where it
+        // is wide enough at the places where the boundaries meet (see Node::exact), it
+        // runs along the edge itself; elsewhere it keeps its points.
+        Ring exact;
+        exact.reserve(trail.size());
+        for (const std::uint32_t node : trail)
+            exact.push_back(nodes[node].exact);
+        if (ThinnerThanTolerance(exact))
+            return;
+        piece.ring = std::move(exact);
+    }
+    piece.edgeOrigins.assign(origins.begin(), origins.end());
+    pieces.push_back(std::move(piece));
+}
 
 }  // namespace
 
@@ -62,27 +99,43 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
     };
 
     std::vector<Piece> pieces;
-    // One piece's nodes and chains as it grows, copied out at its size.
+    // One piece's nodes, with the chain and the origin of the stretch leaving each, as it
+    // grows; where each node lies in it, or -1.
     std::vector<std::uint32_t> trail;
-    std::vector<ChainRef> chains;
+    std::vector<ChainRef> trailChains;
     std::vector<EdgeOrigin> origins;
+    std::vector<int> placeInTrail(nodes.size(), -1);
     trail.reserve(stretches.size());
     origins.reserve(stretches.size());
-    chains.reserve(stretches.size());
+    trailChains.reserve(stretches.size());
+    // The loop of the trail from entry `first` on, as a piece, unless it encloses
+    // nothing or is a sliver; the trail keeps what comes before it.
+    const auto cutOff = [&](std::size_t first) {
+        const std::span<const std::uint32_t> loop(trail.data() + first, trail.size() - first);
+        for (const std::uint32_t node : loop)
+            placeInTrail[node] = -1;
+        if (loop.size() >= 3)
+            AddPiece(loop, std::span(trailChains).subspan(first), std::span(origins).subspan(first), nodes,
+                     pieces);
+        trail.resize(first);
+        trailChains.resize(first);
+        origins.resize(first);
+    };
     for (std::uint32_t start = 0; start < stretches.size(); ++start) {
         if (used[start])
             continue;
-        trail.clear();
-        chains.clear();
-        origins.clear();
         std::uint32_t current = start;
         for (;;) {
             used[current] = 1;
             const KeptStretch& s = stretches[current];
+            // Back at a node it has passed, away from its start (pieces touching there):
+            // the loop since then is a piece of its own.
+            if (placeInTrail[s.from] > 0)
+                cutOff(static_cast<std::size_t>(placeInTrail[s.from]));
+            placeInTrail[s.from] = static_cast<int>(trail.size());
             trail.push_back(s.from);
+            trailChains.push_back(s.chain);
             origins.push_back(s.origin);
-            if (chains.empty() || !SameChain(chains.back(), s.chain))
-                chains.push_back(s.chain);
             if (s.to == stretches[start].from)
                 break;
             const int following = next(s.to, current);
@@ -90,35 +143,7 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
                 break;
             current = static_cast<std::uint32_t>(following);
         }
-        if (trail.size() < 3)
-            continue;
-        // Started inside a chain that runs across its ring's first point, the piece comes
-        // back along the same chain: it is named once.
-        if (chains.size() > 1 && SameChain(chains.back(), chains.front()))
-            chains.pop_back();
-        Piece piece;
-        piece.ring.reserve(trail.size());
-        piece.sources.reserve(trail.size());
-        for (const std::uint32_t node : trail) {
-            piece.ring.push_back(nodes[node].point);
-            piece.sources.push_back({nodes[node].vertexA, nodes[node].vertexB});
-        }
-        if (ThinnerThanTolerance(piece.ring)) {
-            // Between an edge and the other ring's vertices beside it, within the
-            // tolerance, the piece at its points is narrower than the exact one. Where it
-            // is wide enough at the places where the boundaries meet (see Node::exact), it
-            // runs along the edge itself; elsewhere it keeps its points.
-            Ring exact;
-            exact.reserve(trail.size());
-            for (const std::uint32_t node : trail)
-                exact.push_back(nodes[node].exact);
-            if (ThinnerThanTolerance(exact))
-                continue;
-            piece.ring = std::move(exact);
-        }
-        piece.chains = chains;
-        piece.edgeOrigins = origins;
-        pieces.push_back(std::move(piece));
+        cutOff(0);
     }
     return pieces;
 }

@@ -25,8 +25,10 @@ double SweepFromBack(const Vector_2D& back, const Vector_2D& d, bool counterCloc
 // Links the kept stretches at their nodes, by identity, into closed pieces, each stretch
 // once, starting from the stretches in the order given. Where several stretches leave a
 // node (pieces touching there) the one turning farthest towards the interior goes on,
-// so touching pieces stay apart whatever the order. Pieces of fewer than three nodes
-// enclose nothing and are left out, and so are slivers thinner than the tolerance.
+// so touching pieces stay apart whatever the order; where the turns still take a piece
+// back to a node it has passed, the loop since then is a piece of its own, so that each
+// passes each node once. Pieces of fewer than three nodes enclose nothing and are left
+// out, and so are slivers thinner than the tolerance.
 std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
                               bool counterClockwise);
 

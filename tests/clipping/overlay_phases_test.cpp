@@ -376,20 +376,29 @@ const Points SQUARE{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, JoinTest,
-    ::testing::Values(JoinCase{"NoStretches", SQUARE, {}, {}},
-                      JoinCase{"ThreeChainsCloseInOnePass",
-                               SQUARE,
-                               {{0, 1, A0, {}}, {1, 2, A1, {}}, {2, 3, A2, {}}, {3, 0, A2, {}}},
-                               {SQUARE}},
-                      // Both walks pass the crossings as the same nodes.
-                      JoinCase{"ChainsOfBothWalksMeetAtTheirNodes",
-                               {{10, 5}, {10, 10}, {5, 10}, {5, 5}},
-                               {{0, 1, A0, {}}, {1, 2, A0, {}}, {2, 3, B0, {}}, {3, 0, B0, {}}},
-                               {{{10, 5}, {10, 10}, {5, 10}, {5, 5}}}},
-                      // Two nodes enclose nothing.
-                      JoinCase{"ThereAndBackEnclosesNothing", SQUARE, {{0, 1, A0, {}}, {1, 0, B0, {}}}, {}},
-                      // Stretches that end where nothing goes on make no piece of their own.
-                      JoinCase{"OpenEndsCloseNothing", SQUARE, {{0, 1, A0, {}}, {2, 3, B0, {}}}, {}}),
+    ::testing::Values(
+        JoinCase{"NoStretches", SQUARE, {}, {}},
+        JoinCase{"ThreeChainsCloseInOnePass",
+                 SQUARE,
+                 {{0, 1, A0, {}}, {1, 2, A1, {}}, {2, 3, A2, {}}, {3, 0, A2, {}}},
+                 {SQUARE}},
+        // Both walks pass the crossings as the same nodes.
+        JoinCase{"ChainsOfBothWalksMeetAtTheirNodes",
+                 {{10, 5}, {10, 10}, {5, 10}, {5, 5}},
+                 {{0, 1, A0, {}}, {1, 2, A0, {}}, {2, 3, B0, {}}, {3, 0, B0, {}}},
+                 {{{10, 5}, {10, 10}, {5, 10}, {5, 5}}}},
+        // Two nodes enclose nothing.
+        JoinCase{"ThereAndBackEnclosesNothing", SQUARE, {{0, 1, A0, {}}, {1, 0, B0, {}}}, {}},
+        // Stretches that end where nothing goes on make no piece of their own.
+        JoinCase{"OpenEndsCloseNothing", SQUARE, {{0, 1, A0, {}}, {2, 3, B0, {}}}, {}},
+        // Two loops touching at the origin, turning against the join's sense, so
+        // that the walk round the first turns into the second there: each is a
+        // piece, passing the origin once.
+        JoinCase{
+            "LoopsTouchingAtANodeAreTwoPieces",
+            {{0, 0}, {10, 10}, {10, 0}, {-10, -10}, {-10, 0}},
+            {{1, 2, A0, {}}, {2, 0, A0, {}}, {0, 3, B0, {}}, {3, 4, B0, {}}, {4, 0, B0, {}}, {0, 1, A0, {}}},
+            {{{0, 0}, {-10, -10}, {-10, 0}}, {{10, 10}, {10, 0}, {0, 0}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
