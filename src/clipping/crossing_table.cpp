@@ -1,6 +1,7 @@
 #include "clipping/crossing_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -49,12 +50,25 @@ private:
     std::vector<std::uint32_t> m_parent;
 };
 
-// Whether two points lie on one side of a line, both farther from it than TOLERANCE_2D,
-// given their sides (cross products with the line's direction d).
-bool OneSideBeyondTolerance(double side1, double side2, const Vector_2D& d)
+// Whether two points both lie farther than TOLERANCE_2D from a line, given their sides
+// (cross products with the line's direction d).
+bool BothBeyondTolerance(double side1, double side2, const Vector_2D& d)
 {
     const double reach2 = TOLERANCE_2D * TOLERANCE_2D * Dot(d, d);
-    return (side1 > 0.0) == (side2 > 0.0) && side1 * side1 > reach2 && side2 * side2 > reach2;
+    return side1 * side1 > reach2 && side2 * side2 > reach2;
+}
+
+// Both on one side of the line, beyond the tolerance.
+bool OneSideBeyondTolerance(double side1, double side2, const Vector_2D& d)
+{
+    return (side1 > 0.0) == (side2 > 0.0) && BothBeyondTolerance(side1, side2, d);
+}
+
+// One on each side of the line, beyond the tolerance: a segment between them crosses the
+// line surely, at an angle no point within the tolerance can flatten.
+bool EitherSideBeyondTolerance(double side1, double side2, const Vector_2D& d)
+{
+    return (side1 > 0.0) != (side2 > 0.0) && BothBeyondTolerance(side1, side2, d);
 }
 
 // The points of one input's rings one after another, with the ring each edge closes on.
@@ -97,6 +111,22 @@ public:
             return i + 1 < m_points.size() ? i + 1 : 0;
         return m_next[i];
     }
+    // The point the edge that ends at i starts from.
+    std::uint32_t Prev(std::uint32_t i) const
+    {
+        if (m_next.empty())
+            return i > 0 ? i - 1 : static_cast<std::uint32_t>(m_points.size() - 1);
+        const std::uint32_t ring = m_ring[i];
+        return i > m_starts[ring] ? i - 1 : m_starts[ring + 1] - 1;
+    }
+    // Whether the interior lies on the left of every ring, as it does of the first, an
+    // outer ring; worked out when first asked.
+    bool InteriorOnLeft() const
+    {
+        if (m_turning == 0.0)
+            m_turning = TwiceSignedArea(Ring(m_points.begin(), m_points.begin() + m_starts[1]));
+        return m_turning > 0.0;
+    }
     std::uint32_t RingOf(std::uint32_t i) const { return m_ring.empty() ? 0 : m_ring[i]; }
     const std::vector<std::uint32_t>& Starts() const { return m_starts; }
 
@@ -106,6 +136,7 @@ private:
     std::vector<std::uint32_t> m_starts;
     std::vector<std::uint32_t> m_next;
     std::vector<std::uint32_t> m_ring;
+    mutable double m_turning = 0.0;
 };
 
 class TableBuilder {
@@ -152,22 +183,68 @@ public:
             PlaceVertex(i, r, s, NodeOfB(j), NodeOfB(nextJ), j, m_marksB);
         if (rNear)
             PlaceVertex(NodeOfB(j), p, q, i, nextI, i, m_marksA);
-        if (pNear || rNear)
-            return;
-        // Farther than the tolerance from every end: the signs are sure, and the point
-        // lies at least the tolerance from each end.
         if (!((o1 > 0.0) != (o2 > 0.0) && (o3 > 0.0) != (o4 > 0.0)))
             return;
-        if (NearSegment(q, r, s, o4) || NearSegment(s, p, q, o2))
+        const bool qNear = NearSegment(q, r, s, o4);
+        const bool sNear = NearSegment(s, p, q, o2);
+        const bool endNear = pNear || rNear || qNear || sNear;
+        if (endNear && !CrossesAgainBeyondNearEnd(i, j, {pNear, qNear, rNear, sNear}, {o1, o2, o3, o4}))
             return;
+        // Without an end near, the signs are sure and the point lies at least the
+        // tolerance from each end.
         const double tA = o3 / (o3 - o4);
         const double tB = o1 / (o1 - o2);
-        const auto node = static_cast<std::uint32_t>(m_table.nodes.size());
         const Vector_2D point = p + (q - p) * tA;
+        if (endNear && (Coincide(point, p) || Coincide(point, q) || Coincide(point, r) || Coincide(point, s)))
+            return;
+        const auto node = static_cast<std::uint32_t>(m_table.nodes.size());
         m_table.nodes.push_back({point, -1, -1, point});
         m_merger.Grow();
         m_marksA.push_back({i, tA, node});
         m_marksB.push_back({j, tB, node});
+    }
+
+    // An end v within the tolerance of the other edge g is a node on it, placed by this
+    // pair or by the one its edge starts. Where v's ring dips across g's line at v (its
+    // other edge there goes back across within the tolerance of v) and this pair's edge
+    // crosses g farther than the tolerance from every end, at a shallow angle, the two
+    // polygons overlap in a sliver from v to that crossing. With the interiors on opposite
+    // sides, the node at v alone would make them only touch there, and their union would
+    // come apart at it: the crossing is then a node too, and the two boundaries share the
+    // stretch between. With the interiors on one side, one polygon runs along the other's
+    // boundary from inside, and touching it at v instead moves nothing by more than the
+    // tolerance. Taken only where it is sure: v alone is near, and one edge's ends lie
+    // beyond the tolerance on either side of the other's line.
+    // near: p, q, r, s within the tolerance of the other edge; sides: o1 to o4 of Decide.
+    bool CrossesAgainBeyondNearEnd(std::uint32_t i, std::uint32_t j, const std::array<bool, 4>& near,
+                                   const std::array<double, 4>& sides)
+    {
+        const auto [pNear, qNear, rNear, sNear] = near;
+        if (pNear + qNear + rNear + sNear != 1)
+            return false;
+        const Vector_2D& p = m_a[i];
+        const Vector_2D& r = m_b[j];
+        const Vector_2D pq = m_a[m_a.Next(i)] - p;
+        const Vector_2D rs = m_b[m_b.Next(j)] - r;
+        const auto [o1, o2, o3, o4] = sides;
+        if (!EitherSideBeyondTolerance(o1, o2, pq) && !EitherSideBeyondTolerance(o3, o4, rs))
+            return false;
+        // v, and its neighbour w on the edge outside this pair, against g's line.
+        const bool aNear = pNear || qNear;
+        const Vector_2D& v = pNear ? p : qNear ? m_a[m_a.Next(i)] : rNear ? r : m_b[m_b.Next(j)];
+        const Vector_2D& w = pNear   ? m_a[m_a.Prev(i)]
+                             : qNear ? m_a[m_a.Next(m_a.Next(i))]
+                             : rNear ? m_b[m_b.Prev(j)]
+                                     : m_b[m_b.Next(m_b.Next(j))];
+        const double vSide = pNear ? o3 : qNear ? o4 : rNear ? o1 : o2;
+        const double wSide = aNear ? Cross(rs, w - r) : Cross(pq, w - p);
+        const bool dips =
+            (wSide > 0.0) != (vSide > 0.0) && Coincide(v + (w - v) * (vSide / (vSide - wSide)), v);
+        if (!dips)
+            return false;
+        // The two edges' directions and the inputs' turnings tell whether the interiors
+        // lie on opposite sides.
+        return (Dot(pq, rs) > 0.0) != (m_a.InteriorOnLeft() == m_b.InteriorOnLeft());
     }
 
     // Where two rings of one input touch, the start vertex of edge i within the tolerance

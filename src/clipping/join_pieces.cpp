@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 #include "clipping/clean_ring.h"
 #include "clipping/overlay_assemble.h"
@@ -13,6 +14,101 @@ namespace clipora {
 namespace {
 
 bool SameChain(const ChainRef& l, const ChainRef& r) { return l.input == r.input && l.index == r.index; }
+
+// Where the exact boundaries meet where stretch s leaves its node, and where it reaches
+// the next.
+Vector_2D ExactFrom(const KeptStretch& s, const std::vector<Node>& nodes)
+{
+    return s.exactFrom.value_or(nodes[s.from].exact);
+}
+
+Vector_2D ExactTo(const KeptStretch& s, const std::vector<Node>& nodes)
+{
+    return s.exactTo.value_or(nodes[s.to].exact);
+}
+
+// The piece of a closed trail of kept stretches, unless it is a sliver thinner than the
+// tolerance; one going out alone is made to pass the ring check.
+void AddPiece(std::span<const std::uint32_t> trail, const std::vector<KeptStretch>& stretches,
+              const std::vector<Node>& nodes, PiecesGo go, std::vector<Piece>& pieces)
+{
+    std::vector<ChainRef> chains;
+    for (const std::uint32_t k : trail)
+        if (chains.empty() || !SameChain(chains.back(), stretches[k].chain))
+            chains.push_back(stretches[k].chain);
+    // Started inside a chain that runs across its ring's first point, the piece comes
+    // back along the same chain: it is named once.
+    if (chains.size() > 1 && SameChain(chains.back(), chains.front()))
+        chains.pop_back();
+    Piece piece;
+    piece.ring.reserve(trail.size());
+    piece.sources.reserve(trail.size());
+    piece.edgeOrigins.reserve(trail.size());
+    for (const std::uint32_t k : trail) {
+        const Node& node = nodes[stretches[k].from];
+        piece.ring.push_back(node.point);
+        piece.sources.push_back({node.vertexA, node.vertexB});
+        piece.edgeOrigins.push_back(stretches[k].origin);
+    }
+    // Between an edge and the other ring's vertices beside it, within the tolerance,
+    // the piece at its points is narrower than the exact one, and may come within the
+    // tolerance of itself there. Where it is wide enough at the places where the
+    // boundaries meet, it runs along the edges themselves, and through both places of
+    // a node its ring passed twice; elsewhere it keeps its points.
+    const bool alone = go == PiecesGo::OutAlone;
+    const bool thin = ThinnerThanTolerance(piece.ring);
+    bool refused = !thin && alone && RingProblem(piece.ring).has_value();
+    if (thin || refused) {
+        Piece exact;
+        exact.ring.reserve(trail.size() + 1);
+        for (std::size_t k = 0; k < trail.size(); ++k) {
+            const KeptStretch& arriving = stretches[trail[k > 0 ? k - 1 : trail.size() - 1]];
+            const KeptStretch& leaving = stretches[trail[k]];
+            const Vector_2D reached = ExactTo(arriving, nodes);
+            const Vector_2D left = ExactFrom(leaving, nodes);
+            // A trail that found no way on closes straight back to its start.
+            if (arriving.to == leaving.from && (reached.m_x != left.m_x || reached.m_y != left.m_y)) {
+                exact.ring.push_back(reached);
+                exact.sources.push_back(piece.sources[k]);
+                exact.edgeOrigins.push_back(leaving.origin);
+            }
+            exact.ring.push_back(left);
+            exact.sources.push_back(piece.sources[k]);
+            exact.edgeOrigins.push_back(leaving.origin);
+        }
+        const bool exactThin = ThinnerThanTolerance(exact.ring);
+        if (thin && exactThin)
+            return;
+        if (thin) {
+            piece.ring = std::move(exact.ring);
+            piece.sources = std::move(exact.sources);
+            piece.edgeOrigins = std::move(exact.edgeOrigins);
+            refused = alone && RingProblem(piece.ring).has_value();
+        } else if (!exactThin) {
+            // Places closer than the tolerance are one point to the ring check; drawn
+            // apart, the ring may cross itself between them.
+            const std::vector<std::size_t> kept = KeptPoints(exact.ring);
+            Ring cleaned = PointsAt(exact.ring, kept);
+            if (cleaned.size() >= 3 && !RingProblem(cleaned)) {
+                piece.ring = std::move(cleaned);
+                piece.sources.clear();
+                piece.edgeOrigins.clear();
+                for (const std::size_t k : kept) {
+                    piece.sources.push_back(exact.sources[k]);
+                    piece.edgeOrigins.push_back(exact.edgeOrigins[k]);
+                }
+                refused = false;
+            }
+        }
+    }
+    piece.chains = chains;
+    if (refused) {
+        for (Piece& part : CutPiece(piece))
+            pieces.push_back(std::move(part));
+        return;
+    }
+    pieces.push_back(std::move(piece));
+}
 
 }  // namespace
 
@@ -64,29 +160,34 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
         return best;
     };
 
-    // Where the exact boundaries meet where stretch s leaves its node, and where it
-    // reaches the next.
-    const auto exactFrom = [&](const KeptStretch& s) { return s.exactFrom.value_or(nodes[s.from].exact); };
-    const auto exactTo = [&](const KeptStretch& s) { return s.exactTo.value_or(nodes[s.to].exact); };
-
     std::vector<Piece> pieces;
-    // One piece's stretches and chains as it grows, copied out at its size.
+    // One piece's stretches as it grows; where each node lies in it, or -1.
     std::vector<std::uint32_t> trail;
-    std::vector<ChainRef> chains;
+    std::vector<int> placeInTrail(nodes.size(), -1);
     trail.reserve(stretches.size());
-    chains.reserve(stretches.size());
+    // The loop of the trail from entry `first` on, as a piece, unless it encloses
+    // nothing or is a sliver; the trail keeps what comes before it.
+    const auto cutOff = [&](std::size_t first) {
+        const std::span<const std::uint32_t> loop(trail.data() + first, trail.size() - first);
+        for (const std::uint32_t k : loop)
+            placeInTrail[stretches[k].from] = -1;
+        if (loop.size() >= 3)
+            AddPiece(loop, stretches, nodes, go, pieces);
+        trail.resize(first);
+    };
     for (std::uint32_t start = 0; start < stretches.size(); ++start) {
         if (used[start])
             continue;
-        trail.clear();
-        chains.clear();
         std::uint32_t current = start;
         for (;;) {
             used[current] = 1;
             const KeptStretch& s = stretches[current];
+            // Back at a node it has passed, away from its start (pieces touching there):
+            // the loop since then is a piece of its own.
+            if (placeInTrail[s.from] > 0)
+                cutOff(static_cast<std::size_t>(placeInTrail[s.from]));
+            placeInTrail[s.from] = static_cast<int>(trail.size());
             trail.push_back(current);
-            if (chains.empty() || !SameChain(chains.back(), s.chain))
-                chains.push_back(s.chain);
             if (s.to == stretches[start].from)
                 break;
             const int following = next(s.to, current);
@@ -94,80 +195,7 @@ std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const s
                 break;
             current = static_cast<std::uint32_t>(following);
         }
-        if (trail.size() < 3)
-            continue;
-        // Started inside a chain that runs across its ring's first point, the piece comes
-        // back along the same chain: it is named once.
-        if (chains.size() > 1 && SameChain(chains.back(), chains.front()))
-            chains.pop_back();
-        Piece piece;
-        piece.ring.reserve(trail.size());
-        piece.sources.reserve(trail.size());
-        piece.edgeOrigins.reserve(trail.size());
-        for (const std::uint32_t k : trail) {
-            const Node& node = nodes[stretches[k].from];
-            piece.ring.push_back(node.point);
-            piece.sources.push_back({node.vertexA, node.vertexB});
-            piece.edgeOrigins.push_back(stretches[k].origin);
-        }
-        // Between an edge and the other ring's vertices beside it, within the tolerance,
-        // the piece at its points is narrower than the exact one, and may come within the
-        // tolerance of itself there. Where it is wide enough at the places where the
-        // boundaries meet, it runs along the edges themselves, and through both places of
-        // a node its ring passed twice; elsewhere it keeps its points.
-        const bool alone = go == PiecesGo::OutAlone;
-        const bool thin = ThinnerThanTolerance(piece.ring);
-        bool refused = !thin && alone && RingProblem(piece.ring).has_value();
-        if (thin || refused) {
-            Piece exact;
-            exact.ring.reserve(trail.size() + 1);
-            for (std::size_t k = 0; k < trail.size(); ++k) {
-                const KeptStretch& arriving = stretches[trail[k > 0 ? k - 1 : trail.size() - 1]];
-                const KeptStretch& leaving = stretches[trail[k]];
-                const Vector_2D reached = exactTo(arriving);
-                const Vector_2D left = exactFrom(leaving);
-                // A trail that found no way on closes straight back to its start.
-                if (arriving.to == leaving.from && (reached.m_x != left.m_x || reached.m_y != left.m_y)) {
-                    exact.ring.push_back(reached);
-                    exact.sources.push_back(piece.sources[k]);
-                    exact.edgeOrigins.push_back(leaving.origin);
-                }
-                exact.ring.push_back(left);
-                exact.sources.push_back(piece.sources[k]);
-                exact.edgeOrigins.push_back(leaving.origin);
-            }
-            const bool exactThin = ThinnerThanTolerance(exact.ring);
-            if (thin && exactThin)
-                continue;
-            if (thin) {
-                piece.ring = std::move(exact.ring);
-                piece.sources = std::move(exact.sources);
-                piece.edgeOrigins = std::move(exact.edgeOrigins);
-                refused = alone && RingProblem(piece.ring).has_value();
-            } else if (!exactThin) {
-                // Places closer than the tolerance are one point to the ring check; drawn
-                // apart, the ring may cross itself between them.
-                const std::vector<std::size_t> kept = KeptPoints(exact.ring);
-                Ring cleaned = PointsAt(exact.ring, kept);
-                if (cleaned.size() >= 3 && !RingProblem(cleaned)) {
-                    piece.ring = std::move(cleaned);
-                    piece.sources.clear();
-                    piece.edgeOrigins.clear();
-                    for (const std::size_t k : kept) {
-                        piece.sources.push_back(exact.sources[k]);
-                        piece.edgeOrigins.push_back(exact.edgeOrigins[k]);
-                    }
-                    refused = false;
-                }
-            }
-        }
-        piece.chains = chains;
-        if (refused) {
-            for (Piece& part : CutPiece(piece))
-                pieces.push_back(std::move(part));
-            continue;
-        }
-        pieces.push_back(std::move(piece));
+        cutOff(0);
     }
     return pieces;
 }

@@ -37,8 +37,10 @@ enum class PiecesGo { ToAssembly, OutAlone };
 // Links the kept stretches at their nodes, by identity, into closed pieces, each stretch
 // once, starting from the stretches in the order given. Where several stretches leave a
 // node (pieces touching there) the one turning farthest towards the interior goes on,
-// so touching pieces stay apart whatever the order. Pieces of fewer than three nodes
-// enclose nothing and are left out, and so are slivers thinner than the tolerance.
+// so touching pieces stay apart whatever the order; where the turns still take a piece
+// back to a node it has passed, the loop since then is a piece of its own, so that each
+// passes each node once. Pieces of fewer than three nodes enclose nothing and are left
+// out, and so are slivers thinner than the tolerance.
 // A piece going out alone that the ring check refuses runs through the places where the
 // boundaries meet (see Node::exact) where it passes there, and is otherwise cut as the
 // assembly cuts it (see CutPiece).

@@ -407,7 +407,19 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"WideAtEachPassOwnPlaceKeptThere",
                  THIN_TRIANGLE,
                  {{0, 1, B0, {}, LEFT, {}}, {1, 2, B0, {}, {}, {}}, {2, 0, B0, {}, {}, REACHED}},
-                 {{REACHED, LEFT, THIN_TRIANGLE[1], THIN_TRIANGLE[2]}}}),
+                 {{REACHED, LEFT, THIN_TRIANGLE[1], THIN_TRIANGLE[2]}}},
+        // Two loops touching at the origin, turning against the join's sense, so
+        // that the walk round the first turns into the second there: each is a
+        // piece, passing the origin once.
+        JoinCase{"LoopsTouchingAtANodeAreTwoPieces",
+                 {{0, 0}, {10, 10}, {10, 0}, {-10, -10}, {-10, 0}},
+                 {{1, 2, A0, {}, {}, {}},
+                  {2, 0, A0, {}, {}, {}},
+                  {0, 3, B0, {}, {}, {}},
+                  {3, 4, B0, {}, {}, {}},
+                  {4, 0, B0, {}, {}, {}},
+                  {0, 1, A0, {}, {}, {}}},
+                 {{{0, 0}, {-10, -10}, {-10, 0}}, {{10, 10}, {10, 0}, {0, 0}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
