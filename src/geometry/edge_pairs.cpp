@@ -1,6 +1,8 @@
 #include "geometry/edge_pairs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <span>
 
 namespace clipora {
@@ -258,6 +260,89 @@ void Sweep(EdgesByLeftSide boxes, Meet meet)
     }
 }
 
+// Edges in order of their boxes' left sides (then by number, so that the order is one
+// however they came), each band across y holding the edges that reach into it.
+struct Bands {
+    std::vector<EdgeBox> boxes;
+    std::vector<std::uint32_t> members;  // band after band, each in the boxes' order
+    std::vector<std::uint32_t> starts;   // band b's members from starts[b] up to starts[b + 1]
+    double low = 0.0;
+    double height = 0.0;
+
+    std::size_t Of(double y) const
+    {
+        const auto band = static_cast<std::size_t>((y - low) / height);
+        return std::min(band, starts.size() - 2);
+    }
+};
+
+// A set of many rings (a checkerboard, a plate with its holes) stands all the way up
+// across any x, and one sweep over x would hold a whole column of edges open at a time.
+// Cut across y into bands, each swept on its own, it holds only a band's: enough bands
+// that each holds a few rows of edges, few enough that an edge reaches into about one or
+// two. Where the edges stand taller than that one band is the whole set, and this
+// gives none.
+std::optional<Bands> BandsOf(std::span<const std::vector<Vector_2D>> rings, double margin)
+{
+    Bands bands;
+    bands.boxes.reserve(EdgeCount(rings));
+    AddBoxes(rings, true, margin, bands.boxes);
+    const std::vector<EdgeBox>& boxes = bands.boxes;
+    double low = boxes.front().minY;
+    double high = boxes.front().maxY;
+    double heights = 0.0;
+    for (const EdgeBox& box : boxes) {
+        low = std::min(low, box.minY);
+        high = std::max(high, box.maxY);
+        heights += box.maxY - box.minY;
+    }
+    const auto count = static_cast<double>(boxes.size());
+    const double byHeight = count * (high - low) / heights;
+    // Not a number where the set is flat and the boxes have no height.
+    const double chosen = std::min(byHeight, std::sqrt(count));
+    if (!(chosen >= 2.0))
+        return std::nullopt;
+    const auto bandCount = static_cast<std::size_t>(chosen);
+    bands.low = low;
+    bands.height = (high - low) / static_cast<double>(bandCount);
+    std::sort(bands.boxes.begin(), bands.boxes.end(), [](const EdgeBox& l, const EdgeBox& r) {
+        return l.minX < r.minX || (l.minX == r.minX && l.edge < r.edge);
+    });
+    // Counted, then placed: one list for all the bands.
+    bands.starts.assign(bandCount + 1, 0);
+    for (const EdgeBox& box : boxes)
+        for (std::size_t b = bands.Of(box.minY); b <= bands.Of(box.maxY); ++b)
+            ++bands.starts[b + 1];
+    for (std::size_t b = 0; b < bandCount; ++b)
+        bands.starts[b + 1] += bands.starts[b];
+    bands.members.resize(bands.starts.back());
+    std::vector<std::uint32_t> next(bands.starts.begin(), bands.starts.end() - 1);
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        for (std::size_t b = bands.Of(boxes[k].minY); b <= bands.Of(boxes[k].maxY); ++b)
+            bands.members[next[b]++] = static_cast<std::uint32_t>(k);
+    return bands;
+}
+
+// Calls meet(box, other) for each pair of boxes that meet, band by band: both reach into
+// the band that holds the bottom of where they overlap, and only that band tells.
+template <typename Meet>
+void SweepBands(const Bands& bands, Meet meet)
+{
+    std::vector<EdgeBox> open;
+    for (std::size_t b = 0; b + 1 < bands.starts.size(); ++b) {
+        open.clear();
+        for (std::uint32_t m = bands.starts[b]; m < bands.starts[b + 1]; ++m) {
+            const EdgeBox& box = bands.boxes[bands.members[m]];
+            std::erase_if(open, [&box](const EdgeBox& other) { return other.maxX < box.minX; });
+            for (const EdgeBox& other : open)
+                if (!(other.maxY < box.minY || other.minY > box.maxY) &&
+                    bands.Of(std::max(box.minY, other.minY)) == b)
+                    meet(box, other);
+            open.push_back(box);
+        }
+    }
+}
+
 // Sweep over the boxes of a and of b, each in order of their left sides, as if merged
 // (a's first among equal left sides): each box is met only by the other ring's boxes
 // still open, so it never looks at its own ring's.
@@ -346,10 +431,13 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double re
                 if (BoxesMeet(boxes[i], boxes[j]))
                     batches.Add(boxes[i].edge, boxes[j].edge);
     } else {
-        Sweep(EdgesByLeftSide(rings, true, reach * 0.5),
-              [&batches](const EdgeBox& box, const EdgeBox& other) {
-                  batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
-              });
+        const auto add = [&batches](const EdgeBox& box, const EdgeBox& other) {
+            batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
+        };
+        if (const std::optional<Bands> bands = rings.size() > 1 ? BandsOf(rings, reach * 0.5) : std::nullopt)
+            SweepBands(*bands, add);
+        else
+            Sweep(EdgesByLeftSide(rings, true, reach * 0.5), add);
     }
     batches.Flush();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/edge_pairs.h"
+#include "geometry/ring_box.h"
 #include "geometry/ring_contains.h"
 #include "geometry/ring_problem.h"
 #include "geometry/segment_distance.h"
@@ -22,32 +23,10 @@ struct RingName {
     int hole = -1;
 };
 
-struct Box {
-    Vector_2D min{FAR_BOX, FAR_BOX};
-    Vector_2D max{-FAR_BOX, -FAR_BOX};
-    static constexpr double FAR_BOX = 1e308;
-};
-
-Box BoxOf(const Ring& ring)
-{
-    Box box;
-    for (const Vector_2D& p : ring) {
-        box.min = {std::min(box.min.m_x, p.m_x), std::min(box.min.m_y, p.m_y)};
-        box.max = {std::max(box.max.m_x, p.m_x), std::max(box.max.m_y, p.m_y)};
-    }
-    return box;
-}
-
-bool BoxesNear(const Box& l, const Box& r)
-{
-    return l.min.m_x - TOLERANCE_2D <= r.max.m_x && r.min.m_x - TOLERANCE_2D <= l.max.m_x &&
-           l.min.m_y - TOLERANCE_2D <= r.max.m_y && r.min.m_y - TOLERANCE_2D <= l.max.m_y;
-}
-
 // The pairs (k, l), k < l, of rings whose boxes come within the tolerance of each other,
 // in that order: a sweep over x of the boxes by their left sides, so that a set of many
 // parts compares each ring only with those beside it.
-std::vector<std::pair<std::size_t, std::size_t>> NearRingPairs(const std::vector<Box>& boxes)
+std::vector<std::pair<std::size_t, std::size_t>> NearRingPairs(const std::vector<RingBox>& boxes)
 {
     std::vector<std::size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -231,7 +210,7 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
             return named;
         }
 
-    std::vector<Box> boxes;
+    std::vector<RingBox> boxes;
     boxes.reserve(rings.size());
     for (const Ring* ring : rings)
         boxes.push_back(BoxOf(*ring));
