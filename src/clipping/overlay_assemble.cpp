@@ -404,12 +404,12 @@ constexpr int NODING_ROUNDS = 8;
 bool Encloses(const Ring& outer, const Ring& hole)
 {
     for (const Vector_2D& point : hole)
-        if (!NearRing(point, outer))
-            return RingContains(outer, point);
+        if (const RingSide side = SideOfRing(outer, point); side != RingSide::Near)
+            return side == RingSide::Inside;
     for (std::size_t i = 0; i < hole.size(); ++i) {
         const Vector_2D middle = (hole[i] + hole[i + 1 < hole.size() ? i + 1 : 0]) * 0.5;
-        if (!NearRing(middle, outer))
-            return RingContains(outer, middle);
+        if (const RingSide side = SideOfRing(outer, middle); side != RingSide::Near)
+            return side == RingSide::Inside;
     }
     return false;
 }

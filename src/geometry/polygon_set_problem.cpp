@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -56,7 +57,7 @@ struct Meeting {
 
 // Whether ring x lies inside ring y, read at the points of x off y's boundary, which all
 // agree unless x passes through y where they touch. Empty for such a crossing.
-std::optional<bool> InsideOf(const Ring& x, const Ring& y, const std::vector<std::uint8_t>& nearY)
+std::optional<bool> InsideOf(const Ring& x, const Ring& y, std::span<const std::uint8_t> nearY)
 {
     std::optional<bool> inside;
     const auto read = [&](const Vector_2D& p) {
@@ -88,8 +89,10 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
 {
     const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };
     Meeting meeting;
-    std::vector<std::uint8_t> xNearY(x.size(), 0);
-    std::vector<std::uint8_t> yNearX(y.size(), 0);
+    // Which vertices of each lie on the other, in one list: x's, then y's.
+    std::vector<std::uint8_t> near(x.size() + y.size(), 0);
+    const std::span<std::uint8_t> xNearY(near.data(), x.size());
+    const std::span<std::uint8_t> yNearX(near.data() + x.size(), y.size());
     const auto edge = [](const Ring& ring, std::uint32_t i) {
         return std::pair(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]);
     };

@@ -14,16 +14,4 @@ RingBox BoxOf(const std::vector<Vector_2D>& ring)
     return box;
 }
 
-bool BoxesNear(const RingBox& l, const RingBox& r)
-{
-    return l.min.m_x - TOLERANCE_2D <= r.max.m_x && r.min.m_x - TOLERANCE_2D <= l.max.m_x &&
-           l.min.m_y - TOLERANCE_2D <= r.max.m_y && r.min.m_y - TOLERANCE_2D <= l.max.m_y;
-}
-
-bool BoxWithin(const RingBox& inner, const RingBox& outer)
-{
-    return outer.min.m_x - TOLERANCE_2D <= inner.min.m_x && inner.max.m_x <= outer.max.m_x + TOLERANCE_2D &&
-           outer.min.m_y - TOLERANCE_2D <= inner.min.m_y && inner.max.m_y <= outer.max.m_y + TOLERANCE_2D;
-}
-
 }  // namespace clipora
