@@ -435,6 +435,7 @@ std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ring
     // A few edges, as of the small rings of a set of many parts, met pair by pair
     // straight into the list: the batches cost more than the tests there.
     if (EdgeCount(ringsA) * EdgeCount(ringsB) <= FEW_PAIRS) {
+        pairs.reserve(EdgeCount(ringsA) + EdgeCount(ringsB));
         MeetEveryPair(ringsA, ringsB, reach * 0.5,
                       [&pairs](std::uint32_t i, std::uint32_t j) { pairs.emplace_back(i, j); });
         return pairs;
