@@ -193,7 +193,13 @@ std::optional<OriginRings> WithoutOppositeEdges(const OriginRings& given)
             Vector_2D high;
             bool reversed;
         };
+        // Sized once: grown an edge at a time, the keys of a result of many crossings came
+        // to hold half as much again as they needed, the assembly's peak.
+        std::size_t edges = 0;
+        for (const Ring& ring : rings)
+            edges += ring.size();
         std::vector<Key> keys;
+        keys.reserve(edges);
         for (const Ring& ring : rings)
             for (std::size_t k = 0; k < ring.size(); ++k) {
                 const Vector_2D& p = ring[k];
