@@ -30,8 +30,8 @@ struct OverlayResult {
 enum class OverlayRecord { StepThrough, AnswerOnly };
 
 // What the phases between the cleaning and the assembly give: the crossings, both walks
-// and the joined pieces; for the answer alone only the pieces, without the points of
-// the chains they were joined from.
+// and the joined pieces; for the answer alone only the pieces, whose chain numbers then
+// name chains that were not kept.
 struct OverlayWalks {
     std::vector<Crossing> crossings;
     Walk walkOfA;
