@@ -112,7 +112,7 @@ const PolygonSet& Same(const PolygonSet& set) { return set; }
 void TimeOverlay(benchmark::State& state, const Pairs& pairs, Operation operation)
 {
     TimeConverted(state, pairs, Same, [operation](const PolygonSet& a, const PolygonSet& b) {
-        return PolygonSetArea(Overlay(a, b, operation).polygons);
+        return PolygonSetArea(Overlay(a, b, operation, OverlayRecord::AnswerOnly).polygons);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "clipping/overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,27 +17,47 @@ namespace clipora {
 
 OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, double turningA,
                               double turningB, Operation operation, std::span<const EdgeOrigin> edgeOriginsA,
-                              std::span<const EdgeOrigin> edgeOriginsB, PiecesGo piecesGo)
+                              std::span<const EdgeOrigin> edgeOriginsB, PiecesGo piecesGo,
+                              OverlayRecord record)
 {
+    const bool steps = record == OverlayRecord::StepThrough;
     // Node: one crossing table over every ring of both.
-    const CrossingTable table = BuildCrossingTable(a, b);
+    CrossingTable table = BuildCrossingTable(a, b);
 
-    // Locate.
-    const std::vector<StretchPlace> placesA = LocateStretches(table, Input::A, b, turningA, turningB);
-    const std::vector<StretchPlace> placesB = LocateStretches(table, Input::B, a, turningB, turningA);
-
-    // Keep.
     OverlayWalks walks;
-    walks.crossings = CrossingsOf(table, placesA);
-    walks.walkOfA = MakeWalk(table, Input::A, placesA, KeepsOf(operation, Input::A, placesA));
-    walks.walkOfB = MakeWalk(table, Input::B, placesB, KeepsOf(operation, Input::B, placesB));
-
-    // Join.
     std::vector<KeptStretch> kept;
-    kept.reserve(table.boundaryA.size() + table.boundaryB.size());
-    AddKept(table, Input::A, walks.walkOfA, false, a, edgeOriginsA, kept);
-    AddKept(table, Input::B, walks.walkOfB, (turningA > 0.0) != (turningB > 0.0), b, edgeOriginsB, kept);
-    walks.pieces = JoinPieces(kept, table.nodes, turningA > 0.0, piecesGo);
+    {
+        // Locate.
+        const std::vector<StretchPlace> placesA = LocateStretches(table, Input::A, b, turningA, turningB);
+        const std::vector<StretchPlace> placesB = LocateStretches(table, Input::B, a, turningB, turningA);
+
+        // Keep.
+        if (steps)
+            walks.crossings = CrossingsOf(table, placesA);
+        const std::vector<Keep> keepsA = KeepsOf(operation, Input::A, placesA);
+        const std::vector<Keep> keepsB = KeepsOf(operation, Input::B, placesB);
+        const auto keptCount = [](const std::vector<Keep>& keeps) {
+            return static_cast<std::size_t>(
+                std::count_if(keeps.begin(), keeps.end(), [](Keep keep) { return keep != Keep::Drop; }));
+        };
+        kept.reserve(keptCount(keepsA) + keptCount(keepsB));
+        // For the answer alone a walk only tells which chain each kept stretch goes into,
+        // and goes once it has: one walk at a time is held, not both into the join.
+        walks.walkOfA = MakeWalk(table, Input::A, placesA, keepsA, steps);
+        AddKept(table, Input::A, walks.walkOfA, false, a, edgeOriginsA, kept);
+        if (!steps)
+            walks.walkOfA = {};
+        walks.walkOfB = MakeWalk(table, Input::B, placesB, keepsB, steps);
+        AddKept(table, Input::B, walks.walkOfB, (turningA > 0.0) != (turningB > 0.0), b, edgeOriginsB, kept);
+        if (!steps)
+            walks.walkOfB = {};
+    }
+
+    // Join. It reads only the nodes, and holds the most of any phase: the boundaries and
+    // the places go before it.
+    const std::vector<Node> nodes = std::move(table.nodes);
+    table = {};
+    walks.pieces = JoinPieces(kept, nodes, turningA > 0.0, piecesGo);
     return walks;
 }
 
@@ -45,18 +66,22 @@ namespace {
 // Both inputs come out of the cleaning with the interior on the left of every ring.
 constexpr double INTERIOR_ON_LEFT = 1.0;
 
-OverlayResult OverlayInFrame(const PolygonSet& a, const PolygonSet& b, Operation operation)
+OverlayResult OverlayInFrame(const PolygonSet& a, const PolygonSet& b, Operation operation,
+                             OverlayRecord record)
 {
     // Clean.
     CleanInput inputA = CleanPolygonSet(a, "a", Input::A);
     CleanInput inputB = CleanPolygonSet(b, "b", Input::B);
 
-    OverlayWalks walks = RunOverlayPhases(inputA.rings, inputB.rings, INTERIOR_ON_LEFT, INTERIOR_ON_LEFT,
-                                          operation, inputA.edgeOrigins, inputB.edgeOrigins);
+    OverlayWalks walks =
+        RunOverlayPhases(inputA.rings, inputB.rings, INTERIOR_ON_LEFT, INTERIOR_ON_LEFT, operation,
+                         inputA.edgeOrigins, inputB.edgeOrigins, PiecesGo::ToAssembly, record);
 
     // Assemble.
     OverlayResult result;
     result.polygons = AssemblePolygons(walks.pieces, &result.edgeOrigins);
+    if (record == OverlayRecord::AnswerOnly)
+        return result;
     result.crossings = std::move(walks.crossings);
     result.walkOfA = std::move(walks.walkOfA);
     result.walkOfB = std::move(walks.walkOfB);
@@ -105,14 +130,14 @@ void ScaleResult(OverlayResult& result, int exponent)
 
 }  // namespace
 
-OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation)
+OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation, OverlayRecord record)
 {
     // The tolerance questions are decided in the frame of ToleranceFrameExponent.
     const int exponent = ToleranceFrameExponent(a, b);
     if (exponent == 0)
-        return OverlayInFrame(a, b, operation);
+        return OverlayInFrame(a, b, operation, record);
     OverlayResult result =
-        OverlayInFrame(ScaledPolygonSet(a, exponent), ScaledPolygonSet(b, exponent), operation);
+        OverlayInFrame(ScaledPolygonSet(a, exponent), ScaledPolygonSet(b, exponent), operation, record);
     ScaleResult(result, -exponent);
     return result;
 }

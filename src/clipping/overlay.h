@@ -25,8 +25,14 @@ struct OverlayResult {
     std::vector<Piece> pieces;  // in joining order, before assembly
 };
 
+// What an overlay keeps beside its answer, the polygons and the origins of their edges:
+// everything a step-through shows, or nothing more. The step-through's data grows with
+// the crossings, to several times the answer where the boundaries cross often.
+enum class OverlayRecord { StepThrough, AnswerOnly };
+
 // What the phases between the cleaning and the assembly give: the crossings, both walks
-// and the joined pieces.
+// and the joined pieces; for the answer alone only the pieces, whose chain numbers then
+// name chains that were not kept.
 struct OverlayWalks {
     std::vector<Crossing> crossings;
     Walk walkOfA;
@@ -45,7 +51,8 @@ OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, 
                               double turningB, Operation operation,
                               std::span<const EdgeOrigin> edgeOriginsA = {},
                               std::span<const EdgeOrigin> edgeOriginsB = {},
-                              PiecesGo piecesGo = PiecesGo::ToAssembly);
+                              PiecesGo piecesGo = PiecesGo::ToAssembly,
+                              OverlayRecord record = OverlayRecord::StepThrough);
 
 // The intersection, union, difference (a - b) or exclusive or of two valid polygon sets
 // in one frame, each polygon given in either orientation, holes allowed. Points closer
@@ -55,7 +62,9 @@ OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, 
 // run come back in the inputs' own units. The result's rings turn with the interior on
 // their left. Touches no global state.
 // Throws std::invalid_argument naming the input ("a" or "b"), the polygon, the ring and
-// what is wrong with it, for a set that is not valid (see CheckPolygonSet).
-OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation);
+// what is wrong with it, for a set that is not valid (see CheckPolygonSet). With
+// AnswerOnly the result holds the polygons and their origins, and nothing of the run.
+OverlayResult Overlay(const PolygonSet& a, const PolygonSet& b, Operation operation,
+                      OverlayRecord record = OverlayRecord::StepThrough);
 
 }  // namespace clipora

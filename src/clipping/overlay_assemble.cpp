@@ -10,6 +10,7 @@
 #include "clipping/clean_ring.h"
 #include "clipping/join_pieces.h"
 #include "geometry/edge_pairs.h"
+#include "geometry/ring_box.h"
 #include "geometry/ring_contains.h"
 #include "geometry/ring_measures.h"
 #include "geometry/segment_distance.h"
@@ -19,14 +20,20 @@ namespace clipora {
 
 namespace {
 
-// A point put into an edge of the rings, at parameter t along it.
+// A point put into an edge of the rings, at parameter t along it. Ordered wholly, points
+// at one place along an edge by their coordinates, so that the rings come out the same
+// in whatever order the near pairs were found.
 struct Insertion {
     std::size_t edge = 0;
     double t = 0.0;
     Vector_2D point;
     bool operator<(const Insertion& other) const
     {
-        return edge != other.edge ? edge < other.edge : t < other.t;
+        if (edge != other.edge)
+            return edge < other.edge;
+        if (t != other.t)
+            return t < other.t;
+        return point.m_x < other.point.m_x || (point.m_x == other.point.m_x && point.m_y < other.point.m_y);
     }
 };
 
@@ -187,7 +194,13 @@ std::optional<OriginRings> WithoutOppositeEdges(const OriginRings& given)
             Vector_2D high;
             bool reversed;
         };
+        // Sized once: grown an edge at a time, the keys of a result of many crossings came
+        // to hold half as much again as they needed, the assembly's peak.
+        std::size_t edges = 0;
+        for (const Ring& ring : rings)
+            edges += ring.size();
         std::vector<Key> keys;
+        keys.reserve(edges);
         for (const Ring& ring : rings)
             for (std::size_t k = 0; k < ring.size(); ++k) {
                 const Vector_2D& p = ring[k];
@@ -398,12 +411,12 @@ constexpr int NODING_ROUNDS = 8;
 bool Encloses(const Ring& outer, const Ring& hole)
 {
     for (const Vector_2D& point : hole)
-        if (!NearRing(point, outer))
-            return RingContains(outer, point);
+        if (const RingSide side = SideOfRing(outer, point); side != RingSide::Near)
+            return side == RingSide::Inside;
     for (std::size_t i = 0; i < hole.size(); ++i) {
         const Vector_2D middle = (hole[i] + hole[i + 1 < hole.size() ? i + 1 : 0]) * 0.5;
-        if (!NearRing(middle, outer))
-            return RingContains(outer, middle);
+        if (const RingSide side = SideOfRing(outer, middle); side != RingSide::Near)
+            return side == RingSide::Inside;
     }
     return false;
 }
@@ -462,11 +475,13 @@ PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<Polygo
     PolygonSet polygons;
     std::vector<PolygonOrigins> origins;
     std::vector<double> areas;
+    std::vector<RingBox> boxes;
     std::vector<std::size_t> holes;
     for (std::size_t r = 0; r < rings.rings.size(); ++r) {
         Ring& ring = rings.rings[r];
         const double twice = TwiceSignedArea(ring);
         if (twice > 0.0) {
+            boxes.push_back(BoxOf(ring));
             polygons.push_back({std::move(ring), {}});
             origins.push_back({std::move(rings.origins[r]), {}});
             areas.push_back(twice);
@@ -474,12 +489,16 @@ PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<Polygo
             holes.push_back(r);
         }
     }
+    // Only an outer ring whose box holds the hole's can hold the hole, and a result of
+    // many parts has most of them far from it: the boxes tell before any point is read.
     for (const std::size_t h : holes) {
         Ring& hole = rings.rings[h];
+        const RingBox box = BoxOf(hole);
+        const double twiceHole = -TwiceSignedArea(hole);
         std::size_t best = polygons.size();
         for (std::size_t p = 0; p < polygons.size(); ++p)
-            if ((best == polygons.size() || areas[p] < areas[best]) && areas[p] > -TwiceSignedArea(hole) &&
-                Encloses(polygons[p].outer, hole))
+            if ((best == polygons.size() || areas[p] < areas[best]) && areas[p] > twiceHole &&
+                BoxWithin(box, boxes[p]) && Encloses(polygons[p].outer, hole))
                 best = p;
         // A hole with no outer ring around it is what is left of a piece thinner than the
         // tolerance: it bounds nothing.

@@ -21,16 +21,19 @@ const std::vector<std::uint32_t>& RingStartsOf(const CrossingTable& table, Input
 // The ring's last chain, which ends at its first point, takes on its first chain, which
 // starts there, and that chain's place: the run is collected from where it starts, and is
 // numbered where the walk first keeps it. The last chain was made with room for both.
+// Chains left empty (see MakeWalk) are only renumbered.
 void JoinAcrossFirstPoint(std::size_t firstChain, std::size_t firstStretch, Walk& walk)
 {
     Ring& head = walk.chains[firstChain];
-    Ring& tail = walk.chains.back();
-    tail.insert(tail.end(), head.begin() + 1, head.end());
-    head = std::move(tail);
-    std::vector<PointSource>& headSources = walk.chainSources[firstChain];
-    std::vector<PointSource>& tailSources = walk.chainSources.back();
-    tailSources.insert(tailSources.end(), headSources.begin() + 1, headSources.end());
-    headSources = std::move(tailSources);
+    if (!head.empty()) {
+        Ring& tail = walk.chains.back();
+        tail.insert(tail.end(), head.begin() + 1, head.end());
+        head = std::move(tail);
+        std::vector<PointSource>& headSources = walk.chainSources[firstChain];
+        std::vector<PointSource>& tailSources = walk.chainSources.back();
+        tailSources.insert(tailSources.end(), headSources.begin() + 1, headSources.end());
+        headSources = std::move(tailSources);
+    }
     const int lastChain = static_cast<int>(walk.chains.size() - 1);
     for (std::size_t k = walk.stretches.size(); k-- > firstStretch && walk.stretches[k].chain == lastChain;)
         walk.stretches[k].chain = static_cast<int>(firstChain);
@@ -52,7 +55,7 @@ Vector_2D PointAlong(const Ring& ring, std::size_t edge, double t)
 }  // namespace
 
 Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
-              const std::vector<Keep>& keeps)
+              const std::vector<Keep>& keeps, bool chainPoints)
 {
     const std::vector<BoundaryPoint>& boundary = BoundaryOf(table, walked);
     const std::vector<std::uint32_t>& starts = RingStartsOf(table, walked);
@@ -95,6 +98,11 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
                 if (startsChain(k)) {
                     chain = anyChain ? chain + 1 : base;
                     anyChain = true;
+                }
+                stretch.chain = static_cast<int>(chain);
+            }
+            if (keeps[k] != Keep::Drop && chainPoints) {
+                if (startsChain(k)) {
                     walk.chains[chain].reserve(lengths[chain - base]);
                     walk.chainSources[chain].reserve(lengths[chain - base]);
                     walk.chains[chain].push_back(from.point);
@@ -104,7 +112,6 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
                     walk.chains[chain].push_back(to.point);
                     walk.chainSources[chain].push_back(SourceOf(to));
                 }
-                stretch.chain = static_cast<int>(chain);
             }
             walk.stretches.push_back(stretch);
         }

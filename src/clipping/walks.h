@@ -13,9 +13,10 @@ namespace clipora {
 // One input's walk: its stretches ring after ring with their places and what the result
 // does with each, and the maximal runs of stretches kept the same way as chains. A run
 // that goes on across its ring's first point is one chain, from where it starts before
-// that point, numbered where the walk first keeps it.
+// that point, numbered where the walk first keeps it. Without `chainPoints` the chains
+// are numbered and left empty, their points and sources unread.
 Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
-              const std::vector<Keep>& keeps);
+              const std::vector<Keep>& keeps, bool chainPoints = true);
 
 // The kept stretches of one walk as the result runs along them: backwards where the walk
 // keeps them so, and all turned where `reversed`. Each names the given edge it lies along

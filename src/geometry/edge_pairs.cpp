@@ -1,6 +1,8 @@
 #include "geometry/edge_pairs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <span>
 
 namespace clipora {
@@ -9,6 +11,16 @@ namespace {
 
 // Below this many pairs, testing every pair's boxes costs less than sorting them.
 constexpr std::size_t FEW_PAIRS = 1024;
+
+// Where a set has fewer rings than this, one sweep over it holds fewer edges than
+// FEW_OPEN open, or bands across it would be fewer than FEW_BANDS, that sweep costs less
+// than the bands.
+constexpr std::size_t FEW_RINGS = 8;
+constexpr double FEW_OPEN = 16.0;
+constexpr double FEW_BANDS = 8.0;
+
+// Beyond every coordinate, for the bounds of what is yet to be read.
+constexpr double FAR = 1e308;
 
 // Pairs handed on at a time: enough to pay for the call, few enough to stay in cache.
 constexpr std::size_t PAIRS_PER_BATCH = 4096;
@@ -242,6 +254,23 @@ private:
     std::vector<Key> m_heap;
 };
 
+// Calls meet(i, j) for each edge i of a and j of b whose boxes, widened by `margin`, meet,
+// testing every pair: for a few edges, cheaper than sorting them.
+template <typename Meet>
+void MeetEveryPair(std::span<const std::vector<Vector_2D>> ringsA,
+                   std::span<const std::vector<Vector_2D>> ringsB, double margin, Meet meet)
+{
+    const std::size_t countA = EdgeCount(ringsA);
+    std::vector<EdgeBox> boxes;
+    boxes.reserve(countA + EdgeCount(ringsB));
+    AddBoxes(ringsA, true, margin, boxes);
+    AddBoxes(ringsB, false, margin, boxes);
+    for (std::size_t i = 0; i < countA; ++i)
+        for (std::size_t j = countA; j < boxes.size(); ++j)
+            if (BoxesMeet(boxes[i], boxes[j]))
+                meet(boxes[i].edge, boxes[j].edge);
+}
+
 // Calls meet(box, other) for each pair of boxes that meet: a sweep over x of the boxes in
 // order of their left sides, each met only by the boxes still open across it.
 template <typename Meet>
@@ -255,6 +284,116 @@ void Sweep(EdgesByLeftSide boxes, Meet meet)
             if (!(other.maxY < box.minY || other.minY > box.maxY))
                 meet(box, other);
         open.push_back(box);
+    }
+}
+
+// The edges' boxes, and bands across y holding the edges that reach into them, each band
+// in order of the boxes' left sides (then by number, so that the order is one however
+// they came).
+struct Bands {
+    std::vector<EdgeBox> boxes;          // by edge number
+    std::vector<std::uint32_t> members;  // band after band, each in order of left sides
+    std::vector<std::uint32_t> starts;   // band b's members from starts[b] up to starts[b + 1]
+    double low = 0.0;
+    double height = 0.0;
+
+    std::size_t Of(double y) const
+    {
+        const double at = (y - low) / height;
+        return at > 0.0 ? std::min(static_cast<std::size_t>(at), starts.size() - 2) : 0;
+    }
+};
+
+// A set of many rings (a checkerboard, a plate with its holes) stands all the way up
+// across any x, and one sweep over x would hold a whole column of edges open at a time.
+// Cut across y into bands, each swept on its own, it holds only a band's: enough bands
+// that each holds a few rows of edges, few enough that an edge reaches into about one or
+// two. Where the edges stand taller than that one band is the whole set, and this
+// gives none.
+std::optional<Bands> BandsOf(std::span<const std::vector<Vector_2D>> rings, double margin)
+{
+    // Decided from the points before any box is made: most sets of several rings are
+    // swept whole.
+    double left = FAR;
+    double right = -FAR;
+    double low = FAR;
+    double high = -FAR;
+    double widths = 0.0;
+    double heights = 0.0;
+    for (const std::vector<Vector_2D>& ring : rings)
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const Vector_2D& p = ring[i];
+            const Vector_2D& q = ring[i + 1 < ring.size() ? i + 1 : 0];
+            left = std::min(left, p.m_x);
+            right = std::max(right, p.m_x);
+            low = std::min(low, p.m_y);
+            high = std::max(high, p.m_y);
+            widths += std::fabs(q.m_x - p.m_x) + 2.0 * margin;
+            heights += std::fabs(q.m_y - p.m_y) + 2.0 * margin;
+        }
+    low -= margin;
+    high += margin;
+    // How many edges one sweep over x holds open on the whole: where that is few, it
+    // costs less than sorting the edges into bands.
+    if (!(widths >= FEW_OPEN * (right - left + 2.0 * margin)))
+        return std::nullopt;
+    const auto count = static_cast<double>(EdgeCount(rings));
+    const double byHeight = count * (high - low) / heights;
+    // Not a number where the set is flat and the boxes have no height.
+    const double chosen = std::min(byHeight, std::sqrt(count));
+    if (!(chosen >= FEW_BANDS))
+        return std::nullopt;
+    Bands bands;
+    bands.boxes.reserve(EdgeCount(rings));
+    AddBoxes(rings, true, margin, bands.boxes);
+    const std::vector<EdgeBox>& boxes = bands.boxes;
+    const auto bandCount = static_cast<std::size_t>(chosen);
+    bands.low = low;
+    bands.height = (high - low) / static_cast<double>(bandCount);
+    // Sorted through keys, which move a third of what the boxes would. The boxes lie in the
+    // order of their edges, so that the box's index is the edge's number.
+    struct Key {
+        double minX;
+        std::uint32_t box;
+    };
+    std::vector<Key> order(boxes.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        order[k] = {boxes[k].minX, static_cast<std::uint32_t>(k)};
+    std::sort(order.begin(), order.end(), [](const Key& l, const Key& r) {
+        return l.minX < r.minX || (l.minX == r.minX && l.box < r.box);
+    });
+    // Counted, then placed: one list for all the bands.
+    bands.starts.assign(bandCount + 1, 0);
+    for (const EdgeBox& box : boxes)
+        for (std::size_t b = bands.Of(box.minY); b <= bands.Of(box.maxY); ++b)
+            ++bands.starts[b + 1];
+    for (std::size_t b = 0; b < bandCount; ++b)
+        bands.starts[b + 1] += bands.starts[b];
+    bands.members.resize(bands.starts.back());
+    std::vector<std::uint32_t> next(bands.starts.begin(), bands.starts.end() - 1);
+    for (const Key& key : order)
+        for (std::size_t b = bands.Of(boxes[key.box].minY); b <= bands.Of(boxes[key.box].maxY); ++b)
+            bands.members[next[b]++] = key.box;
+    return bands;
+}
+
+// Calls meet(box, other) for each pair of boxes that meet, band by band: both reach into
+// the band that holds the bottom of where they overlap, and only that band tells.
+template <typename Meet>
+void SweepBands(const Bands& bands, Meet meet)
+{
+    std::vector<EdgeBox> open;
+    for (std::size_t b = 0; b + 1 < bands.starts.size(); ++b) {
+        open.clear();
+        for (std::uint32_t m = bands.starts[b]; m < bands.starts[b + 1]; ++m) {
+            const EdgeBox& box = bands.boxes[bands.members[m]];
+            std::erase_if(open, [&box](const EdgeBox& other) { return other.maxX < box.minX; });
+            for (const EdgeBox& other : open)
+                if (!(other.maxY < box.minY || other.minY > box.maxY) &&
+                    bands.Of(std::max(box.minY, other.minY)) == b)
+                    meet(box, other);
+            open.push_back(box);
+        }
     }
 }
 
@@ -293,6 +432,14 @@ std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ring
                                     std::span<const std::vector<Vector_2D>> ringsB, double reach)
 {
     std::vector<EdgePair> pairs;
+    // A few edges, as of the small rings of a set of many parts, met pair by pair
+    // straight into the list: the batches cost more than the tests there.
+    if (EdgeCount(ringsA) * EdgeCount(ringsB) <= FEW_PAIRS) {
+        pairs.reserve(EdgeCount(ringsA) + EdgeCount(ringsB));
+        MeetEveryPair(ringsA, ringsB, reach * 0.5,
+                      [&pairs](std::uint32_t i, std::uint32_t j) { pairs.emplace_back(i, j); });
+        return pairs;
+    }
     pairs.reserve(2 * (EdgeCount(ringsA) + EdgeCount(ringsB)));
     VisitNearEdgePairs(ringsA, ringsB, reach, [&pairs](std::span<const EdgePair> batch) {
         pairs.insert(pairs.end(), batch.begin(), batch.end());
@@ -309,14 +456,8 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
     PairBatches batches(visit, countA + countB);
     // Each box widened by half the reach: boxes within the reach then overlap.
     if (countA * countB <= FEW_PAIRS) {
-        std::vector<EdgeBox> boxes;
-        boxes.reserve(countA + countB);
-        AddBoxes(ringsA, true, reach * 0.5, boxes);
-        AddBoxes(ringsB, false, reach * 0.5, boxes);
-        for (std::size_t i = 0; i < countA; ++i)
-            for (std::size_t j = countA; j < boxes.size(); ++j)
-                if (BoxesMeet(boxes[i], boxes[j]))
-                    batches.Add(boxes[i].edge, boxes[j].edge);
+        MeetEveryPair(ringsA, ringsB, reach * 0.5,
+                      [&batches](std::uint32_t i, std::uint32_t j) { batches.Add(i, j); });
     } else {
         SweepTwo(EdgesByLeftSide(ringsA, true, reach * 0.5), EdgesByLeftSide(ringsB, false, reach * 0.5),
                  [&batches](const EdgeBox& box, const EdgeBox& other) {
@@ -346,10 +487,14 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double re
                 if (BoxesMeet(boxes[i], boxes[j]))
                     batches.Add(boxes[i].edge, boxes[j].edge);
     } else {
-        Sweep(EdgesByLeftSide(rings, true, reach * 0.5),
-              [&batches](const EdgeBox& box, const EdgeBox& other) {
-                  batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
-              });
+        const auto add = [&batches](const EdgeBox& box, const EdgeBox& other) {
+            batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
+        };
+        if (const std::optional<Bands> bands =
+                rings.size() >= FEW_RINGS ? BandsOf(rings, reach * 0.5) : std::nullopt)
+            SweepBands(*bands, add);
+        else
+            Sweep(EdgesByLeftSide(rings, true, reach * 0.5), add);
     }
     batches.Flush();
 }

@@ -38,7 +38,8 @@ void VisitNearEdgePairs(const std::vector<Vector_2D>& ring, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit);
 
 // The same for the edges of several rings among themselves, numbered through all of
-// them: each pair of edges, of one ring or of two, once.
+// them: each pair of edges, of one ring or of two, once. Where many rings stand side by
+// side the pairs come band by band across y, not in the sweep's order.
 void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "geometry/edge_pairs.h"
+#include "geometry/ring_box.h"
 #include "geometry/ring_contains.h"
 #include "geometry/ring_problem.h"
 #include "geometry/segment_distance.h"
@@ -22,32 +24,10 @@ struct RingName {
     int hole = -1;
 };
 
-struct Box {
-    Vector_2D min{FAR_BOX, FAR_BOX};
-    Vector_2D max{-FAR_BOX, -FAR_BOX};
-    static constexpr double FAR_BOX = 1e308;
-};
-
-Box BoxOf(const Ring& ring)
-{
-    Box box;
-    for (const Vector_2D& p : ring) {
-        box.min = {std::min(box.min.m_x, p.m_x), std::min(box.min.m_y, p.m_y)};
-        box.max = {std::max(box.max.m_x, p.m_x), std::max(box.max.m_y, p.m_y)};
-    }
-    return box;
-}
-
-bool BoxesNear(const Box& l, const Box& r)
-{
-    return l.min.m_x - TOLERANCE_2D <= r.max.m_x && r.min.m_x - TOLERANCE_2D <= l.max.m_x &&
-           l.min.m_y - TOLERANCE_2D <= r.max.m_y && r.min.m_y - TOLERANCE_2D <= l.max.m_y;
-}
-
 // The pairs (k, l), k < l, of rings whose boxes come within the tolerance of each other,
 // in that order: a sweep over x of the boxes by their left sides, so that a set of many
 // parts compares each ring only with those beside it.
-std::vector<std::pair<std::size_t, std::size_t>> NearRingPairs(const std::vector<Box>& boxes)
+std::vector<std::pair<std::size_t, std::size_t>> NearRingPairs(const std::vector<RingBox>& boxes)
 {
     std::vector<std::size_t> order(boxes.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -77,7 +57,7 @@ struct Meeting {
 
 // Whether ring x lies inside ring y, read at the points of x off y's boundary, which all
 // agree unless x passes through y where they touch. Empty for such a crossing.
-std::optional<bool> InsideOf(const Ring& x, const Ring& y, const std::vector<std::uint8_t>& nearY)
+std::optional<bool> InsideOf(const Ring& x, const Ring& y, std::span<const std::uint8_t> nearY)
 {
     std::optional<bool> inside;
     const auto read = [&](const Vector_2D& p) {
@@ -109,8 +89,10 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
 {
     const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };
     Meeting meeting;
-    std::vector<std::uint8_t> xNearY(x.size(), 0);
-    std::vector<std::uint8_t> yNearX(y.size(), 0);
+    // Which vertices of each lie on the other, in one list: x's, then y's.
+    std::vector<std::uint8_t> near(x.size() + y.size(), 0);
+    const std::span<std::uint8_t> xNearY(near.data(), x.size());
+    const std::span<std::uint8_t> yNearX(near.data() + x.size(), y.size());
     const auto edge = [](const Ring& ring, std::uint32_t i) {
         return std::pair(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]);
     };
@@ -231,7 +213,7 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
             return named;
         }
 
-    std::vector<Box> boxes;
+    std::vector<RingBox> boxes;
     boxes.reserve(rings.size());
     for (const Ring* ring : rings)
         boxes.push_back(BoxOf(*ring));

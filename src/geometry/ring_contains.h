@@ -12,4 +12,9 @@ bool RingContains(const Ring& ring, const Vector_2D& point);
 // Whether the point lies within TOLERANCE_2D of one of the ring's edges.
 bool NearRing(const Vector_2D& point, const Ring& ring);
 
+// Where a point lies against a ring: near it as NearRing tells, else inside or outside as
+// RingContains does, in one pass over the edges.
+enum class RingSide { Near, Inside, Outside };
+RingSide SideOfRing(const Ring& ring, const Vector_2D& point);
+
 }  // namespace clipora

@@ -106,9 +106,12 @@ void Paint(std::vector<Region>& regions, const PolygonSet& shape, std::uint32_t 
             split.push_back(std::move(region));
             continue;
         }
-        split.push_back({Overlay(region.area, shape, Operation::Difference).polygons, region.pixel});
-        split.push_back({Overlay(region.area, shape, Operation::Intersection).polygons,
-                         MixPixel(rop2, pen, region.pixel)});
+        split.push_back(
+            {Overlay(region.area, shape, Operation::Difference, OverlayRecord::AnswerOnly).polygons,
+             region.pixel});
+        split.push_back(
+            {Overlay(region.area, shape, Operation::Intersection, OverlayRecord::AnswerOnly).polygons,
+             MixPixel(rop2, pen, region.pixel)});
     }
     std::vector<Region> joined;
     for (Region& region : split) {
@@ -119,7 +122,8 @@ void Paint(std::vector<Region>& regions, const PolygonSet& shape, std::uint32_t 
         if (same == joined.end())
             joined.push_back(std::move(region));
         else
-            same->area = Overlay(same->area, region.area, Operation::Union).polygons;
+            same->area =
+                Overlay(same->area, region.area, Operation::Union, OverlayRecord::AnswerOnly).polygons;
     }
     regions = std::move(joined);
 }

@@ -37,6 +37,20 @@ std::vector<Vector_2D> Staircase(int steps, double x, double y)
     return ring;
 }
 
+// Squares of a checkerboard, each touching its diagonal neighbours at its corners: many
+// rings side by side, all the way up the set.
+Rings Checkerboard(int cells, double cell)
+{
+    Rings board;
+    for (int row = 0; row < cells; ++row)
+        for (int column = row % 2; column < cells; column += 2) {
+            const double x = cell * column;
+            const double y = cell * row;
+            board.push_back({{x, y}, {x + cell, y}, {x + cell, y + cell}, {x, y + cell}});
+        }
+    return board;
+}
+
 struct Box {
     double minX, maxX, minY, maxY;
 };
@@ -113,7 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PairsCase{"Staircases", {Staircase(120, 0, 0)}, {Staircase(100, 0.5, -3)}},
                       PairsCase{"SeveralRingsWithAnEmptyOne",
                                 {{}, Wavy(90, 0, 0, 0, 0), {}, Wavy(70, 150, 0, 3, 0.3), {}},
-                                {Wavy(100, 75, 0, 5, 0.2), Staircase(40, 200, 0)}}),
+                                {Wavy(100, 75, 0, 5, 0.2), Staircase(40, 200, 0)}},
+                      PairsCase{
+                          "CheckerboardOfTouchingSquares", Checkerboard(24, 10), {Wavy(60, 120, 120, 0, 0)}},
+                      PairsCase{"CheckerboardWithTallRings",
+                                [] {
+                                    Rings rings = Checkerboard(16, 10);
+                                    rings.push_back(Staircase(150, 0, 0));
+                                    rings.push_back(Wavy(200, 80, 80, 11, 0.8));
+                                    return rings;
+                                }(),
+                                {Staircase(60, 30, -20)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,7 +40,7 @@ Verdict JudgeOverlay(const Ring& a, const Ring& b, Operation operation,
     const PolygonSet setB{{b, {}}};
     PolygonSet result;
     try {
-        result = Overlay(setA, setB, operation).polygons;
+        result = Overlay(setA, setB, operation, OverlayRecord::AnswerOnly).polygons;
     } catch (const std::exception& error) {
         verdict.category = Category::Refused;
         verdict.detail = error.what();

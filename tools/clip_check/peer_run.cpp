@@ -72,7 +72,8 @@ void RunOne(const std::string& file, const PeerCase& peerCase, const PeerReferen
     std::optional<std::string> failure;
     bool refused = false;
     try {
-        const PolygonSet result = Overlay(first, second, operation.operation).polygons;
+        const PolygonSet result =
+            Overlay(first, second, operation.operation, OverlayRecord::AnswerOnly).polygons;
         failure = beyond ? "accepted, with a " + *beyond
                          : PeerMismatch(peerCase, reference, result, ToleranceFrameExponent(first, second));
     } catch (const std::exception& error) {

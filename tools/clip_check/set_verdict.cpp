@@ -63,7 +63,7 @@ Verdict JudgeSetOverlay(const PolygonSet& first, const PolygonSet& second, Opera
     const double expected = verdict.referencesSplit ? clipper.area : boost.area;
     const auto areaOf = [&](Operation which) -> std::optional<double> {
         try {
-            return PolygonSetArea(Overlay(first, second, which).polygons);
+            return PolygonSetArea(Overlay(first, second, which, OverlayRecord::AnswerOnly).polygons);
         } catch (const std::exception& error) {
             verdict = {Category::Refused, error.what(), verdict.referencesSplit};
             return std::nullopt;
@@ -72,7 +72,7 @@ Verdict JudgeSetOverlay(const PolygonSet& first, const PolygonSet& second, Opera
 
     PolygonSet result;
     try {
-        result = Overlay(first, second, operation).polygons;
+        result = Overlay(first, second, operation, OverlayRecord::AnswerOnly).polygons;
     } catch (const std::exception& error) {
         return {Category::Refused, error.what(), verdict.referencesSplit};
     }
