@@ -33,10 +33,10 @@ std::optional<std::string> NumberProblem(double value)
 
 std::optional<std::string> CoordinateProblem(double value)
 {
+    if (WithinCoordinateRange(value))
+        return std::nullopt;
     if (auto problem = NumberProblem(value))
         return problem;
-    if (std::fabs(value) <= LARGEST_COORDINATE)
-        return std::nullopt;
     return "coordinate " + Shortest(value) + " is beyond ±" + Shortest(LARGEST_COORDINATE) +
            ", where the tolerance of " + ToleranceText() + " cannot be resolved";
 }

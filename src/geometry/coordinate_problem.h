@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,6 +19,15 @@ namespace clipora {
 // far inside it.
 inline constexpr double LARGEST_COORDINATE = 1e8;
 static_assert(LARGEST_COORDINATE * std::numeric_limits<double>::epsilon() < TOLERANCE_2D / 400);
+
+// Whether a number can be a coordinate: finite and within LARGEST_COORDINATE (a NaN fails
+// the comparison). The one rule behind CoordinateProblem, cheap enough to ask of every
+// vertex before any words are made.
+inline bool WithinCoordinateRange(double value) { return std::fabs(value) <= LARGEST_COORDINATE; }
+inline bool IsCoordinate(const Vector_2D& point)
+{
+    return WithinCoordinateRange(point.m_x) && WithinCoordinateRange(point.m_y);
+}
 
 // Why a number cannot be read as a value at all, "not a number" or "not a finite
 // number"; nothing for a finite one.

@@ -5,11 +5,13 @@
 #include <optional>
 #include <span>
 
+#include "geometry/monotone_sections.h"
+
 namespace clipora {
 
 namespace {
 
-// Below this many pairs, testing every pair's boxes costs less than sorting them.
+// Below this many pairs, testing every pair's boxes costs less than sectioning the rings.
 constexpr std::size_t FEW_PAIRS = 1024;
 
 // Where a set has fewer rings than this, one sweep over it holds fewer edges than
@@ -25,24 +27,14 @@ constexpr double FAR = 1e308;
 // Pairs handed on at a time: enough to pay for the call, few enough to stay in cache.
 constexpr std::size_t PAIRS_PER_BATCH = 4096;
 
-struct EdgeBox {
-    double minX, maxX, minY, maxY;
-    std::uint32_t edge;
-    bool ofA;
-};
-
 // The boxes of the rings' edges, each widened by `margin`, numbered through all the rings.
-void AddBoxes(std::span<const std::vector<Vector_2D>> rings, bool ofA, double margin,
-              std::vector<EdgeBox>& boxes)
+void AddBoxes(std::span<const std::vector<Vector_2D>> rings, double margin, std::vector<EdgeBox>& boxes)
 {
     auto edge = static_cast<std::uint32_t>(0);
     for (const std::vector<Vector_2D>& ring : rings) {
         const std::size_t n = ring.size();
         for (std::size_t i = 0; i < n; ++i, ++edge) {
-            const Vector_2D& p = ring[i];
-            const Vector_2D& q = ring[i + 1 < n ? i + 1 : 0];
-            boxes.push_back({std::min(p.m_x, q.m_x) - margin, std::max(p.m_x, q.m_x) + margin,
-                             std::min(p.m_y, q.m_y) - margin, std::max(p.m_y, q.m_y) + margin, edge, ofA});
+            boxes.push_back(BoxOfEdge(ring[i], ring[i + 1 < n ? i + 1 : 0], margin, edge));
         }
     }
 }
@@ -82,11 +74,23 @@ private:
     std::vector<EdgePair> m_batch;
 };
 
+// Rings are sectioned only where they run far enough one way between turns for it to pay:
+// a spiky ring turns back every edge or two, and its sections would only stand for its
+// edges at a higher price, so its edges are swept themselves.
+constexpr std::size_t EDGES_PER_SECTION = 8;
+
 // Combined without branching: which way the four tests go follows the data.
 bool BoxesMeet(const EdgeBox& l, const EdgeBox& r)
 {
     return (l.maxX >= r.minX) & (r.maxX >= l.minX) & (l.maxY >= r.minY) & (r.maxY >= l.minY);
 }
+
+// An edge's box as the sweep holds it, with the input it belongs to.
+struct SweptBox {
+    double minX, maxX, minY, maxY;
+    std::uint32_t edge;
+    bool ofA;
+};
 
 // The edges of several rings, numbered through all of them, handed out in order of their
 // boxes' left sides without sorting them into a table: along a stretch of a ring that runs
@@ -108,7 +112,7 @@ public:
     }
 
     bool Done() const { return m_heap.empty(); }
-    const EdgeBox& Next() const { return m_heads[m_heap.front().run].box; }
+    const SweptBox& Next() const { return m_heads[m_heap.front().run].box; }
     void Pop()
     {
         Key& top = m_heap.front();
@@ -133,7 +137,7 @@ private:
     };
     // A run's next box, where it is, which way the run is read and how many boxes are left.
     struct Head {
-        EdgeBox box;
+        SweptBox box;
         Place at;
         std::uint32_t left = 0;
         int step = 1;
@@ -171,17 +175,13 @@ private:
         }
     }
 
-    EdgeBox BoxAt(const Place& at) const
+    SweptBox BoxAt(const Place& at) const
     {
         const std::vector<Vector_2D>& ring = m_rings[at.ring];
         const Vector_2D& p = ring[at.index];
         const Vector_2D& q = ring[at.index + 1 < ring.size() ? at.index + 1 : 0];
-        return {std::min(p.m_x, q.m_x) - m_margin,
-                std::max(p.m_x, q.m_x) + m_margin,
-                std::min(p.m_y, q.m_y) - m_margin,
-                std::max(p.m_y, q.m_y) + m_margin,
-                at.edge,
-                m_ofA};
+        const EdgeBox box = BoxOfEdge(p, q, m_margin, at.edge);
+        return {box.minX, box.maxX, box.minY, box.maxY, box.edge, m_ofA};
     }
 
     void Forward(Place& at) const
@@ -219,7 +219,7 @@ private:
         Place first = at;
         Place last = at;
         std::uint32_t count = 1;
-        EdgeBox previous = BoxAt(at);
+        SweptBox previous = BoxAt(at);
         int heading = 0;  // +1 rising, -1 falling, 0 not yet known
         const auto close = [&] {
             Head head;
@@ -230,7 +230,7 @@ private:
             m_heads.push_back(head);
         };
         for (Forward(at); at.ring < m_rings.size(); Forward(at)) {
-            const EdgeBox box = BoxAt(at);
+            const SweptBox box = BoxAt(at);
             const int step = previous.minX < box.minX ? 1 : box.minX < previous.minX ? -1 : 0;
             previous = box;
             if (step == 0 || step == heading || heading == 0) {
@@ -263,8 +263,8 @@ void MeetEveryPair(std::span<const std::vector<Vector_2D>> ringsA,
     const std::size_t countA = EdgeCount(ringsA);
     std::vector<EdgeBox> boxes;
     boxes.reserve(countA + EdgeCount(ringsB));
-    AddBoxes(ringsA, true, margin, boxes);
-    AddBoxes(ringsB, false, margin, boxes);
+    AddBoxes(ringsA, margin, boxes);
+    AddBoxes(ringsB, margin, boxes);
     for (std::size_t i = 0; i < countA; ++i)
         for (std::size_t j = countA; j < boxes.size(); ++j)
             if (BoxesMeet(boxes[i], boxes[j]))
@@ -276,11 +276,11 @@ void MeetEveryPair(std::span<const std::vector<Vector_2D>> ringsA,
 template <typename Meet>
 void Sweep(EdgesByLeftSide boxes, Meet meet)
 {
-    std::vector<EdgeBox> open;
+    std::vector<SweptBox> open;
     for (; !boxes.Done(); boxes.Pop()) {
-        const EdgeBox& box = boxes.Next();
-        std::erase_if(open, [&box](const EdgeBox& other) { return other.maxX < box.minX; });
-        for (const EdgeBox& other : open)
+        const SweptBox& box = boxes.Next();
+        std::erase_if(open, [&box](const SweptBox& other) { return other.maxX < box.minX; });
+        for (const SweptBox& other : open)
             if (!(other.maxY < box.minY || other.minY > box.maxY))
                 meet(box, other);
         open.push_back(box);
@@ -345,7 +345,7 @@ std::optional<Bands> BandsOf(std::span<const std::vector<Vector_2D>> rings, doub
         return std::nullopt;
     Bands bands;
     bands.boxes.reserve(EdgeCount(rings));
-    AddBoxes(rings, true, margin, bands.boxes);
+    AddBoxes(rings, margin, bands.boxes);
     const std::vector<EdgeBox>& boxes = bands.boxes;
     const auto bandCount = static_cast<std::size_t>(chosen);
     bands.low = low;
@@ -403,17 +403,17 @@ void SweepBands(const Bands& bands, Meet meet)
 template <typename Meet>
 void SweepTwo(EdgesByLeftSide boxesA, EdgesByLeftSide boxesB, Meet meet)
 {
-    std::vector<EdgeBox> openA;
-    std::vector<EdgeBox> openB;
+    std::vector<SweptBox> openA;
+    std::vector<SweptBox> openB;
     while (!boxesA.Done() || !boxesB.Done()) {
         const bool takeB = boxesA.Done() || (!boxesB.Done() && boxesB.Next().minX < boxesA.Next().minX);
         EdgesByLeftSide& boxes = takeB ? boxesB : boxesA;
-        const EdgeBox box = boxes.Next();
+        const SweptBox box = boxes.Next();
         boxes.Pop();
-        std::vector<EdgeBox>& own = takeB ? openB : openA;
-        std::vector<EdgeBox>& other = takeB ? openA : openB;
-        std::erase_if(other, [&box](const EdgeBox& open) { return open.maxX < box.minX; });
-        for (const EdgeBox& open : other)
+        std::vector<SweptBox>& own = takeB ? openB : openA;
+        std::vector<SweptBox>& other = takeB ? openA : openB;
+        std::erase_if(other, [&box](const SweptBox& open) { return open.maxX < box.minX; });
+        for (const SweptBox& open : other)
             if (!(open.maxY < box.minY || open.minY > box.maxY))
                 meet(box, open);
         own.push_back(box);
@@ -459,10 +459,22 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
         MeetEveryPair(ringsA, ringsB, reach * 0.5,
                       [&batches](std::uint32_t i, std::uint32_t j) { batches.Add(i, j); });
     } else {
-        SweepTwo(EdgesByLeftSide(ringsA, true, reach * 0.5), EdgesByLeftSide(ringsB, false, reach * 0.5),
-                 [&batches](const EdgeBox& box, const EdgeBox& other) {
-                     batches.Add(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
-                 });
+        const std::optional<SectionedEdges> edgesA =
+            SectionEdges(ringsA, reach * 0.5, countA / EDGES_PER_SECTION);
+        const std::optional<SectionedEdges> edgesB =
+            edgesA ? SectionEdges(ringsB, reach * 0.5, countB / EDGES_PER_SECTION) : std::nullopt;
+        if (edgesA && edgesB) {
+            ForEachMeetingSections(*edgesA, *edgesB, [&](std::uint32_t k, std::uint32_t l) {
+                ForEachMeetingPairBetween(
+                    *edgesA, edgesA->sections[k], *edgesB, edgesB->sections[l],
+                    [&batches](const EdgeBox& e, const EdgeBox& f) { batches.Add(e.edge, f.edge); });
+            });
+        } else {
+            SweepTwo(EdgesByLeftSide(ringsA, true, reach * 0.5), EdgesByLeftSide(ringsB, false, reach * 0.5),
+                     [&batches](const SweptBox& box, const SweptBox& other) {
+                         batches.Add(box.ofA ? box.edge : other.edge, box.ofA ? other.edge : box.edge);
+                     });
+        }
     }
     batches.Flush();
 }
@@ -481,20 +493,34 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double re
     if (count * count <= 2 * FEW_PAIRS) {
         std::vector<EdgeBox> boxes;
         boxes.reserve(count);
-        AddBoxes(rings, true, reach * 0.5, boxes);
+        AddBoxes(rings, reach * 0.5, boxes);
         for (std::size_t i = 0; i < boxes.size(); ++i)
             for (std::size_t j = i + 1; j < boxes.size(); ++j)
                 if (BoxesMeet(boxes[i], boxes[j]))
                     batches.Add(boxes[i].edge, boxes[j].edge);
     } else {
-        const auto add = [&batches](const EdgeBox& box, const EdgeBox& other) {
-            batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
+        const auto add = [&batches](const EdgeBox& e, const EdgeBox& f) {
+            batches.Add(std::min(e.edge, f.edge), std::max(e.edge, f.edge));
         };
+        // Many small rings side by side: band by band. Otherwise each section's edges
+        // among themselves, then those of each two sections whose boxes meet: a convex
+        // ring's four sections meet only their neighbours.
         if (const std::optional<Bands> bands =
-                rings.size() >= FEW_RINGS ? BandsOf(rings, reach * 0.5) : std::nullopt)
+                rings.size() >= FEW_RINGS ? BandsOf(rings, reach * 0.5) : std::nullopt) {
             SweepBands(*bands, add);
-        else
-            Sweep(EdgesByLeftSide(rings, true, reach * 0.5), add);
+        } else if (const std::optional<SectionedEdges> edges =
+                       SectionEdges(rings, reach * 0.5, count / EDGES_PER_SECTION)) {
+            for (const MonotoneSection& section : edges->sections)
+                ForEachMeetingPairWithin(*edges, section, add);
+            ForEachMeetingSections(*edges, *edges, [&](std::uint32_t k, std::uint32_t l) {
+                ForEachMeetingPairBetween(*edges, edges->sections[k], *edges, edges->sections[l], add);
+            });
+        } else {
+            Sweep(EdgesByLeftSide(rings, true, reach * 0.5),
+                  [&batches](const SweptBox& box, const SweptBox& other) {
+                      batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
+                  });
+        }
     }
     batches.Flush();
 }

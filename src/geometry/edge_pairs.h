@@ -15,8 +15,9 @@ namespace clipora {
 using EdgePair = std::pair<std::uint32_t, std::uint32_t>;
 
 // Every pair of an edge of a and an edge of b (first and second) whose boxes come within
-// `reach` of each other, and a few that come a rounding closer, found by a sweep over
-// x: sorted edges, each met only by the other ring's edges still open across its x range.
+// `reach` of each other, and a few that come a rounding closer, found through the rings'
+// monotone sections (see MonotoneSection): boxes of sections first, then the edges of
+// two sections that meet by a merge along x. In no particular order.
 std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
                                     double reach);
 
@@ -25,9 +26,9 @@ std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::
 std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
                                     std::span<const std::vector<Vector_2D>> ringsB, double reach);
 
-// The same pairs in the same order, handed to visit a batch at a time as the sweep finds
-// them: rings whose boxes meet nearly everywhere (spikes) have a number of pairs that
-// grows with the square of their size, too many to hold at once.
+// The same pairs, handed to visit a batch at a time as they are found: rings whose boxes
+// meet nearly everywhere (spikes) have a number of pairs that grows with the square of
+// their size, too many to hold at once.
 void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
                         std::span<const std::vector<Vector_2D>> ringsB, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit);

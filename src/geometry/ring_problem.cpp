@@ -44,6 +44,8 @@ std::optional<RingFault> RingFaultOf(const std::vector<Vector_2D>& ring)
     // Every later test measures against TOLERANCE_2D, which only coordinates within
     // the limit resolve.
     for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (IsCoordinate(ring[i]))
+            continue;
         if (auto problem = PointProblem(ring[i]))
             return RingFault{Numbered("vertex ", i) + ": " + *problem,
                              {(i + ring.size() - 1) % ring.size(), i}};
@@ -89,9 +91,9 @@ std::optional<RingFault> RingFaultOf(const std::vector<Vector_2D>& ring)
             if (first && *first < EdgePair(i, j))
                 continue;
             const Vector_2D& p = points[i];
-            const Vector_2D& q = points[(i + 1) % n];
+            const Vector_2D& q = points[i + 1 < n ? i + 1 : 0];
             const Vector_2D& r = points[j];
-            const Vector_2D& s = points[(j + 1) % n];
+            const Vector_2D& s = points[j + 1 < n ? j + 1 : 0];
             const bool follows = j == i + 1;
             const bool precedes = i == 0 && j == n - 1;
             const char* what = nullptr;

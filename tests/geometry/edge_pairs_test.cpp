@@ -51,6 +51,29 @@ Rings Checkerboard(int cells, double cell)
     return board;
 }
 
+// A strip narrower than the reach, out along x and back: its long sides run back along
+// each other, and every edge along one meets the few across from it.
+std::vector<Vector_2D> Hairpin(int n, double x, double y)
+{
+    std::vector<Vector_2D> ring;
+    for (int k = 0; k <= n; ++k)
+        ring.push_back({x + k, y});
+    for (int k = n; k >= 0; --k)
+        ring.push_back({x + k + 0.5, y + 1e-5});
+    return ring;
+}
+
+// A ring whose edges are shorter than the reach along a stretch that runs one way in x
+// and y, steps across x alone among them: boxes of edges far apart in the ring meet.
+std::vector<Vector_2D> ShortSteps(int n, double x, double y)
+{
+    std::vector<Vector_2D> ring;
+    for (int k = 0; k < n; ++k)
+        ring.push_back({x + (k / 3) * 4e-6, y + k * 3e-6});
+    ring.push_back({x - 1.0, y + n * 3e-6});
+    return ring;
+}
+
 struct Box {
     double minX, maxX, minY, maxY;
 };
@@ -91,8 +114,8 @@ class NearEdgePairsTest : public ::testing::TestWithParam<PairsCase> {};
 
 constexpr double REACH = 2e-5;
 
-// Each pair of edges whose boxes, widened by half the reach, meet, once: the sweep finds
-// what a test of every pair finds.
+// Each pair of edges whose boxes, widened by half the reach, meet, once: the sections
+// find what a test of every pair finds.
 TEST_P(NearEdgePairsTest, FindsEveryPairOfMeetingBoxesOnce)
 {
     const Rings& a = GetParam().a;
@@ -125,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PairsCase{"ConvexRings", {Wavy(300, 0, 0, 0, 0)}, {Wavy(280, 60, 30, 0, 0)}},
                       PairsCase{"Stars", {Wavy(400, 0, 0, 9, 0.6)}, {Wavy(350, 10, 5, 7, 0.7)}},
                       PairsCase{"Staircases", {Staircase(120, 0, 0)}, {Staircase(100, 0.5, -3)}},
+                      PairsCase{"HairpinsAcrossEachOther", {Hairpin(60, 0, 0)}, {Hairpin(50, 0.25, 0.5e-5)}},
+                      PairsCase{"ShortSteps", {ShortSteps(200, 0, 0)}, {ShortSteps(150, 1e-5, 2e-5)}},
                       PairsCase{"SeveralRingsWithAnEmptyOne",
                                 {{}, Wavy(90, 0, 0, 0, 0), {}, Wavy(70, 150, 0, 3, 0.3), {}},
                                 {Wavy(100, 75, 0, 5, 0.2), Staircase(40, 200, 0)}},
