@@ -239,6 +239,13 @@ CleanInput CleanPolygonSet(const PolygonSet& set, const std::string& name, Input
     // read in place.
     if (!PolygonSetProblem(set)) {
         const ReadSet read = Read(set, set, {});
+        // Made once at their size: the cleaning keeps at most every point.
+        std::size_t pointCount = 0;
+        for (const ReadRing& ring : read.rings)
+            pointCount += ring.ring.size();
+        input.rings.reserve(read.rings.size());
+        input.origins.reserve(read.rings.size());
+        input.edgeOrigins.reserve(pointCount);
         for (std::size_t r = 0; r < read.rings.size(); ++r)
             AddRing(read.rings[r], read.origins[r], name, which, input);
         return input;
