@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "geometry/polygon_set.h"
@@ -108,12 +109,28 @@ struct WalkStretch {
 // A walk of one input's boundary against the other input, ring after ring, each in ring
 // order from its first point. A chain is a run of stretches kept the same way, within one
 // ring; a run across the ring's first point is one chain, from where it starts before it.
+// The chains are open polylines, in the order the walk collected them, their points held
+// one chain after another in one list: a walk has a chain at every other crossing, and a
+// list of its own for each cost two allocations a chain.
 struct Walk {
     std::vector<WalkStretch> stretches;
     // Ring r's stretches are those from ringStarts[r] up to ringStarts[r + 1].
     std::vector<std::size_t> ringStarts;
-    std::vector<Ring> chains;  // open polylines, in the order the walk collected them
-    std::vector<std::vector<PointSource>> chainSources;  // for each chain, for each point
+    // Chain k's points, and the input vertices they stand at, are those from
+    // chainStarts[k] up to chainStarts[k + 1].
+    std::vector<Vector_2D> chainPoints;
+    std::vector<PointSource> chainSources;
+    std::vector<std::size_t> chainStarts{0};
+
+    std::size_t ChainCount() const { return chainStarts.size() - 1; }
+    std::span<const Vector_2D> Chain(std::size_t k) const
+    {
+        return std::span(chainPoints).subspan(chainStarts[k], chainStarts[k + 1] - chainStarts[k]);
+    }
+    std::span<const PointSource> ChainSources(std::size_t k) const
+    {
+        return std::span(chainSources).subspan(chainStarts[k], chainStarts[k + 1] - chainStarts[k]);
+    }
 };
 
 struct ChainRef {

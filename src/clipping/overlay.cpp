@@ -110,7 +110,8 @@ void ScaleWalk(Walk& walk, int exponent)
         stretch.from = ScaledPoint(stretch.from, exponent);
         stretch.to = ScaledPoint(stretch.to, exponent);
     }
-    ScaleRings(walk.chains, exponent);
+    for (Vector_2D& point : walk.chainPoints)
+        point = ScaledPoint(point, exponent);
 }
 
 // Everything the run made, every point multiplied by 2^exponent; the parameters along

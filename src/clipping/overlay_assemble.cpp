@@ -13,6 +13,7 @@
 #include "geometry/ring_box.h"
 #include "geometry/ring_contains.h"
 #include "geometry/ring_measures.h"
+#include "geometry/ring_problem.h"
 #include "geometry/segment_distance.h"
 #include "geometry/sort_by_runs.h"
 
@@ -121,10 +122,10 @@ Noding NodeRings(OriginRings& noded)
         const Vector_2D& p = given[vertex];
         const Vector_2D& a = given[edge];
         const Vector_2D& b = given[end(edge)];
-        // A vertex at the very start of the edge meets it there, and copies of one point
-        // are one class already: where pieces share a node (at every crossing of an
+        // A vertex at the very start or end of the edge meets it there, and copies of one
+        // point are one class already: where pieces share a node (at every crossing of an
         // exclusive or) this is most of the pairs.
-        if (SamePoint(p, a) || !NearSegment(p, a, b))
+        if (SamePoint(p, a) || SamePoint(p, b) || !NearSegment(p, a, b))
             return;
         // They meet where p is nearest the edge; an end within the tolerance of that
         // place is the same point.
@@ -316,6 +317,17 @@ std::size_t FoldedEdge(const Ring& loop, std::size_t from, std::size_t to)
     return best;
 }
 
+// Whether the ring folds back anywhere, at any of its points (see FoldsBack): where none
+// does, UnfoldedPoints keeps every point.
+bool AnyFold(const Ring& ring)
+{
+    const std::size_t n = ring.size();
+    for (std::size_t k = 0; k < n; ++k)
+        if (FoldsBack(ring[k], ring[(k + 1) % n], ring[(k + 2) % n]))
+            return true;
+    return false;
+}
+
 // The simple rings of a closed walk: each time the walk comes back to a point it passed,
 // the loop since then is a ring of its own. The nodes of the join are shared points, so
 // equal coordinates are the same node. A loop that is a fold, or thinner than the
@@ -325,6 +337,12 @@ void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins
                     Ring& sorted)
 {
     const auto add = [&rings](const Ring& loop, const std::vector<EdgeOrigin>& loopOrigins) {
+        // Nearly every loop has no fold, and is its own ring with its own origins.
+        if (loop.size() >= 3 && !AnyFold(loop) && !ThinnerThanTolerance(loop)) {
+            rings.rings.push_back(loop);
+            rings.origins.push_back(loopOrigins);
+            return;
+        }
         const std::vector<std::size_t> kept = UnfoldedPoints(loop);
         if (kept.size() < 3)
             return;

@@ -239,14 +239,13 @@ CleanInput CleanPolygonSet(const PolygonSet& set, const std::string& name, Input
     // read in place.
     if (!PolygonSetProblem(set)) {
         const ReadSet read = Read(set, set, {});
-        // Sized once for the rings as given, which the cleaning only shortens: grown a ring
-        // at a time, the origins came to hold up to twice what they needed.
-        std::size_t points = 0;
+        // Made once at their size: the cleaning keeps at most every point.
+        std::size_t pointCount = 0;
         for (const ReadRing& ring : read.rings)
-            points += ring.ring.size();
+            pointCount += ring.ring.size();
         input.rings.reserve(read.rings.size());
         input.origins.reserve(read.rings.size());
-        input.edgeOrigins.reserve(points);
+        input.edgeOrigins.reserve(pointCount);
         for (std::size_t r = 0; r < read.rings.size(); ++r)
             AddRing(read.rings[r], read.origins[r], name, which, input);
         return input;

@@ -1,7 +1,5 @@
 #include "clipping/walks.h"
 
-#include <utility>
-
 namespace clipora {
 
 namespace {
@@ -18,28 +16,11 @@ const std::vector<std::uint32_t>& RingStartsOf(const CrossingTable& table, Input
     return input == Input::A ? table.ringStartsA : table.ringStartsB;
 }
 
-// The ring's last chain, which ends at its first point, takes on its first chain, which
-// starts there, and that chain's place: the run is collected from where it starts, and is
-// numbered where the walk first keeps it. The last chain was made with room for both.
-// Chains left empty (see MakeWalk) are only renumbered.
-void JoinAcrossFirstPoint(std::size_t firstChain, std::size_t firstStretch, Walk& walk)
-{
-    Ring& head = walk.chains[firstChain];
-    if (!head.empty()) {
-        Ring& tail = walk.chains.back();
-        tail.insert(tail.end(), head.begin() + 1, head.end());
-        head = std::move(tail);
-        std::vector<PointSource>& headSources = walk.chainSources[firstChain];
-        std::vector<PointSource>& tailSources = walk.chainSources.back();
-        tailSources.insert(tailSources.end(), headSources.begin() + 1, headSources.end());
-        headSources = std::move(tailSources);
-    }
-    const int lastChain = static_cast<int>(walk.chains.size() - 1);
-    for (std::size_t k = walk.stretches.size(); k-- > firstStretch && walk.stretches[k].chain == lastChain;)
-        walk.stretches[k].chain = static_cast<int>(firstChain);
-    walk.chains.pop_back();
-    walk.chainSources.pop_back();
-}
+// A run of kept stretches within one ring: `count` stretches from stretch `first` on.
+struct Run {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
 
 double EdgeLength(const Ring& ring, std::size_t edge)
 {
@@ -62,61 +43,77 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
     Walk walk;
     walk.stretches.reserve(boundary.size());
     walk.ringStarts.assign(starts.begin(), starts.end());
-    std::vector<std::size_t> lengths;
+    // A kept stretch starts a run at its ring's first point or after one kept otherwise.
+    const auto startsRun = [&keeps](std::size_t k, std::size_t first) {
+        return keeps[k] != Keep::Drop && (k == first || keeps[k - 1] != keeps[k]);
+    };
+    // The lists are made once at their size: a chain holds at most one point more than
+    // its stretches.
+    std::size_t keptCount = 0;
+    std::size_t runCount = 0;
+    for (std::size_t r = 0; r + 1 < starts.size(); ++r)
+        for (std::size_t k = starts[r]; k < starts[r + 1]; ++k) {
+            keptCount += keeps[k] != Keep::Drop ? 1 : 0;
+            runCount += startsRun(k, starts[r]) ? 1 : 0;
+        }
+    if (chainPoints) {
+        walk.chainPoints.reserve(keptCount + runCount);
+        walk.chainSources.reserve(keptCount + runCount);
+    }
+    walk.chainStarts.reserve(runCount + 1);
+    std::vector<Run> runs;
+    runs.reserve(runCount);
     for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
         const std::size_t first = starts[r];
         const std::size_t last = starts[r + 1];
-        const auto startsChain = [&](std::size_t k) { return k == first || keeps[k - 1] != keeps[k]; };
-        // The chains' lengths first, so that each is made once at its size.
-        lengths.clear();
+        runs.clear();
         for (std::size_t k = first; k < last; ++k) {
-            if (keeps[k] == Keep::Drop)
-                continue;
-            if (startsChain(k))
-                lengths.push_back(1);
-            ++lengths.back();
+            if (startsRun(k, first))
+                runs.push_back({k, 0});
+            if (keeps[k] != Keep::Drop)
+                ++runs.back().count;
         }
-        // The whole ring kept: its first point is held once.
-        if (lengths.size() == 1 && lengths[0] == last - first + 1)
-            lengths[0] = last - first;
         // A run that goes on across the ring's first point is one chain: the ring's last
-        // run leads into its first, and takes it on (see JoinAcrossFirstPoint).
-        const bool acrossFirstPoint =
-            lengths.size() > 1 && keeps[first] != Keep::Drop && keeps[last - 1] == keeps[first];
-        if (acrossFirstPoint)
-            lengths.back() += lengths.front() - 1;
-        const std::size_t base = walk.chains.size();
-        walk.chains.resize(base + lengths.size());
-        walk.chainSources.resize(base + lengths.size());
-        std::size_t chain = base;
-        bool anyChain = false;
+        // run leads into its first, and the chain is numbered where the first one is.
+        const bool acrossFirstPoint = runs.size() > 1 && runs.front().first == first &&
+                                      runs.back().first + runs.back().count == last &&
+                                      keeps[first] == keeps[last - 1];
+        const std::size_t base = walk.ChainCount();
+        const auto chainOf = [&](std::size_t run) {
+            return base + (acrossFirstPoint && run + 1 == runs.size() ? 0 : run);
+        };
+        std::size_t run = 0;
         for (std::size_t k = first; k < last; ++k) {
             const Node& from = table.nodes[boundary[k].node];
             const Node& to = table.nodes[boundary[NextInRing(k, first, last)].node];
             WalkStretch stretch{from.point, to.point, places[k].location, -1, keeps[k], places[k].sameSide};
             if (keeps[k] != Keep::Drop) {
-                if (startsChain(k)) {
-                    chain = anyChain ? chain + 1 : base;
-                    anyChain = true;
-                }
-                stretch.chain = static_cast<int>(chain);
-            }
-            if (keeps[k] != Keep::Drop && chainPoints) {
-                if (startsChain(k)) {
-                    walk.chains[chain].reserve(lengths[chain - base]);
-                    walk.chainSources[chain].reserve(lengths[chain - base]);
-                    walk.chains[chain].push_back(from.point);
-                    walk.chainSources[chain].push_back(SourceOf(from));
-                }
-                if (walk.chains[chain].size() < lengths[chain - base]) {
-                    walk.chains[chain].push_back(to.point);
-                    walk.chainSources[chain].push_back(SourceOf(to));
-                }
+                if (k >= runs[run].first + runs[run].count)
+                    ++run;
+                stretch.chain = static_cast<int>(chainOf(run));
             }
             walk.stretches.push_back(stretch);
         }
-        if (acrossFirstPoint)
-            JoinAcrossFirstPoint(base, first, walk);
+        // The points of each run from its first stretch's start to its last one's end;
+        // the whole ring kept holds its first point once.
+        const auto addPoints = [&](const Run& kept, bool skipFirst) {
+            const std::size_t points = kept.count == last - first ? kept.count : kept.count + 1;
+            std::size_t k = kept.first;
+            for (std::size_t i = 0; i < points; ++i, k = NextInRing(k, first, last)) {
+                if (i == 0 && skipFirst)
+                    continue;
+                const Node& node = table.nodes[boundary[k].node];
+                walk.chainPoints.push_back(node.point);
+                walk.chainSources.push_back(SourceOf(node));
+            }
+        };
+        for (std::size_t c = 0; c + (acrossFirstPoint ? 1 : 0) < runs.size(); ++c) {
+            if (chainPoints && c == 0 && acrossFirstPoint)
+                addPoints(runs.back(), false);
+            if (chainPoints)
+                addPoints(runs[c], c == 0 && acrossFirstPoint);
+            walk.chainStarts.push_back(walk.chainPoints.size());
+        }
     }
     return walk;
 }

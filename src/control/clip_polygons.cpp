@@ -2,6 +2,7 @@
 #include "control/operation_run.h"
 
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "clipping/clean_ring.h"
@@ -47,10 +48,10 @@ private:
     const VertexRing* m_b;
 };
 
-void Link(const Ring& points, const std::vector<PointSource>& sources, const VertexObjects& objects,
-          VertexRing& ring)
+void Link(std::span<const Vector_2D> points, std::span<const PointSource> sources,
+          const VertexObjects& objects, VertexRing& ring)
 {
-    ring.reserve(points.size());
+    ring.reserve(points.size() + 1);
     for (std::size_t k = 0; k < points.size(); ++k)
         ring.push_back(objects.At(points[k], sources[k]));
 }
@@ -65,12 +66,23 @@ std::unique_ptr<Polygon_2D> MakeChain(COLORREF lineColor)
     return chain;
 }
 
-// Open polylines in the given colour, one for each chain.
+// Open polylines in the given colour, one for each chain. A chain that is a whole ring
+// (n points made of n stretches) has its first point repeated at its end, so that the
+// outline drawn as an open polyline has every side.
 void AddChains(const Walk& walk, COLORREF color, const VertexObjects& objects, Polygon_2D& owner)
 {
-    for (std::size_t k = 0; k < walk.chains.size(); ++k) {
+    std::vector<std::size_t> stretchCounts(walk.ChainCount(), 0);
+    for (const WalkStretch& stretch : walk.stretches) {
+        if (stretch.chain >= 0)
+            ++stretchCounts[static_cast<std::size_t>(stretch.chain)];
+    }
+    for (std::size_t k = 0; k < walk.ChainCount(); ++k) {
         std::unique_ptr<Polygon_2D> polyline = MakeChain(color);
-        Link(walk.chains[k], walk.chainSources[k], objects, polyline->m_vertices);
+        const std::span<const Vector_2D> points = walk.Chain(k);
+        const std::span<const PointSource> sources = walk.ChainSources(k);
+        Link(points, sources, objects, polyline->m_vertices);
+        if (!points.empty() && stretchCounts[k] == points.size())
+            polyline->m_vertices.push_back(objects.At(points.front(), sources.front()));
         owner.m_children.push_back(std::move(polyline));
     }
 }
@@ -135,26 +147,6 @@ void AddPolygons(const PolygonSet& polygons, Polygon_2D& result)
     }
 }
 
-// The walk with each chain that is a whole ring closed, its first point repeated at its
-// end, so that the outline drawn as an open polyline has every side. A chain of n points
-// made of n stretches is such a ring.
-Walk WithWholeRingsClosed(const Walk& walk)
-{
-    Walk closed = walk;
-    std::vector<std::size_t> stretchCounts(walk.chains.size(), 0);
-    for (const WalkStretch& stretch : walk.stretches) {
-        if (stretch.chain >= 0)
-            ++stretchCounts[static_cast<std::size_t>(stretch.chain)];
-    }
-    for (std::size_t k = 0; k < closed.chains.size(); ++k) {
-        if (closed.chains[k].empty() || stretchCounts[k] != closed.chains[k].size())
-            continue;
-        closed.chains[k].push_back(closed.chains[k].front());
-        closed.chainSources[k].push_back(closed.chainSources[k].front());
-    }
-    return closed;
-}
-
 // The result polygon, outlined magenta, and both drifting outlines, set off. A boundary
 // kept whole drifts as a closed ring, not as a chain missing its last side.
 ClippedPolygons MakeClipped(const std::function<void(Polygon_2D&)>& addResult, const Walk& walkOfA,
@@ -167,13 +159,13 @@ ClippedPolygons MakeClipped(const std::function<void(Polygon_2D&)>& addResult, c
     auto magenta = std::make_shared<Polygon_2D>();
     magenta->m_fillStyle = FILL_OUTLINE_ONLY;
     magenta->m_lineColor = COLOR_MAGENTA;
-    AddChains(WithWholeRingsClosed(walkOfA), COLOR_MAGENTA, objectsA, *magenta);
+    AddChains(walkOfA, COLOR_MAGENTA, objectsA, *magenta);
     magenta->m_velocity = DRIFT_MAGENTA / DRIFT_STEPS;
 
     auto cyan = std::make_shared<Polygon_2D>();
     cyan->m_fillStyle = FILL_OUTLINE_ONLY;
     cyan->m_lineColor = COLOR_CYAN;
-    AddChains(WithWholeRingsClosed(walkOfB), COLOR_CYAN, objectsB, *cyan);
+    AddChains(walkOfB, COLOR_CYAN, objectsB, *cyan);
     cyan->m_velocity = DRIFT_CYAN / DRIFT_STEPS;
     return {result, magenta, cyan};
 }

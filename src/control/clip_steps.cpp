@@ -237,9 +237,9 @@ public:
         for (const Input input : {m_red, OtherOf(m_red)})
             for (std::size_t i = 0; i < WalkOf(input).stretches.size(); ++i)
                 m_stretches->push_back({input, i});
-        m_chainShown[0].assign(result.walkOfA.chains.size(), false);
-        m_chainShown[1].assign(result.walkOfB.chains.size(), false);
-        m_chains->reserve(result.walkOfA.chains.size() + result.walkOfB.chains.size());
+        m_chainShown[0].assign(result.walkOfA.ChainCount(), false);
+        m_chainShown[1].assign(result.walkOfB.ChainCount(), false);
+        m_chains->reserve(result.walkOfA.ChainCount() + result.walkOfB.ChainCount());
         for (const Piece& piece : result.pieces)
             m_joins->insert(m_joins->end(), piece.chains.begin(), piece.chains.end());
         m_pieces->reserve(result.pieces.size());
@@ -440,7 +440,7 @@ private:
     void AddChainsWithoutStretches(Input input, const Walk& walk, StepPhase phase)
     {
         std::vector<ChainRef> missing;
-        for (std::size_t c = 0; c < walk.chains.size(); ++c)
+        for (std::size_t c = 0; c < walk.ChainCount(); ++c)
             if (!ChainShown({input, c}))
                 missing.push_back({input, c});
         if (missing.empty())
@@ -471,7 +471,7 @@ private:
     // stretch names.
     static std::vector<std::size_t> LastStretchOfEachChain(const Walk& walk)
     {
-        std::vector<std::size_t> last(walk.chains.size(), walk.stretches.size());
+        std::vector<std::size_t> last(walk.ChainCount(), walk.stretches.size());
         for (std::size_t i = 0; i < walk.stretches.size(); ++i) {
             if (walk.stretches[i].chain < 0)
                 continue;

@@ -40,8 +40,10 @@ void SortByRuns(std::span<T> values, Less less)
     std::vector<T> buffer(values.size());
     std::span<T> from = values;
     std::span<T> to = buffer;
+    // A level's run bounds are written over the ones it has read: bound k of the merged
+    // level is bound 2k of the last.
     while (runs.size() > 2) {
-        std::vector<std::size_t> merged{0};
+        std::size_t merged = 1;
         std::size_t r = 0;
         for (; r + 2 < runs.size(); r += 2) {
             std::merge(from.begin() + static_cast<std::ptrdiff_t>(runs[r]),
@@ -49,14 +51,14 @@ void SortByRuns(std::span<T> values, Less less)
                        from.begin() + static_cast<std::ptrdiff_t>(runs[r + 1]),
                        from.begin() + static_cast<std::ptrdiff_t>(runs[r + 2]),
                        to.begin() + static_cast<std::ptrdiff_t>(runs[r]), less);
-            merged.push_back(runs[r + 2]);
+            runs[merged++] = runs[r + 2];
         }
         if (r + 1 < runs.size()) {
             std::copy(from.begin() + static_cast<std::ptrdiff_t>(runs[r]), from.end(),
                       to.begin() + static_cast<std::ptrdiff_t>(runs[r]));
-            merged.push_back(runs.back());
+            runs[merged++] = runs.back();
         }
-        runs = std::move(merged);
+        runs.resize(merged);
         std::swap(from, to);
     }
     if (from.data() != values.data())

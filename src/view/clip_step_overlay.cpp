@@ -28,7 +28,7 @@ constexpr qreal VERTEX_RADIUS = 3.5;
 // Labels sit beside marks and chains, never farther out than this.
 constexpr int LABEL_REACH = 90;
 
-QPainterPath PathOf(const ViewTransform& view, const Ring& points, bool closed)
+QPainterPath PathOf(const ViewTransform& view, std::span<const Vector_2D> points, bool closed)
 {
     DrawnLine line;
     if (points.empty())
@@ -234,7 +234,7 @@ void DrawLabel(QPainter& painter, const QRectF& box, const QString& text)
 }
 
 // Halfway along the chain's length, where its label does not sit on a crossing.
-QPointF MiddleOf(const ViewTransform& view, const Ring& points)
+QPointF MiddleOf(const ViewTransform& view, std::span<const Vector_2D> points)
 {
     double total = 0.0;
     for (std::size_t i = 1; i < points.size(); ++i)
@@ -390,8 +390,8 @@ private:
     {
         for (const ChainRef& chain : m_step.chains) {
             const Walk& walk = WalkOf(m_result, chain.input);
-            if (chain.index < walk.chains.size())
-                StrokeWithHalo(m_painter, PathOf(m_view, walk.chains[chain.index], false),
+            if (chain.index < walk.ChainCount())
+                StrokeWithHalo(m_painter, PathOf(m_view, walk.Chain(chain.index), false),
                                ChainColor(IsRed(chain.input)), 3.0);
         }
     }
@@ -400,8 +400,8 @@ private:
     {
         for (const ChainRef& chain : m_step.joined) {
             const Walk& walk = WalkOf(m_result, chain.input);
-            if (chain.index < walk.chains.size())
-                StrokeWithHalo(m_painter, PathOf(m_view, walk.chains[chain.index], false), JOIN_COLOR, 5.0);
+            if (chain.index < walk.ChainCount())
+                StrokeWithHalo(m_painter, PathOf(m_view, walk.Chain(chain.index), false), JOIN_COLOR, 5.0);
         }
     }
 
@@ -478,13 +478,13 @@ std::vector<StepLabel> PlaceStepLabels(const ClipStepThrough& steps, const QFont
     }
     for (const ChainRef& chain : step.chains) {
         const Walk& walk = WalkOf(result, chain.input);
-        if (chain.index >= walk.chains.size() || walk.chains[chain.index].empty())
+        if (chain.index >= walk.ChainCount() || walk.Chain(chain.index).empty())
             continue;
         const QString text =
             QStringLiteral("%1%2")
                 .arg(steps.operation.IsRed(chain.input) ? QStringLiteral("R") : QStringLiteral("B"))
                 .arg(chain.index + 1);
-        place(text, MiddleOf(view, walk.chains[chain.index]), 3.0);
+        place(text, MiddleOf(view, walk.Chain(chain.index)), 3.0);
     }
     return labels;
 }

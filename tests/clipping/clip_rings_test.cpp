@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -88,7 +89,7 @@ Ring Reversed(Ring ring)
     return ring;
 }
 
-::testing::AssertionResult SameRing(const Ring& actual, const Ring& expected)
+::testing::AssertionResult SameRing(std::span<const Vector_2D> actual, const Ring& expected)
 {
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure() << actual.size() << " points, expected " << expected.size();
@@ -107,11 +108,11 @@ TEST(ClipRingsTest, OverlappingSquares)
     const ClipResult result = ClipRings(SQUARE, {{5, 5}, {15, 5}, {15, 15}, {5, 15}});
     ASSERT_EQ(result.pieces.size(), 1u);
     EXPECT_TRUE(SameRing(result.pieces[0].ring, Ring{{10, 5}, {10, 10}, {5, 10}, {5, 5}}));
-    ASSERT_EQ(result.walkOfA.chains.size(), 1u);
-    EXPECT_TRUE(SameRing(result.walkOfA.chains[0], Ring{{10, 5}, {10, 10}, {5, 10}}));
+    ASSERT_EQ(result.walkOfA.ChainCount(), 1u);
+    EXPECT_TRUE(SameRing(result.walkOfA.Chain(0), Ring{{10, 5}, {10, 10}, {5, 10}}));
     // b's chain runs across b's first point: one chain, from where it starts before it.
-    ASSERT_EQ(result.walkOfB.chains.size(), 1u);
-    EXPECT_TRUE(SameRing(result.walkOfB.chains[0], Ring{{5, 10}, {5, 5}, {10, 5}}));
+    ASSERT_EQ(result.walkOfB.ChainCount(), 1u);
+    EXPECT_TRUE(SameRing(result.walkOfB.Chain(0), Ring{{5, 10}, {5, 5}, {10, 5}}));
     ASSERT_EQ(result.crossings.size(), 2u);
     EXPECT_EQ(result.crossings[0].point.m_x, 10.0);
     EXPECT_EQ(result.crossings[0].edgeA, 1u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <span>
 
 #include "clipping/clip_core.h"
 #include "clipping/crossing_table.h"
@@ -22,7 +23,7 @@ using Points = std::vector<Vector_2D>;
 
 // Crossings come out of floating-point arithmetic, and points the tolerance makes one stand
 // between them: half the tolerance is exact enough.
-::testing::AssertionResult SamePoints(const Points& actual, const Points& expected)
+::testing::AssertionResult SamePoints(std::span<const Vector_2D> actual, const Points& expected)
 {
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure() << actual.size() << " points, expected " << expected.size();
@@ -296,15 +297,15 @@ TEST_P(WalkTest, CutsTheBoundaryIntoChains)
 {
     const ClipResult clip = ClipRings(GetParam().a, GetParam().b);
     const std::vector<Points>& expected = GetParam().chains;
-    ASSERT_EQ(clip.walkOfA.chains.size(), expected.size());
+    ASSERT_EQ(clip.walkOfA.ChainCount(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k)
-        EXPECT_TRUE(SamePoints(clip.walkOfA.chains[k], expected[k])) << "chain " << k;
+        EXPECT_TRUE(SamePoints(clip.walkOfA.Chain(k), expected[k])) << "chain " << k;
     // Each kept stretch names the chain that runs along it.
     for (std::size_t s = 0; s < clip.walkOfA.stretches.size(); ++s) {
         const WalkStretch& stretch = clip.walkOfA.stretches[s];
         if (stretch.chain < 0)
             continue;
-        const Ring& chain = clip.walkOfA.chains[static_cast<std::size_t>(stretch.chain)];
+        const std::span<const Vector_2D> chain = clip.walkOfA.Chain(static_cast<std::size_t>(stretch.chain));
         bool along = false;
         for (std::size_t i = 0; i < chain.size(); ++i)
             along = along || (Distance(chain[i], stretch.from) < TOLERANCE_2D &&

@@ -105,8 +105,8 @@ TEST_P(OverlayRecordTest, TheAnswerAloneIsTheFullRunsAnswer)
         EXPECT_TRUE(answer.ringsA.empty() && answer.ringsB.empty());
         EXPECT_TRUE(answer.originsA.empty() && answer.originsB.empty());
         EXPECT_TRUE(answer.crossings.empty());
-        EXPECT_TRUE(answer.walkOfA.stretches.empty() && answer.walkOfA.chains.empty());
-        EXPECT_TRUE(answer.walkOfB.stretches.empty() && answer.walkOfB.chains.empty());
+        EXPECT_TRUE(answer.walkOfA.stretches.empty() && answer.walkOfA.ChainCount() == 0);
+        EXPECT_TRUE(answer.walkOfB.stretches.empty() && answer.walkOfB.ChainCount() == 0);
         EXPECT_TRUE(answer.pieces.empty());
     }
 }

@@ -268,8 +268,8 @@ TEST_F(SeededClipSteps, StepsCountTheCoresCrossingsStretchesChainsAndPieces)
     std::size_t chainsOfB = 0;
     for (const ChainRef& chain : last.chains)
         (chain.input == Input::A ? chainsOfA : chainsOfB) += 1;
-    EXPECT_EQ(chainsOfA, result.walkOfA.chains.size());
-    EXPECT_EQ(chainsOfB, result.walkOfB.chains.size());
+    EXPECT_EQ(chainsOfA, result.walkOfA.ChainCount());
+    EXPECT_EQ(chainsOfB, result.walkOfB.ChainCount());
     EXPECT_EQ(last.text.rfind("The intersection: ", 0), 0u) << last.text;
 
     // Forwards to the end and back to the start, one step at a time.

@@ -29,9 +29,11 @@ TEST_F(TwoSquaresSteps, AreTheStepsOfTheClipItself)
     const ClipResult clip = ClipRings(TwoSquaresA(), TwoSquaresB());
     for (const auto& [walk, expected] :
          {std::pair{&clip.walkOfA, &result.walkOfA}, std::pair{&clip.walkOfB, &result.walkOfB}}) {
-        ASSERT_EQ(walk->chains.size(), expected->chains.size());
-        for (std::size_t c = 0; c < walk->chains.size(); ++c)
-            EXPECT_TRUE(SamePoints(walk->chains[c], expected->chains[c])) << "chain " << c;
+        ASSERT_EQ(walk->ChainCount(), expected->ChainCount());
+        for (std::size_t c = 0; c < walk->ChainCount(); ++c) {
+            const std::span<const Vector_2D> chain = expected->Chain(c);
+            EXPECT_TRUE(SamePoints(walk->Chain(c), {chain.begin(), chain.end()})) << "chain " << c;
+        }
         ASSERT_EQ(walk->stretches.size(), expected->stretches.size());
         for (std::size_t s = 0; s < walk->stretches.size(); ++s)
             EXPECT_EQ(walk->stretches[s].chain, expected->stretches[s].chain) << "stretch " << s;
@@ -139,7 +141,7 @@ TEST(ClipSteps, ApartPolygonsStillGiveTheInputsACrossingsStepAndAnEmptyEnd)
 TEST(ClipSteps, AChainNoStretchNamesAndAWholeBoundaryPieceGetStepsOfTheirOwn)
 {
     ClipResult result;
-    result.walkOfA.chains = {TwoSquaresA()};
+    AddChain(result.walkOfA, TwoSquaresA());
     result.pieces = {{TwoSquaresA(), {}, {}, {}}};
     const std::vector<ClipStep> steps = BuildClipSteps(TwoSquaresA(), TwoSquaresB(), result);
     ASSERT_EQ(steps.size(), 5u);
@@ -156,7 +158,7 @@ TEST(ClipSteps, AnAreaThatIsNotFiniteIsShownInWords)
     const Ring red{{100, 100}, {300, 100}, {300, 250}, {100, 250}};
     const Ring blue{{-1e155, -1e155}, {1e155, -1e155}, {1e155, 1e155}, {-1e155, 1e155}};
     ClipResult result;
-    result.walkOfA.chains = {red};
+    AddChain(result.walkOfA, red);
     result.pieces = {{red, {}, {}, {}}};
     const std::vector<ClipStep> steps = BuildClipSteps(red, blue, result);
     EXPECT_EQ(steps.back().text, "The intersection: 1 piece, area 30000.0 (red 30000.0, blue out of range).");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "control/clip_polygons.h"
@@ -29,7 +30,7 @@ inline Points PointsOf(const VertexRing& ring)
 }
 
 // Crossings come out of floating-point arithmetic; a nanometre is exact enough.
-inline ::testing::AssertionResult SamePoints(const Points& actual, const Points& expected)
+inline ::testing::AssertionResult SamePoints(std::span<const Vector_2D> actual, const Points& expected)
 {
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure() << actual.size() << " points, expected " << expected.size();
