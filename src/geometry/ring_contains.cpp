@@ -9,12 +9,7 @@ bool RingContains(const Ring& ring, const Vector_2D& point)
     bool inside = false;
     const std::size_t n = ring.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Vector_2D& v = ring[i];
-        const Vector_2D& w = ring[i + 1 < n ? i + 1 : 0];
-        if ((v.m_y > point.m_y) == (w.m_y > point.m_y))
-            continue;
-        const double xc = v.m_x + (w.m_x - v.m_x) * (point.m_y - v.m_y) / (w.m_y - v.m_y);
-        if (xc < point.m_x)
+        if (CrossesRayTowardsSmallerX(ring[i], ring[i + 1 < n ? i + 1 : 0], point))
             inside = !inside;
     }
     return inside;

@@ -198,7 +198,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 0}, {250, 0.004}, {500, 0}, {500, 10}, {0, 10}},
                  {{0, -10}, {500, -10}, {500, 0.001}, {0, 0.001}},
                  0.0625,
-                 2}),
+                 2},
+        // Nodes merged within the tolerance draw a's boundary off a's ring as given. A
+        // stretch of b that neither of its ends decides, read against the ring as given,
+        // once came out inside where that boundary has it outside, changing sides where
+        // the boundaries do not meet, and left a second piece.
+        PairCase{"StretchReadAgainstTheMergedBoundary",
+                 {{299.9999744, 699.9999915},
+                  {299.9999761, 700.0000341},
+                  {299.9999926, 700.0000413},
+                  {300.0000028, 700.0000378}},
+                 {{299.9999661, 700.0000219},
+                  {299.9999837, 700.0000387},
+                  {299.9999948, 700.0000422},
+                  {300.0000225, 700.0000377},
+                  {300.0000344, 699.9999701},
+                  {300.0000255, 699.9999637}},
+                 5.387484785e-10,
+                 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A polygon against itself shifted or turned by a hair: a sliver less on every side.
