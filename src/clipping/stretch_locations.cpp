@@ -42,10 +42,8 @@ constexpr double SHORT_CORNER = 4.0 * TOLERANCE_2D;
 
 class StretchLocator {
 public:
-    StretchLocator(const CrossingTable& table, Input walked, std::span<const Ring> otherRings,
-                   double otherTurning)
+    StretchLocator(const CrossingTable& table, Input walked, double otherTurning)
         : m_nodes(table.nodes),
-          m_otherRings(otherRings),
           m_other(walked == Input::A ? table.boundaryB : table.boundaryA),
           m_onBoth(table.onBoth),
           m_otherTurning(otherTurning),
@@ -108,7 +106,7 @@ public:
         // the node it leaves to), or cut too short to point anywhere sure, says nothing of
         // the stretch: its own midpoint decides.
         const Vector_2D middle = (m_nodes[x].point + m_nodes[y].point) * 0.5;
-        place.location = InsideRings(m_otherRings, middle) ? Location::Inside : Location::Outside;
+        place.location = InsideOtherBoundary(middle) ? Location::Inside : Location::Outside;
         return true;
     }
 
@@ -124,6 +122,22 @@ private:
     std::uint32_t RingOf(int visit) const
     {
         return m_ring.empty() ? 0 : m_ring[static_cast<std::size_t>(visit)];
+    }
+
+    // Whether the point lies inside the other boundary as the table draws it, by the
+    // even-odd rule of RingContains over all its rings. The walks change sides only at
+    // the nodes of that boundary: where merging has folded a spike of the other input
+    // away, a stretch out along the spike lies outside, though it lies inside the ring as
+    // given, and read there it would change sides at a node the other boundary no longer
+    // passes.
+    bool InsideOtherBoundary(const Vector_2D& point) const
+    {
+        bool inside = false;
+        for (std::size_t k = 0; k < m_other.size(); ++k)
+            if (CrossesRayTowardsSmallerX(m_nodes[m_other[k].node].point,
+                                          m_nodes[m_other[After(k)].node].point, point))
+                inside = !inside;
+        return inside;
     }
 
     // Whether the other boundary's corner at x says nothing of a stretch `length` long
@@ -194,7 +208,6 @@ private:
     }
 
     const std::vector<Node>& m_nodes;
-    std::span<const Ring> m_otherRings;
     const std::vector<BoundaryPoint>& m_other;
     const std::vector<std::uint8_t>& m_onBoth;
     double m_otherTurning;
@@ -216,7 +229,7 @@ std::vector<StretchPlace> LocateStretches(const CrossingTable& table, Input walk
     const std::vector<std::uint32_t>& starts = walked == Input::A ? table.ringStartsA : table.ringStartsB;
     std::vector<StretchPlace> places(own.size());
     std::vector<std::uint8_t> decided(own.size(), 0);
-    const StretchLocator locator(table, walked, other, otherTurning);
+    const StretchLocator locator(table, walked, otherTurning);
     const bool sameTurning = (ownTurning > 0.0) == (otherTurning > 0.0);
     for (std::size_t r = 0; r + 1 < starts.size(); ++r) {
         const std::size_t first = starts[r];

@@ -4,6 +4,16 @@
 
 namespace clipora {
 
+// Whether the edge from v to w crosses the ray from the point towards smaller x, the edge
+// half-open in y: one step of RingContains's count, for callers that hold a ring as
+// something other than a Ring.
+inline bool CrossesRayTowardsSmallerX(const Vector_2D& v, const Vector_2D& w, const Vector_2D& point)
+{
+    if ((v.m_y > point.m_y) == (w.m_y > point.m_y))
+        return false;
+    return v.m_x + (w.m_x - v.m_x) * (point.m_y - v.m_y) / (w.m_y - v.m_y) < point.m_x;
+}
+
 // Whether the point lies inside the ring by the even-odd rule, counted along the ray
 // towards smaller x with each edge half-open in y. Only meaningful for a point farther
 // than TOLERANCE_2D from the ring: the callers decide nearness first.

@@ -240,6 +240,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {{595, 500.2}, {594, 500.6}, {500, 500}, {594, 499.4}, {595, 499.8}},
                  {{598, 200}, {885, 458}, {849, 525}, {499.9999901, 499.9999854}},
                  57.2,
+                 1},
+        // Nodes merged within the tolerance draw a's boundary off a's ring as given. A
+        // stretch of b that neither of its ends decides, read against the ring as given,
+        // once came out inside where that boundary has it outside, changing sides where
+        // the boundaries do not meet, and left a second piece.
+        PairCase{"StretchReadAgainstTheMergedBoundary",
+                 {{299.9999744, 699.9999915},
+                  {299.9999761, 700.0000341},
+                  {299.9999926, 700.0000413},
+                  {300.0000028, 700.0000378}},
+                 {{299.9999661, 700.0000219},
+                  {299.9999837, 700.0000387},
+                  {299.9999948, 700.0000422},
+                  {300.0000225, 700.0000377},
+                  {300.0000344, 699.9999701},
+                  {300.0000255, 699.9999637}},
+                 5.387484785e-10,
                  1}),
     [](const auto& info) { return std::string(info.param.name); });
 
