@@ -230,7 +230,7 @@ OverlaidPolygons OverlayPolygons(const PolygonSet& redSet, const PolygonSet& blu
     const VertexObjects none(nullptr, nullptr);
     ClippedPolygons polygons = MakeClipped([&](Polygon_2D& result) { AddPolygons(overlay.polygons, result); },
                                            redWalk, none, blueWalk, none);
-    return {std::move(polygons), std::move(overlay.polygons)};
+    return {std::move(polygons), std::move(overlay)};
 }
 
 }  // namespace clipora

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "clipping/overlay.h"
 #include "control/scene_operation.h"
 #include "geometry/polygon_2d.h"
 #include "geometry/polygon_set.h"
@@ -34,11 +35,12 @@ ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b);
 // Any operation on two rings placed in one frame, as the window draws it: the result's
 // first polygon is the result's own ring and the others its children, filled yellow, each
 // with its holes as children tagged HOLE_TAG; magenta and cyan are the stretches of red's
-// and blue's boundary the operation kept. Every vertex is a new object. Throws
-// std::invalid_argument, from Overlay, for a ring that is not a valid polygon.
+// and blue's boundary the operation kept. Every vertex is a new object; the run is the
+// overlay's whole record, its polygons the result. Throws std::invalid_argument, from
+// Overlay, for a ring that is not a valid polygon.
 struct OverlaidPolygons {
     ClippedPolygons polygons;
-    PolygonSet result;
+    OverlayResult run;
 };
 OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperation operation);
 // The same for inputs of several rings, as InputPolygonSet gives them.

@@ -8,7 +8,12 @@ namespace clipora {
 
 ClipStepThrough OperationStepThrough(const PolygonSet& red, const PolygonSet& blue, SceneOperation operation)
 {
-    OverlayResult run = RunOperation(red, blue, operation);
+    return OperationStepThrough(RunOperation(red, blue, operation), red, blue, operation);
+}
+
+ClipStepThrough OperationStepThrough(OverlayResult run, const PolygonSet& red, const PolygonSet& blue,
+                                     SceneOperation operation)
+{
     ClipStepThrough through;
     StepOperation& steps = through.operation;
     steps.overlaid = true;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clipping/overlay.h"
 #include "control/clip_figures.h"
 #include "control/clip_polygons.h"
 #include "control/clip_step_through.h"
@@ -27,6 +28,11 @@ struct ClipOutcome {
     Vector_2D turnPoint = DRIFT_MAGENTA;
     // Measured once, when the clip was made: the pieces and the inputs no longer change.
     ClipFigures figures;
+    // The overlay's run, for any clip but the ring clip's intersection of two rings. The
+    // clip needs the run's walks for its outlines anyway, so keeping the run costs no time,
+    // only memory linear in it, while the clip is on show; a step-through entered then reads
+    // it instead of running the overlay once more on the same rings.
+    std::optional<OverlayResult> run;
 };
 
 enum class SceneStage { Empty, Inputs, Clipped };

@@ -93,11 +93,12 @@ std::optional<ClipOutcome> SceneController::OperationOutcome(const PolygonSet& a
         // The figures check the intersection against the reference whatever the operation,
         // as that is what the reference computes; the pieces are the operation's.
         const double intersection =
-            PolygonSetArea(OverlayPolygons(a, b, SceneOperation::Intersection).result);
-        outcome.figures = MeasureClip(a, b, intersection, overlaid.result.size());
+            PolygonSetArea(OverlayPolygons(a, b, SceneOperation::Intersection).run.polygons);
+        outcome.figures = MeasureClip(a, b, intersection, overlaid.run.polygons.size());
         outcome.result = std::move(overlaid.polygons.result);
         outcome.magenta = std::move(overlaid.polygons.magenta);
         outcome.cyan = std::move(overlaid.polygons.cyan);
+        outcome.run = std::move(overlaid.run);
         return outcome;
     } catch (const std::invalid_argument& problem) {
         m_host.ReportProblem("Start Clipping refused, " + std::string(problem.what()));

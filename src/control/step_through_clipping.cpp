@@ -127,10 +127,16 @@ std::optional<ClipStepThrough> SceneController::IntersectionSteps(Polygon_2D& fi
 }
 
 // The same overlay run that Start Clipping makes for the operation, on every ring of both.
+// After a clip it is that clip's own run: the inputs stand still while a clip is on show,
+// and a new operation or an edit replaces or drops the outcome, so its run is of these
+// rings and this operation. A copy, as the outcome stays on show after the step-through.
 std::optional<ClipStepThrough>
 SceneController::OperationSteps(const Polygon_2D& first, const Polygon_2D& second, SceneOperation operation)
 {
     try {
+        if (m_scene.outcome && m_scene.outcome->run)
+            return OperationStepThrough(*m_scene.outcome->run, InputPolygonSet(first),
+                                        InputPolygonSet(second), operation);
         return OperationStepThrough(InputPolygonSet(first), InputPolygonSet(second), operation);
     } catch (const std::invalid_argument& problem) {
         m_host.ReportProblem("Step Through Clipping refused, " + std::string(problem.what()));

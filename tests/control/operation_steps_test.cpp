@@ -277,6 +277,38 @@ TEST_F(OperationStepping, StepThroughShowsTheScenesOperation)
     }
 }
 
+// After a clip the step-through reads the clip's own run: it shows the same steps as one
+// entered before the clip, and the clip keeps its run for later entries.
+TEST_F(OperationStepping, AfterAClipTheStepsReadTheClipsRunAndShowTheSame)
+{
+    for (const SceneOperation operation : {SceneOperation::Union, SceneOperation::RedMinusBlue,
+                                           SceneOperation::BlueMinusRed, SceneOperation::ExclusiveOr}) {
+        const ClipStepThrough* before = EnterStepsOf(operation);
+        ASSERT_NE(before, nullptr);
+        std::vector<std::string> texts;
+        for (const ClipStep& step : before->steps)
+            texts.push_back(step.text);
+        const std::size_t crossings = before->result.crossings.size();
+        controller.LeaveClipSteps();
+        controller.StartClipping();
+        ASSERT_TRUE(controller.GetScene().outcome.has_value());
+        ASSERT_TRUE(controller.GetScene().outcome->run.has_value()) << OperationLabel(operation);
+        EXPECT_EQ(controller.GetScene().outcome->run->crossings.size(), crossings);
+        for (int entry = 0; entry < 2; ++entry) {
+            controller.StepClipForward();
+            const ClipStepThrough* after = controller.ClipSteps();
+            ASSERT_NE(after, nullptr);
+            std::vector<std::string> again;
+            for (const ClipStep& step : after->steps)
+                again.push_back(step.text);
+            EXPECT_EQ(again, texts) << OperationLabel(operation) << ", entry " << entry;
+            controller.LeaveClipSteps();
+            ASSERT_TRUE(controller.GetScene().outcome.has_value());
+            EXPECT_TRUE(controller.GetScene().outcome->run.has_value());
+        }
+    }
+}
+
 // Next and previous phase, first and last step, move through every operation's steps as
 // through the intersection's.
 TEST_F(OperationStepping, PhasesOfEveryOperationAreVisitedInOrderBothWays)
