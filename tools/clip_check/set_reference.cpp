@@ -13,12 +13,13 @@ namespace {
 
 namespace bg = boost::geometry;
 
-// Strictly simple rings, outer rings turning one way and holes the other.
+// Outer rings turning one way and holes the other; strictly simple ones split pieces that
+// touch at a point.
 ClipperLib::Paths ClipperRun(const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
-                             ClipperLib::ClipType type, ClipperLib::PolyFillType fill)
+                             ClipperLib::ClipType type, ClipperLib::PolyFillType fill, bool strictlySimple)
 {
     ClipperLib::Clipper clipper;
-    clipper.StrictlySimple(true);
+    clipper.StrictlySimple(strictlySimple);
     clipper.AddPaths(subject, ClipperLib::ptSubject, true);
     clipper.AddPaths(clip, ClipperLib::ptClip, true);
     ClipperLib::PolyTree tree;
@@ -32,20 +33,23 @@ ClipperLib::Paths ClipperRun(const ClipperLib::Paths& subject, const ClipperLib:
 // at a vertex (the holetouch family), while its differences do not: the exclusive or is
 // the union of the two differences.
 ClipperLib::Paths ClipperOverlayRings(const ClipperLib::Paths& a, const ClipperLib::Paths& b,
-                                      Operation operation)
+                                      Operation operation, bool strictlySimple)
 {
     using enum ClipperLib::ClipType;
+    const auto run = [strictlySimple](const ClipperLib::Paths& subject, const ClipperLib::Paths& clip,
+                                      ClipperLib::ClipType type, ClipperLib::PolyFillType fill) {
+        return ClipperRun(subject, clip, type, fill, strictlySimple);
+    };
     switch (operation) {
     case Operation::Intersection:
-        return ClipperRun(a, b, ctIntersection, ClipperLib::pftEvenOdd);
+        return run(a, b, ctIntersection, ClipperLib::pftEvenOdd);
     case Operation::Union:
-        return ClipperRun(a, b, ctUnion, ClipperLib::pftEvenOdd);
+        return run(a, b, ctUnion, ClipperLib::pftEvenOdd);
     case Operation::Difference:
-        return ClipperRun(a, b, ctDifference, ClipperLib::pftEvenOdd);
+        return run(a, b, ctDifference, ClipperLib::pftEvenOdd);
     case Operation::ExclusiveOr:
-        return ClipperRun(ClipperRun(a, b, ctDifference, ClipperLib::pftEvenOdd),
-                          ClipperRun(b, a, ctDifference, ClipperLib::pftEvenOdd), ctUnion,
-                          ClipperLib::pftNonZero);
+        return run(run(a, b, ctDifference, ClipperLib::pftEvenOdd),
+                   run(b, a, ctDifference, ClipperLib::pftEvenOdd), ctUnion, ClipperLib::pftNonZero);
     }
     return {};
 }
@@ -105,9 +109,14 @@ SetOutcome BoostOverlay(const PolygonSet& a, const PolygonSet& b, Operation oper
 
 SetOutcome ClipperOverlay(const PolygonSet& a, const PolygonSet& b, Operation operation, double scale)
 {
-    const ClipperLib::Paths rings =
-        ClipperOverlayRings(reference::ToClipper(a, scale), reference::ToClipper(b, scale), operation);
+    const ClipperLib::Paths clipperA = reference::ToClipper(a, scale);
+    const ClipperLib::Paths clipperB = reference::ToClipper(b, scale);
+    const ClipperLib::Paths rings = ClipperOverlayRings(clipperA, clipperB, operation, true);
     SetOutcome outcome = Counted(rings, scale);
+    // Splitting the result into strictly simple rings can lose hole-sized pieces where
+    // holes touch an edge both inputs share at a vertex (holetouch seed 1812's
+    // intersection: two holes' area): the area is read before the split.
+    outcome.area = Counted(ClipperOverlayRings(clipperA, clipperB, operation, false), scale).area;
     for (const double distance : {-0.75, -0.25, 0.5}) {
         const SetOutcome moved = Counted(reference::Offset(rings, distance * TOLERANCE_2D, scale), scale);
         outcome.countsSettled =
