@@ -420,6 +420,50 @@ void SweepTwo(EdgesByLeftSide boxesA, EdgesByLeftSide boxesB, Meet meet)
     }
 }
 
+// The pairs of the rings' own edges. `apart`, for one ring alone, leaves out the pairs of
+// neighbours: they share an end, so that their boxes always meet, and a caller that tests
+// each of them in turn needs no sweep to find them. Within a monotone section neighbours
+// stand next to each other, and are skipped there without a test.
+void VisitOwnPairs(std::span<const std::vector<Vector_2D>> rings, double reach, bool apart,
+                   const std::function<void(std::span<const EdgePair>)>& visit)
+{
+    const std::size_t count = EdgeCount(rings);
+    PairBatches batches(visit, count);
+    const auto add = [&batches, apart, count](std::uint32_t e, std::uint32_t f) {
+        const std::uint32_t first = std::min(e, f);
+        const std::uint32_t second = std::max(e, f);
+        if (!apart || (second != first + 1 && (first != 0 || second + 1 != count)))
+            batches.Add(first, second);
+    };
+    const auto addBoxes = [&add](const EdgeBox& e, const EdgeBox& f) { add(e.edge, f.edge); };
+    if (count * count <= 2 * FEW_PAIRS) {
+        std::vector<EdgeBox> boxes;
+        boxes.reserve(count);
+        AddBoxes(rings, reach * 0.5, boxes);
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                if (BoxesMeet(boxes[i], boxes[j]))
+                    addBoxes(boxes[i], boxes[j]);
+    } else if (const std::optional<Bands> bands =
+                   rings.size() >= FEW_RINGS ? BandsOf(rings, reach * 0.5) : std::nullopt) {
+        // Many small rings side by side: band by band. Otherwise each section's edges
+        // among themselves, then those of each two sections whose boxes meet: a convex
+        // ring's four sections meet only their neighbours.
+        SweepBands(*bands, addBoxes);
+    } else if (const std::optional<SectionedEdges> edges =
+                   SectionEdges(rings, reach * 0.5, count / EDGES_PER_SECTION)) {
+        for (const MonotoneSection& section : edges->sections)
+            ForEachMeetingPairWithin(*edges, section, apart ? 2 : 1, addBoxes);
+        ForEachMeetingSections(*edges, *edges, [&](std::uint32_t k, std::uint32_t l) {
+            ForEachMeetingPairBetween(*edges, edges->sections[k], *edges, edges->sections[l], addBoxes);
+        });
+    } else {
+        Sweep(EdgesByLeftSide(rings, true, reach * 0.5),
+              [&add](const SweptBox& box, const SweptBox& other) { add(box.edge, other.edge); });
+    }
+    batches.Flush();
+}
+
 }  // namespace
 
 std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
@@ -482,47 +526,19 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
 void VisitNearEdgePairs(const std::vector<Vector_2D>& ring, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit)
 {
-    VisitNearEdgePairs(std::span(&ring, 1), reach, visit);
+    VisitOwnPairs(std::span(&ring, 1), reach, false, visit);
+}
+
+void VisitNearEdgePairsApart(const std::vector<Vector_2D>& ring, double reach,
+                             const std::function<void(std::span<const EdgePair>)>& visit)
+{
+    VisitOwnPairs(std::span(&ring, 1), reach, true, visit);
 }
 
 void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> rings, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit)
 {
-    const std::size_t count = EdgeCount(rings);
-    PairBatches batches(visit, count);
-    if (count * count <= 2 * FEW_PAIRS) {
-        std::vector<EdgeBox> boxes;
-        boxes.reserve(count);
-        AddBoxes(rings, reach * 0.5, boxes);
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                if (BoxesMeet(boxes[i], boxes[j]))
-                    batches.Add(boxes[i].edge, boxes[j].edge);
-    } else {
-        const auto add = [&batches](const EdgeBox& e, const EdgeBox& f) {
-            batches.Add(std::min(e.edge, f.edge), std::max(e.edge, f.edge));
-        };
-        // Many small rings side by side: band by band. Otherwise each section's edges
-        // among themselves, then those of each two sections whose boxes meet: a convex
-        // ring's four sections meet only their neighbours.
-        if (const std::optional<Bands> bands =
-                rings.size() >= FEW_RINGS ? BandsOf(rings, reach * 0.5) : std::nullopt) {
-            SweepBands(*bands, add);
-        } else if (const std::optional<SectionedEdges> edges =
-                       SectionEdges(rings, reach * 0.5, count / EDGES_PER_SECTION)) {
-            for (const MonotoneSection& section : edges->sections)
-                ForEachMeetingPairWithin(*edges, section, add);
-            ForEachMeetingSections(*edges, *edges, [&](std::uint32_t k, std::uint32_t l) {
-                ForEachMeetingPairBetween(*edges, edges->sections[k], *edges, edges->sections[l], add);
-            });
-        } else {
-            Sweep(EdgesByLeftSide(rings, true, reach * 0.5),
-                  [&batches](const SweptBox& box, const SweptBox& other) {
-                      batches.Add(std::min(box.edge, other.edge), std::max(box.edge, other.edge));
-                  });
-        }
-    }
-    batches.Flush();
+    VisitOwnPairs(rings, reach, false, visit);
 }
 
 }  // namespace clipora

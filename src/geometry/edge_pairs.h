@@ -38,6 +38,11 @@ void VisitNearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
 void VisitNearEdgePairs(const std::vector<Vector_2D>& ring, double reach,
                         const std::function<void(std::span<const EdgePair>)>& visit);
 
+// The same but for the pairs of neighbours, edges i and i + 1 and the last and the first,
+// which share an end: for a caller that tests each of those in turn.
+void VisitNearEdgePairsApart(const std::vector<Vector_2D>& ring, double reach,
+                             const std::function<void(std::span<const EdgePair>)>& visit);
+
 // The same for the edges of several rings among themselves, numbered through all of
 // them: each pair of edges, of one ring or of two, once. Where many rings stand side by
 // side the pairs come band by band across y, not in the sweep's order.

@@ -161,16 +161,18 @@ inline std::pair<std::size_t, std::size_t> PositionsNear(const SectionedEdges& e
 }  // namespace detail
 
 // Calls meet(e, f) for each pair of boxes of one section that meet, e before f in order
-// of rising x. Along the section x and y both move one way, so the boxes after e that
-// meet it are the run up to the first one past it in either.
+// of rising x, f at least `gap` places after e (a gap of 2 leaves out neighbours). Along
+// the section x and y both move one way, so the boxes after e that meet it are the run
+// up to the first one past it in either.
 template <typename Meet>
-void ForEachMeetingPairWithin(const SectionedEdges& edges, const MonotoneSection& section, Meet meet)
+void ForEachMeetingPairWithin(const SectionedEdges& edges, const MonotoneSection& section, std::size_t gap,
+                              Meet meet)
 {
     const bool risesInY = section.RisesInY();
     EdgeBox e = section.size() > 0 ? edges.BoxAt(section, 0) : EdgeBox{};
     for (std::size_t p = 0; p + 1 < section.size(); ++p) {
         const EdgeBox next = edges.BoxAt(section, p + 1);
-        for (std::size_t q = p + 1; q < section.size(); ++q) {
+        for (std::size_t q = p + gap; q < section.size(); ++q) {
             const EdgeBox f = q == p + 1 ? next : edges.BoxAt(section, q);
             if (f.minX > e.maxX || (risesInY ? f.minY > e.maxY : f.maxY < e.minY))
                 break;

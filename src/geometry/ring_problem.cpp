@@ -85,31 +85,29 @@ std::optional<RingFault> RingFaultOf(const std::vector<Vector_2D>& ring)
     const std::size_t n = points.size();
     std::optional<EdgePair> first;
     std::string problem;
+    const auto found = [&](std::size_t i, std::size_t j, const char* what) {
+        first = EdgePair(i, j);
+        problem =
+            "edges " + std::to_string(numberOf(i) + 1) + " and " + std::to_string(numberOf(j) + 1) + what;
+    };
+    // Neighbours share a vertex, and their boxes always meet: each pair is tested in turn,
+    // in the scan's order, where (0, n - 1) comes after (0, 1). They fold onto each other
+    // when the far end of one lies on the other.
+    const char* const folds = " fold back onto each other";
+    if (FoldsBack(points[0], points[1], points[2]))
+        found(0, 1, folds);
+    else if (FoldsBack(points[n - 1], points[0], points[1]))
+        found(0, n - 1, folds);
+    for (std::size_t i = 1; !first && i + 1 < n; ++i)
+        if (FoldsBack(points[i], points[i + 1], points[i + 2 < n ? i + 2 : 0]))
+            found(i, i + 1, folds);
     // Visited as the sweep finds them: a spiky ring's boxes meet by the square of its size.
-    VisitNearEdgePairs(points, 2.0 * TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
+    VisitNearEdgePairsApart(points, 2.0 * TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
         for (const auto& [i, j] : pairs) {
             if (first && *first < EdgePair(i, j))
                 continue;
-            const Vector_2D& p = points[i];
-            const Vector_2D& q = points[i + 1 < n ? i + 1 : 0];
-            const Vector_2D& r = points[j];
-            const Vector_2D& s = points[j + 1 < n ? j + 1 : 0];
-            const bool follows = j == i + 1;
-            const bool precedes = i == 0 && j == n - 1;
-            const char* what = nullptr;
-            if (follows || precedes) {
-                // Neighbours share a vertex; they fold onto each other when the far end
-                // of one lies on the other.
-                if (follows ? FoldsBack(p, q, s) : FoldsBack(r, p, q))
-                    what = " fold back onto each other";
-            } else if (SegmentsMeet(p, q, r, s)) {
-                what = " cross or touch";
-            }
-            if (what != nullptr) {
-                first = EdgePair(i, j);
-                problem = "edges " + std::to_string(numberOf(i) + 1) + " and " +
-                          std::to_string(numberOf(j) + 1) + what;
-            }
+            if (SegmentsMeet(points[i], points[i + 1], points[j], points[j + 1 < n ? j + 1 : 0]))
+                found(i, j, " cross or touch");
         }
     });
     if (first)

@@ -115,7 +115,7 @@ class NearEdgePairsTest : public ::testing::TestWithParam<PairsCase> {};
 constexpr double REACH = 2e-5;
 
 // Each pair of edges whose boxes, widened by half the reach, meet, once: the sections
-// find what a test of every pair finds.
+// find what a test of every pair finds, and leave out a ring's neighbours when asked.
 TEST_P(NearEdgePairsTest, FindsEveryPairOfMeetingBoxesOnce)
 {
     const Rings& a = GetParam().a;
@@ -140,6 +140,20 @@ TEST_P(NearEdgePairsTest, FindsEveryPairOfMeetingBoxesOnce)
         std::span<const std::vector<Vector_2D>>(a), REACH,
         [&own](std::span<const EdgePair> batch) { own.insert(own.end(), batch.begin(), batch.end()); });
     EXPECT_EQ(Sorted(own), expectedOwn);
+
+    // One ring's pairs apart: the same but for its neighbours, which share an end.
+    if (a.size() != 1)
+        return;
+    const auto n = static_cast<std::uint32_t>(a[0].size());
+    std::vector<EdgePair> expectedApart;
+    for (const auto& [i, j] : expectedOwn)
+        if (j != i + 1 && !(i == 0 && j == n - 1))
+            expectedApart.emplace_back(i, j);
+    std::vector<EdgePair> apart;
+    VisitNearEdgePairsApart(a[0], REACH, [&apart](std::span<const EdgePair> batch) {
+        apart.insert(apart.end(), batch.begin(), batch.end());
+    });
+    EXPECT_EQ(Sorted(apart), expectedApart);
 }
 
 INSTANTIATE_TEST_SUITE_P(
