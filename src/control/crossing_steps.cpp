@@ -61,8 +61,11 @@ void StepBuilder::AddInputs()
     std::string& text = Next(StepPhase::Inputs).text;
     text = FormatText("Red has %zu vertices and blue %zu. Their boundaries meet at %zu point%s.", red, blue,
                       count, count == 1 ? "" : "s");
-    if (Overlaid())
-        text += " " + KeptText(m_operation.chosen);
+    // Appended in two steps: GCC 12 at -O3 warns falsely (-Wrestrict) on " " + a temporary.
+    if (Overlaid()) {
+        text += ' ';
+        text += KeptText(m_operation.chosen);
+    }
 }
 
 void StepBuilder::AddCrossings()
