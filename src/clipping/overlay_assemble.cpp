@@ -76,18 +76,20 @@ Noding NodeRings(OriginRings& noded)
     starts.push_back(0);
     for (const Ring& ring : rings)
         starts.push_back(starts.back() + ring.size());
-    std::vector<std::size_t> ringOf;
-    ringOf.reserve(starts.back());
+    // Where each edge ends, listed once: the pair test below asks it four times a pair.
+    std::vector<std::size_t> ends;
+    ends.reserve(starts.back());
     // The points as given: the sweep reads them, and a moved vertex takes its leader's.
     std::vector<Vector_2D> given;
     given.reserve(starts.back());
     for (std::size_t r = 0; r < rings.size(); ++r) {
-        ringOf.insert(ringOf.end(), rings[r].size(), r);
+        for (std::size_t k = starts[r] + 1; k < starts[r + 1]; ++k)
+            ends.push_back(k);
+        if (starts[r] < starts[r + 1])
+            ends.push_back(starts[r]);
         given.insert(given.end(), rings[r].begin(), rings[r].end());
     }
-    const auto end = [&](std::size_t edge) {
-        return edge + 1 < starts[ringOf[edge] + 1] ? edge + 1 : starts[ringOf[edge]];
-    };
+    const auto end = [&ends](std::size_t edge) { return ends[edge]; };
     // Vertices that are one point, as classes led by their first vertex; copies of one
     // point start in one class.
     std::vector<std::size_t> leader(given.size());
@@ -142,7 +144,15 @@ Noding NodeRings(OriginRings& noded)
     // Visited as the sweep finds them: spiky rings' boxes meet by the square of their size.
     VisitNearEdgePairs(std::span<const Ring>(rings), TOLERANCE_2D, [&](std::span<const EdgePair> pairs) {
         for (const auto& [i, j] : pairs) {
-            if (ringOf[i] == ringOf[j] && (end(i) == j || end(j) == i))
+            if (end(i) == j || end(j) == i)
+                continue;
+            // Pieces that share a stretch of boundary (every exclusive or) run along it
+            // both ways: no end of one such edge lies off the other's ends.
+            const Vector_2D& p = given[i];
+            const Vector_2D& q = given[end(i)];
+            const Vector_2D& r = given[j];
+            const Vector_2D& s = given[end(j)];
+            if ((SamePoint(p, r) && SamePoint(q, s)) || (SamePoint(p, s) && SamePoint(q, r)))
                 continue;
             touch(i, j);
             touch(end(i), j);
