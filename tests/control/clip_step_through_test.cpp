@@ -314,6 +314,9 @@ TEST_F(SeededClipSteps, StepsCountTheCoresCrossingsStretchesChainsAndPieces)
     }
 }
 
+// On the real core. The result Start Clipping keeps is of the rings the step-through reads,
+// so an entry after the clip, which reads that result, shows the steps and figures of one
+// made before it.
 TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
 {
     for (int scene = 0; scene < 8; ++scene) {
@@ -323,6 +326,7 @@ TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
             controller.AnimationStep();
         controller.StepClipForward();
         ASSERT_NE(controller.ClipSteps(), nullptr);
+        const std::vector<std::string> texts = TextsOf(*controller.ClipSteps());
         const ClipFigures steps = MeasureClipSteps(*controller.ClipSteps());
         controller.StartClipping();  // leaves the step-through and clips
         ASSERT_TRUE(TheScene().outcome);
@@ -330,28 +334,11 @@ TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
         EXPECT_EQ(steps.pieces, clipped.pieces);
         EXPECT_NEAR(steps.intersectionArea, clipped.intersectionArea, clipped.allowedDifference);
         EXPECT_TRUE(steps.MatchesReference()) << FiguresText(steps);
-    }
-}
 
-// On the real core: the result Start Clipping keeps is of the rings the step-through reads,
-// so an entry after the clip shows the steps and figures of one made before it.
-TEST_F(SeededClipSteps, AfterAClipShowTheStepsOfAnEntryBeforeIt)
-{
-    for (int scene = 0; scene < 8; ++scene) {
-        SCOPED_TRACE(scene);
-        EnterTwoPolygons(0);
-        for (int i = 0; i < 11 * scene; ++i)
-            controller.AnimationStep();
-        controller.StepClipForward();
-        ASSERT_NE(controller.ClipSteps(), nullptr);
-        const std::vector<std::string> texts = TextsOf(*controller.ClipSteps());
-        const std::string figures = FiguresText(MeasureClipSteps(*controller.ClipSteps()));
-        controller.StartClipping();
-        ASSERT_TRUE(TheScene().outcome);
         controller.StepClipForward();
         ASSERT_NE(controller.ClipSteps(), nullptr);
         EXPECT_EQ(TextsOf(*controller.ClipSteps()), texts);
-        EXPECT_EQ(FiguresText(MeasureClipSteps(*controller.ClipSteps())), figures);
+        EXPECT_EQ(FiguresText(MeasureClipSteps(*controller.ClipSteps())), FiguresText(steps));
         controller.LeaveClipSteps();
     }
 }
