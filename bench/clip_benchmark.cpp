@@ -144,7 +144,7 @@ double TimedClip(const ClipInputs& inputs, double& area)
     Polygon_2D b;
     b.CopyFrom(&inputs.blue);
     const auto start = std::chrono::steady_clock::now();
-    area += ClipResultArea(*ClipPolygons(a, b).result);
+    area += ClipResultArea(*ClipPolygons(a, b).polygons.result);
     const auto stop = std::chrono::steady_clock::now();
     return std::chrono::duration<double>(stop - start).count();
 }

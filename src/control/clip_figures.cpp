@@ -61,15 +61,16 @@ ClipFigures MeasureClip(const PolygonSet& a, const PolygonSet& b, double interse
 
 ClipFigures MeasureClipSteps(const ClipStepThrough& steps)
 {
+    if (steps.figures)
+        return *steps.figures;
     const StepOperation& operation = steps.operation;
     if (!operation.overlaid || operation.red.empty() || operation.blue.empty())
         return MeasureClip(steps.a, steps.b, PiecesArea(steps.result), steps.result.pieces.size());
     // The reference computes the intersection, whatever the operation on show; the pieces
     // are the operation's.
-    const PolygonSet intersection =
-        RunOperation(operation.red, operation.blue, SceneOperation::Intersection).polygons;
-    return MeasureClip(operation.red, operation.blue, PolygonSetArea(intersection),
-                       operation.polygons.size());
+    const double intersection =
+        IntersectionArea(operation.red, operation.blue, operation.chosen, operation.polygons);
+    return MeasureClip(operation.red, operation.blue, intersection, operation.polygons.size());
 }
 
 std::string FiguresText(const ClipFigures& figures)

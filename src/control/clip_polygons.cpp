@@ -194,25 +194,34 @@ Ring CleanInPlace(Polygon_2D& p)
 
 void RemoveCollinearVertices(Polygon_2D& p) { CleanInPlace(p); }
 
-ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b)
+ClipResult CleanAndClip(Polygon_2D& a, Polygon_2D& b, RingClip clip)
 {
     Ring pointsA = CleanInPlace(a);
     Ring pointsB = CleanInPlace(b);
-    // A ring cleaned down to a segment encloses nothing: no pieces and no chains.
-    ClipResult clip;
     if (pointsA.size() >= 3 && pointsB.size() >= 3)
-        clip = ClipCleanRings(std::move(pointsA), std::move(pointsB));
+        return clip(std::move(pointsA), std::move(pointsB));
+    ClipResult nothing;
+    nothing.ringA = std::move(pointsA);
+    nothing.ringB = std::move(pointsB);
+    return nothing;
+}
+
+ClippedRings ClipPolygons(Polygon_2D& a, Polygon_2D& b, RingClip clip)
+{
+    ClipResult made = CleanAndClip(a, b, clip);
 
     // The rings were cleaned above, so the clip's vertex indices are the rings' own. The result and b's
     // chains link the inputs' own vertex objects; the magenta outline is a copy, with objects of its own.
-    const VertexRing* aVertices = clip.ringA.size() == a.m_vertices.size() ? &a.m_vertices : nullptr;
-    const VertexRing* bVertices = clip.ringB.size() == b.m_vertices.size() ? &b.m_vertices : nullptr;
+    const VertexRing* aVertices = made.ringA.size() == a.m_vertices.size() ? &a.m_vertices : nullptr;
+    const VertexRing* bVertices = made.ringB.size() == b.m_vertices.size() ? &b.m_vertices : nullptr;
     const VertexObjects ofBoth(aVertices, bVertices);
     const VertexObjects ofB(nullptr, bVertices);
     const VertexObjects none(nullptr, nullptr);
 
-    return MakeClipped([&](Polygon_2D& result) { AddPieces(clip.pieces, ofBoth, result); }, clip.walkOfA,
-                       none, clip.walkOfB, ofB);
+    ClippedPolygons polygons =
+        MakeClipped([&](Polygon_2D& result) { AddPieces(made.pieces, ofBoth, result); }, made.walkOfA, none,
+                    made.walkOfB, ofB);
+    return {std::move(polygons), std::move(made)};
 }
 
 OverlaidPolygons OverlayPolygons(const Ring& red, const Ring& blue, SceneOperation operation)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "clipping/clip_core.h"
 #include "clipping/overlay.h"
 #include "control/scene_operation.h"
 #include "geometry/polygon_2d.h"
@@ -27,10 +28,24 @@ struct ClippedPolygons {
     std::shared_ptr<Polygon_2D> cyan;     // b's kept chains, set drifting towards DRIFT_CYAN
 };
 
-// Clips two polygons baked into one frame. Cleans both rings in place, then returns the
-// result, the magenta outline copy and the cyan chains. The output links vertex objects
-// of a and b; shared ownership keeps them alive.
-ClippedPolygons ClipPolygons(Polygon_2D& a, Polygon_2D& b);
+// A clip of two rings that RemoveCollinearVertices has cleaned already, as ClipCleanRings
+// takes them; a test may stand in its own.
+using RingClip = ClipResult (*)(Ring a, Ring b);
+
+// Cleans the rings of two polygons baked into one frame in place, then clips their points
+// with `clip`. A ring cleaned down to a segment encloses nothing: the result then holds
+// the cleaned rings and nothing else. Either way its rings are the ones the result's
+// indices refer to.
+ClipResult CleanAndClip(Polygon_2D& a, Polygon_2D& b, RingClip clip);
+
+// The polygons of a ring clip of two polygons baked into one frame, after CleanAndClip:
+// the result, the magenta outline copy and the cyan chains, with the clip they were made
+// from. The polygons link vertex objects of a and b; shared ownership keeps them alive.
+struct ClippedRings {
+    ClippedPolygons polygons;
+    ClipResult clip;
+};
+ClippedRings ClipPolygons(Polygon_2D& a, Polygon_2D& b, RingClip clip = &ClipCleanRings);
 
 // Any operation on two rings placed in one frame, as the window draws it: the result's
 // first polygon is the result's own ring and the others its children, filled yellow, each

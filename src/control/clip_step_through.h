@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "clipping/clip_core.h"
+#include "control/clip_figures.h"
 #include "control/clip_steps.h"
 
 namespace clipora {
@@ -18,6 +20,9 @@ struct ClipStepThrough {
     ClipResult result;
     StepOperation operation;
     std::vector<ClipStep> steps;
+    // The figures of the clip on show when the step-through was entered, where it read that
+    // clip's run; empty where MeasureClipSteps measures them itself.
+    std::optional<ClipFigures> figures;
     std::size_t index = 0;
     int playingBefore = 0;  // the animation flag to give back on leaving
 

@@ -1,5 +1,7 @@
 #include "control/operation_run.h"
 
+#include "geometry/polygon_set.h"
+
 namespace clipora {
 
 Operation CoreOperation(SceneOperation operation)
@@ -24,6 +26,14 @@ OverlayResult RunOperation(const PolygonSet& red, const PolygonSet& blue, SceneO
 {
     const Operation core = CoreOperation(operation);
     return SwapsInputs(operation) ? Overlay(blue, red, core) : Overlay(red, blue, core);
+}
+
+double IntersectionArea(const PolygonSet& red, const PolygonSet& blue, SceneOperation operation,
+                        const PolygonSet& result)
+{
+    if (operation == SceneOperation::Intersection)
+        return PolygonSetArea(result);
+    return PolygonSetArea(RunOperation(red, blue, SceneOperation::Intersection).polygons);
 }
 
 }  // namespace clipora

@@ -17,4 +17,10 @@ bool SwapsInputs(SceneOperation operation);
 // a valid polygon set.
 OverlayResult RunOperation(const PolygonSet& red, const PolygonSet& blue, SceneOperation operation);
 
+// The area of red's intersection with blue, for the figures of a run of `operation` on them
+// whose result is `result`: that result's own when the operation is the intersection, so
+// that only another operation runs the overlay once more for it.
+double IntersectionArea(const PolygonSet& red, const PolygonSet& blue, SceneOperation operation,
+                        const PolygonSet& result);
+
 }  // namespace clipora

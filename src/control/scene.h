@@ -28,10 +28,11 @@ struct ClipOutcome {
     Vector_2D turnPoint = DRIFT_MAGENTA;
     // Measured once, when the clip was made: the pieces and the inputs no longer change.
     ClipFigures figures;
-    // The overlay's run, for any clip but the ring clip's intersection of two rings. The
-    // clip needs the run's walks for its outlines anyway, so keeping the run costs no time,
-    // only memory linear in it, while the clip is on show; a step-through entered then reads
-    // it instead of running the overlay once more on the same rings.
+    // The clip's own record: the ring clip's for the default intersection of two rings, the
+    // overlay's run for any other clip. The clip needs the walks for its outlines anyway, so
+    // keeping the record costs no time, only memory linear in it, while the clip is on show;
+    // a step-through entered then reads it instead of clipping the same rings once more.
+    std::optional<ClipResult> ringClip;
     std::optional<OverlayResult> run;
 };
 

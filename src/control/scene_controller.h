@@ -22,10 +22,9 @@ inline constexpr int DEFAULT_CLIP_STEP_PACE = 4;
 // Carries out every command that changes the scene state, and the animation.
 class SceneController {
 public:
-    // The clip the step-through shows; a test may hand in its own.
-    using ClipFunction = ClipResult (*)(const Ring& a, const Ring& b);
-
-    explicit SceneController(SceneHost& host, ClipFunction clip = &ClipRings) : m_host(host), m_clip(clip) {}
+    // The ring clip that Start Clipping makes and the step-through shows; a test may hand in
+    // its own.
+    explicit SceneController(SceneHost& host, RingClip clip = &ClipCleanRings) : m_host(host), m_clip(clip) {}
 
     // The scene the commands act on; the host repaints it when told to. The editor
     // draws into the same scene.
@@ -110,7 +109,8 @@ private:
     // The step-through of the default intersection of two rings, through the clip handed
     // in, and of any other operation or inputs of several rings, through the overlay; empty,
     // with the problem reported, when refused. Both take the inputs as CopyBaked places
-    // them; IntersectionSteps cleans their rings first.
+    // them; IntersectionSteps cleans their rings first. While a clip is on show, both read
+    // its own record instead of clipping again.
     std::optional<ClipStepThrough> IntersectionSteps(Polygon_2D& first, Polygon_2D& second);
     std::optional<ClipStepThrough> OperationSteps(const Polygon_2D& first, const Polygon_2D& second,
                                                   SceneOperation operation);
@@ -123,15 +123,16 @@ private:
     // else `problemOf` finds; a polygon being drawn is never played, as it would not turn.
     using InputProblem = std::optional<std::string> (*)(const Polygon_2D& polygon, std::size_t index);
     bool RefusesInputs(const std::string& command, InputProblem problemOf = &ClipInputProblem);
-    // Start Clipping's outcome for the default operation, through ClipPolygons as ever, and
-    // for any other through the overlay; empty, with the problem reported, when refused.
+    // Start Clipping's outcome for the default operation, through ClipPolygons with the
+    // clip handed in, and for any other through the overlay; empty, with the problem
+    // reported, when refused.
     std::optional<ClipOutcome> IntersectionOutcome(Polygon_2D& first, Polygon_2D& second, const Ring& ringA,
                                                    const Ring& ringB);
     std::optional<ClipOutcome> OperationOutcome(const PolygonSet& a, const PolygonSet& b,
                                                 SceneOperation operation);
 
     SceneHost& m_host;
-    ClipFunction m_clip;
+    RingClip m_clip;
     Scene m_scene;
     bool m_pausing = false;
     bool m_runningWaiting = false;

@@ -1,6 +1,7 @@
 #include "control/clip_polygons.h"
 #include "control/input_polygons.h"
 #include "control/input_set.h"
+#include "control/operation_run.h"
 #include "control/ring_area.h"
 #include "control/scene_controller.h"
 #include "scene/bake_transform.h"
@@ -73,13 +74,15 @@ void SceneController::StartClipping()
 std::optional<ClipOutcome> SceneController::IntersectionOutcome(Polygon_2D& first, Polygon_2D& second,
                                                                 const Ring& ringA, const Ring& ringB)
 {
-    ClippedPolygons clipped = ClipPolygons(first, second);
-    clipped.result->m_fillColor = COLOR_YELLOW;
+    ClippedRings clipped = ClipPolygons(first, second, m_clip);
+    ClippedPolygons& polygons = clipped.polygons;
+    polygons.result->m_fillColor = COLOR_YELLOW;
     ClipOutcome outcome;
-    outcome.figures = MeasureClip(ringA, ringB, PiecesArea(*clipped.result), PieceCount(*clipped.result));
-    outcome.result = std::move(clipped.result);
-    outcome.magenta = std::move(clipped.magenta);
-    outcome.cyan = std::move(clipped.cyan);
+    outcome.figures = MeasureClip(ringA, ringB, PiecesArea(*polygons.result), PieceCount(*polygons.result));
+    outcome.result = std::move(polygons.result);
+    outcome.magenta = std::move(polygons.magenta);
+    outcome.cyan = std::move(polygons.cyan);
+    outcome.ringClip = std::move(clipped.clip);
     return outcome;
 }
 
@@ -92,8 +95,7 @@ std::optional<ClipOutcome> SceneController::OperationOutcome(const PolygonSet& a
         ClipOutcome outcome;
         // The figures check the intersection against the reference whatever the operation,
         // as that is what the reference computes; the pieces are the operation's.
-        const double intersection =
-            PolygonSetArea(OverlayPolygons(a, b, SceneOperation::Intersection).run.polygons);
+        const double intersection = IntersectionArea(a, b, operation, overlaid.run.polygons);
         outcome.figures = MeasureClip(a, b, intersection, overlaid.run.polygons.size());
         outcome.result = std::move(overlaid.polygons.result);
         outcome.magenta = std::move(overlaid.polygons.magenta);

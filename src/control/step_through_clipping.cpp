@@ -108,20 +108,19 @@ void SceneController::EnterClipSteps()
     m_host.RepaintNow();
 }
 
+// While a clip is on show the steps read its own record, as OperationSteps reads its run:
+// Start Clipping made it through CleanAndClip with the same clip, so its rings are the ones
+// the steps would read here. A copy, as the outcome stays on show after the step-through.
 std::optional<ClipStepThrough> SceneController::IntersectionSteps(Polygon_2D& first, Polygon_2D& second)
 {
-    RemoveCollinearVertices(first);
-    RemoveCollinearVertices(second);
     ClipStepThrough steps;
-    steps.a = RingPoints(first);
-    steps.b = RingPoints(second);
-    // A ring cleaned down to a segment encloses nothing.
-    if (steps.a.size() >= 3 && steps.b.size() >= 3) {
-        steps.result = m_clip(steps.a, steps.b);
-        // The crossings' edges and the pieces' points refer to the rings as the clip read them.
-        steps.a = steps.result.ringA;
-        steps.b = steps.result.ringB;
-    }
+    if (m_scene.outcome && m_scene.outcome->ringClip)
+        steps.result = *m_scene.outcome->ringClip;
+    else
+        steps.result = CleanAndClip(first, second, m_clip);
+    // The crossings' edges and the pieces' points refer to the rings as the clip read them.
+    steps.a = steps.result.ringA;
+    steps.b = steps.result.ringB;
     steps.steps = BuildClipSteps(steps.a, steps.b, steps.result);
     return steps;
 }
@@ -129,15 +128,18 @@ std::optional<ClipStepThrough> SceneController::IntersectionSteps(Polygon_2D& fi
 // The same overlay run that Start Clipping makes for the operation, on every ring of both.
 // After a clip it is that clip's own run: the inputs stand still while a clip is on show,
 // and a new operation or an edit replaces or drops the outcome, so its run is of these
-// rings and this operation. A copy, as the outcome stays on show after the step-through.
+// rings and this operation, and its figures are the steps' too. A copy, as the outcome
+// stays on show after the step-through.
 std::optional<ClipStepThrough>
 SceneController::OperationSteps(const Polygon_2D& first, const Polygon_2D& second, SceneOperation operation)
 {
     try {
-        if (m_scene.outcome && m_scene.outcome->run)
-            return OperationStepThrough(*m_scene.outcome->run, InputPolygonSet(first),
-                                        InputPolygonSet(second), operation);
-        return OperationStepThrough(InputPolygonSet(first), InputPolygonSet(second), operation);
+        if (!m_scene.outcome || !m_scene.outcome->run)
+            return OperationStepThrough(InputPolygonSet(first), InputPolygonSet(second), operation);
+        ClipStepThrough steps = OperationStepThrough(*m_scene.outcome->run, InputPolygonSet(first),
+                                                     InputPolygonSet(second), operation);
+        steps.figures = m_scene.outcome->figures;
+        return steps;
     } catch (const std::invalid_argument& problem) {
         m_host.ReportProblem("Step Through Clipping refused, " + std::string(problem.what()));
         return std::nullopt;

@@ -10,7 +10,7 @@
 namespace clipora::testing {
 namespace {
 
-ClipResult AnyRingsAsTwoSquares(const Ring&, const Ring&) { return TwoSquaresClip(); }
+ClipResult AnyRingsAsTwoSquares(Ring, Ring) { return TwoSquaresClip(); }
 
 constexpr int DEFAULT_PERIOD_MS = 1000 / DEFAULT_CLIP_STEP_PACE;
 

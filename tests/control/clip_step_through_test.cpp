@@ -20,11 +20,11 @@ Ring g_clippedB;
 
 // The hand-made clip for whatever rings come in: the mode's bookkeeping does not depend
 // on the geometry. The calls are counted and the rings kept.
-ClipResult CountedTwoSquaresClip(const Ring& a, const Ring& b)
+ClipResult CountedTwoSquaresClip(Ring a, Ring b)
 {
     ++g_clipCalls;
-    g_clippedA = a;
-    g_clippedB = b;
+    g_clippedA = std::move(a);
+    g_clippedB = std::move(b);
     return TwoSquaresClip();
 }
 
@@ -114,6 +114,38 @@ TEST_F(ClipStepThroughTest, RunsForwardsToTheEndAndBackWithoutClippingAgain)
 
 // The two squares' steps by phase: the inputs 0, crossings 1-2, red's walk 3-8, blue's
 // walk 9-14, joins 15-16, the pieces 17.
+std::vector<std::string> TextsOf(const ClipStepThrough& through)
+{
+    std::vector<std::string> texts;
+    for (const ClipStep& step : through.steps)
+        texts.push_back(step.text);
+    return texts;
+}
+
+// Start Clipping runs the clip handed in, and a step-through entered while its result is on
+// show reads that result: the same steps as an entry made before the clip, and no clip
+// more, however often it is entered.
+TEST_F(ClipStepThroughTest, AfterAClipTheStepsReadTheClipsOwnResultAndShowTheSame)
+{
+    Enter(SceneKind::TwoPolygons, 0);
+    stepper.StepClipForward();
+    ASSERT_NE(stepper.ClipSteps(), nullptr);
+    const std::vector<std::string> before = TextsOf(*stepper.ClipSteps());
+    stepper.LeaveClipSteps();
+    stepper.StartClipping();
+    ASSERT_TRUE(TheScene().outcome);
+    EXPECT_TRUE(TheScene().outcome->ringClip);
+    EXPECT_EQ(g_clipCalls, 2);
+    for (int entry = 0; entry < 2; ++entry) {
+        stepper.StepClipForward();
+        ASSERT_NE(stepper.ClipSteps(), nullptr);
+        EXPECT_EQ(TextsOf(*stepper.ClipSteps()), before) << "entry " << entry;
+        stepper.LeaveClipSteps();
+        ASSERT_TRUE(TheScene().outcome);
+    }
+    EXPECT_EQ(g_clipCalls, 2);
+}
+
 TEST_F(ClipStepThroughTest, JumpsToAStepAndFromPhaseToPhase)
 {
     Enter(SceneKind::TwoPolygons, 0);
@@ -196,9 +228,8 @@ TEST_F(ClipStepThroughTest, NeitherNextSceneNorTicksMoveTheSceneMeanwhile)
 
 TEST_F(ClipStepThroughTest, ARingTheClipRefusesLeavesTheDemoAsItWas)
 {
-    SceneController refusing{host, [](const Ring&, const Ring&) -> ClipResult {
-                                 throw std::invalid_argument("ring a: not simple");
-                             }};
+    SceneController refusing{
+        host, [](Ring, Ring) -> ClipResult { throw std::invalid_argument("ring a: not simple"); }};
     Enter(SceneKind::TwoPolygons, 1);
     refusing.EditScene() = TheScene();
     EXPECT_THROW(refusing.StepClipForward(), std::invalid_argument);
@@ -283,6 +314,9 @@ TEST_F(SeededClipSteps, StepsCountTheCoresCrossingsStretchesChainsAndPieces)
     }
 }
 
+// On the real core. The result Start Clipping keeps is of the rings the step-through reads,
+// so an entry after the clip, which reads that result, shows the steps and figures of one
+// made before it.
 TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
 {
     for (int scene = 0; scene < 8; ++scene) {
@@ -292,6 +326,7 @@ TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
             controller.AnimationStep();
         controller.StepClipForward();
         ASSERT_NE(controller.ClipSteps(), nullptr);
+        const std::vector<std::string> texts = TextsOf(*controller.ClipSteps());
         const ClipFigures steps = MeasureClipSteps(*controller.ClipSteps());
         controller.StartClipping();  // leaves the step-through and clips
         ASSERT_TRUE(TheScene().outcome);
@@ -299,6 +334,12 @@ TEST_F(SeededClipSteps, ShowTheClipThatStartClippingMakes)
         EXPECT_EQ(steps.pieces, clipped.pieces);
         EXPECT_NEAR(steps.intersectionArea, clipped.intersectionArea, clipped.allowedDifference);
         EXPECT_TRUE(steps.MatchesReference()) << FiguresText(steps);
+
+        controller.StepClipForward();
+        ASSERT_NE(controller.ClipSteps(), nullptr);
+        EXPECT_EQ(TextsOf(*controller.ClipSteps()), texts);
+        EXPECT_EQ(FiguresText(MeasureClipSteps(*controller.ClipSteps())), FiguresText(steps));
+        controller.LeaveClipSteps();
     }
 }
 

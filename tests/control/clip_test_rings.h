@@ -55,7 +55,7 @@ protected:
     {
         m_a = Ring(a);
         m_b = Ring(b);
-        m_clipped = ClipPolygons(*m_a, *m_b);
+        m_clipped = ClipPolygons(*m_a, *m_b).polygons;
         return m_clipped.result;
     }
 

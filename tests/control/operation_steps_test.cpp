@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "control/clip_figures.h"
 #include "control/keep_grid.h"
+#include "control/operation_run.h"
 #include "control/operation_steps.h"
 #include "scene_controller_fixture.h"
 
@@ -204,6 +206,21 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
     return name + (info.param.operation == SceneOperation::BlueMinusRed ? "Swapped" : "");
 }
 
+// The figures' intersection: the run's own area for the intersection, an intersection's run
+// for any other operation, and the same area either way.
+TEST_P(OperationSteps, MeasureTheIntersectionOfTheInputsWhateverTheOperation)
+{
+    const Case& c = GetParam();
+    const PolygonSet& red = c.fixture->red;
+    const PolygonSet& blue = c.fixture->blue;
+    const double intersection =
+        PolygonSetArea(RunOperation(red, blue, SceneOperation::Intersection).polygons);
+    EXPECT_EQ(IntersectionArea(red, blue, c.operation, RunOperation(red, blue, c.operation).polygons),
+              intersection);
+    const ClipStepThrough through = OperationStepThrough(red, blue, c.operation);
+    EXPECT_EQ(MeasureClipSteps(through).intersectionArea, intersection);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryOperation, OperationSteps, ::testing::ValuesIn(Cases()), CaseName);
 
 // Blue minus red walks blue first in the core; the steps still walk red first, and say
@@ -289,6 +306,7 @@ TEST_F(OperationStepping, AfterAClipTheStepsReadTheClipsRunAndShowTheSame)
         for (const ClipStep& step : before->steps)
             texts.push_back(step.text);
         const std::size_t crossings = before->result.crossings.size();
+        const std::string figures = FiguresText(MeasureClipSteps(*before));
         controller.LeaveClipSteps();
         controller.StartClipping();
         ASSERT_TRUE(controller.GetScene().outcome.has_value());
@@ -302,6 +320,9 @@ TEST_F(OperationStepping, AfterAClipTheStepsReadTheClipsRunAndShowTheSame)
             for (const ClipStep& step : after->steps)
                 again.push_back(step.text);
             EXPECT_EQ(again, texts) << OperationLabel(operation) << ", entry " << entry;
+            // The clip's figures, measured once with it, are the steps' own.
+            ASSERT_TRUE(after->figures.has_value());
+            EXPECT_EQ(FiguresText(MeasureClipSteps(*after)), figures) << OperationLabel(operation);
             controller.LeaveClipSteps();
             ASSERT_TRUE(controller.GetScene().outcome.has_value());
             EXPECT_TRUE(controller.GetScene().outcome->run.has_value());
