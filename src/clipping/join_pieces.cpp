@@ -32,15 +32,24 @@ Vector_2D ExactTo(const KeptStretch& s, const std::vector<Node>& nodes)
 void AddPiece(std::span<const std::uint32_t> trail, const std::vector<KeptStretch>& stretches,
               const std::vector<Node>& nodes, PiecesGo go, std::vector<Piece>& pieces)
 {
-    std::vector<ChainRef> chains;
-    for (const std::uint32_t k : trail)
-        if (chains.empty() || !SameChain(chains.back(), stretches[k].chain))
-            chains.push_back(stretches[k].chain);
+    // The piece's lists are made at their size in the piece itself: a piece is made for
+    // every few crossings, and each list grown or copied on the way cost an allocation.
+    Piece piece;
+    std::vector<ChainRef>& chains = piece.chains;
+    const auto startsChain = [&](std::size_t k) {
+        return k == 0 || !SameChain(stretches[trail[k - 1]].chain, stretches[trail[k]].chain);
+    };
+    std::size_t chainCount = 0;
+    for (std::size_t k = 0; k < trail.size(); ++k)
+        chainCount += startsChain(k) ? 1 : 0;
+    chains.reserve(chainCount);
+    for (std::size_t k = 0; k < trail.size(); ++k)
+        if (startsChain(k))
+            chains.push_back(stretches[trail[k]].chain);
     // Started inside a chain that runs across its ring's first point, the piece comes
     // back along the same chain: it is named once.
     if (chains.size() > 1 && SameChain(chains.back(), chains.front()))
         chains.pop_back();
-    Piece piece;
     piece.ring.reserve(trail.size());
     piece.sources.reserve(trail.size());
     piece.edgeOrigins.reserve(trail.size());
@@ -101,7 +110,6 @@ void AddPiece(std::span<const std::uint32_t> trail, const std::vector<KeptStretc
             }
         }
     }
-    piece.chains = chains;
     if (refused) {
         for (Piece& part : CutPiece(piece))
             pieces.push_back(std::move(part));

@@ -79,9 +79,11 @@ OverlayResult OverlayInFrame(const PolygonSet& a, const PolygonSet& b, Operation
 
     // Assemble.
     OverlayResult result;
-    result.polygons = AssemblePolygons(walks.pieces, &result.edgeOrigins);
-    if (record == OverlayRecord::AnswerOnly)
+    if (record == OverlayRecord::AnswerOnly) {
+        result.polygons = AssemblePolygons(std::move(walks.pieces), &result.edgeOrigins);
         return result;
+    }
+    result.polygons = AssemblePolygons(walks.pieces, &result.edgeOrigins);
     result.crossings = std::move(walks.crossings);
     result.walkOfA = std::move(walks.walkOfA);
     result.walkOfB = std::move(walks.walkOfB);

@@ -342,15 +342,14 @@ bool AnyFold(const Ring& ring)
 // the loop since then is a ring of its own. The nodes of the join are shared points, so
 // equal coordinates are the same node. A loop that is a fold, or thinner than the
 // tolerance, bounds nothing and goes. `sorted` is scratch, kept across walks so that
-// one buffer serves them all.
-void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins, OriginRings& rings,
-                    Ring& sorted)
+// one buffer serves them all. A walk that is one ring becomes it, lists and all.
+void AddSimpleRings(Ring walk, std::vector<EdgeOrigin> walkOrigins, OriginRings& rings, Ring& sorted)
 {
-    const auto add = [&rings](const Ring& loop, const std::vector<EdgeOrigin>& loopOrigins) {
+    const auto add = [&rings](Ring loop, std::vector<EdgeOrigin> loopOrigins) {
         // Nearly every loop has no fold, and is its own ring with its own origins.
         if (loop.size() >= 3 && !AnyFold(loop) && !ThinnerThanTolerance(loop)) {
-            rings.rings.push_back(loop);
-            rings.origins.push_back(loopOrigins);
+            rings.rings.push_back(std::move(loop));
+            rings.origins.push_back(std::move(loopOrigins));
             return;
         }
         const std::vector<std::size_t> kept = UnfoldedPoints(loop);
@@ -370,7 +369,7 @@ void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins
         sorted.assign(walk.begin(), walk.end());
         SortByRuns(std::span(sorted), PointBefore);
         if (std::adjacent_find(sorted.begin(), sorted.end(), SamePoint) == sorted.end()) {
-            add(walk, walkOrigins);
+            add(std::move(walk), std::move(walkOrigins));
             return;
         }
     }
@@ -396,20 +395,20 @@ void AddSimpleRings(const Ring& walk, const std::vector<EdgeOrigin>& walkOrigins
         openOrigins.erase(openOrigins.begin() + first + 1, openOrigins.end());
         openOrigins.back() = walkOrigins[k];
     }
-    add(open, openOrigins);
+    add(std::move(open), std::move(openOrigins));
 }
 
-OriginRings SimpleRings(const OriginRings& walks)
+OriginRings SimpleRings(OriginRings walks)
 {
     OriginRings rings;
     Ring sorted;
     for (std::size_t w = 0; w < walks.rings.size(); ++w)
-        AddSimpleRings(walks.rings[w], walks.origins[w], rings, sorted);
+        AddSimpleRings(std::move(walks.rings[w]), std::move(walks.origins[w]), rings, sorted);
     return rings;
 }
 
-// The pieces are read where they lie: copying each ring and its origins into walks first
-// cost two allocations a piece. Pieces joined without origins get default ones.
+// Each piece's ring and origins are copied once, straight into the ring they make.
+// Pieces joined without origins get default ones.
 OriginRings SimpleRings(std::span<const Piece> pieces)
 {
     OriginRings rings;
@@ -424,7 +423,22 @@ OriginRings SimpleRings(std::span<const Piece> pieces)
         }
         padded = piece.edgeOrigins;
         padded.resize(piece.ring.size());
-        AddSimpleRings(piece.ring, padded, rings, sorted);
+        AddSimpleRings(piece.ring, std::move(padded), rings, sorted);
+    }
+    return rings;
+}
+
+// Pieces that are not kept give their rings and origins up: copying them cost two
+// allocations a piece.
+OriginRings SimpleRings(std::vector<Piece>&& pieces)
+{
+    OriginRings rings;
+    rings.rings.reserve(pieces.size());
+    rings.origins.reserve(pieces.size());
+    Ring sorted;
+    for (Piece& piece : pieces) {
+        piece.edgeOrigins.resize(piece.ring.size());
+        AddSimpleRings(std::move(piece.ring), std::move(piece.edgeOrigins), rings, sorted);
     }
     return rings;
 }
@@ -449,11 +463,10 @@ bool Encloses(const Ring& outer, const Ring& hole)
     return false;
 }
 
-// The simple rings of the pieces, cut and cancelled at every place where they come
-// within the tolerance of each other or of themselves.
-OriginRings SettledRings(std::span<const Piece> pieces)
+// The simple rings of the pieces (see SimpleRings), cut and cancelled at every place where
+// they come within the tolerance of each other or of themselves.
+OriginRings SettledRings(OriginRings rings)
 {
-    OriginRings rings = SimpleRings(pieces);
     for (int round = 0; round < NODING_ROUNDS; ++round) {
         const Noding noding = NodeRings(rings);
         // Rings whose points are all distinct, and stayed so, walk no edge both ways.
@@ -462,7 +475,7 @@ OriginRings SettledRings(std::span<const Piece> pieces)
         std::optional<OriginRings> rewalked = WithoutOppositeEdges(rings);
         if (!noding.changed && !rewalked)
             break;
-        rings = SimpleRings(rewalked ? *rewalked : rings);
+        rings = SimpleRings(rewalked ? std::move(*rewalked) : std::move(rings));
     }
     return rings;
 }
@@ -471,7 +484,7 @@ OriginRings SettledRings(std::span<const Piece> pieces)
 
 std::vector<Piece> CutPiece(const Piece& piece)
 {
-    OriginRings rings = SettledRings(std::span(&piece, 1));
+    OriginRings rings = SettledRings(SimpleRings(std::span(&piece, 1)));
     // The noding moves points only onto other points of the piece, and puts new ones into
     // its edges: a point keeps the source of the piece's point it stands at.
     std::map<std::pair<double, double>, PointSource> sourceAt;
@@ -497,14 +510,22 @@ std::vector<Piece> CutPiece(const Piece& piece)
     return cut;
 }
 
-PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<PolygonOrigins>* edgeOrigins)
+namespace {
+
+// The settled rings as polygons, each hole in the smallest outer ring that holds it.
+PolygonSet PolygonsOf(OriginRings rings, std::vector<PolygonOrigins>* edgeOrigins)
 {
-    OriginRings rings = SettledRings(pieces);
+    // Each list is sized once: grown a ring at a time, they took several allocations each.
     PolygonSet polygons;
     std::vector<PolygonOrigins> origins;
     std::vector<double> areas;
     std::vector<RingBox> boxes;
     std::vector<std::size_t> holes;
+    polygons.reserve(rings.rings.size());
+    origins.reserve(rings.rings.size());
+    areas.reserve(rings.rings.size());
+    boxes.reserve(rings.rings.size());
+    holes.reserve(rings.rings.size());
     for (std::size_t r = 0; r < rings.rings.size(); ++r) {
         Ring& ring = rings.rings[r];
         const double twice = TwiceSignedArea(ring);
@@ -538,6 +559,18 @@ PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<Polygo
     if (edgeOrigins)
         *edgeOrigins = std::move(origins);
     return polygons;
+}
+
+}  // namespace
+
+PolygonSet AssemblePolygons(const std::vector<Piece>& pieces, std::vector<PolygonOrigins>* edgeOrigins)
+{
+    return PolygonsOf(SettledRings(SimpleRings(std::span(pieces))), edgeOrigins);
+}
+
+PolygonSet AssemblePolygons(std::vector<Piece>&& pieces, std::vector<PolygonOrigins>* edgeOrigins)
+{
+    return PolygonsOf(SettledRings(SimpleRings(std::move(pieces))), edgeOrigins);
 }
 
 }  // namespace clipora

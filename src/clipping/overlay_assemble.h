@@ -18,6 +18,8 @@ namespace clipora {
 // another keeps its origin, and one left where a fold's tip went names the edge it lies on.
 PolygonSet AssemblePolygons(const std::vector<Piece>& pieces,
                             std::vector<PolygonOrigins>* edgeOrigins = nullptr);
+// The same for pieces that are not kept: their rings are taken, not copied.
+PolygonSet AssemblePolygons(std::vector<Piece>&& pieces, std::vector<PolygonOrigins>* edgeOrigins = nullptr);
 
 // One piece cut as AssemblePolygons cuts the pieces, alone: its simple rings where it
 // comes within the tolerance of itself, without its folds and slivers, as pieces with its

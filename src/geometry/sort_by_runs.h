@@ -8,15 +8,33 @@
 
 namespace clipora {
 
+// How many values SortByRuns sorts by insertion.
+constexpr std::size_t FEW_TO_SORT = 32;
+
 // Sorts values that come in long runs already in order, or in reverse order, as the
 // points and edges of a ring do along each stretch of it that runs one way: the runs are
 // found in one pass and merged, a convex ring's two in one more, where a general sort
 // would compare each value about log n times. Stable within each run; a run in reverse
-// order with equal values in it has those reversed.
+// order with equal values in it has those reversed, and a few values are sorted stably.
 template <typename T, typename Less>
 void SortByRuns(std::span<T> values, Less less)
 {
-    std::vector<std::size_t> runs{0};
+    // A few values, as of most pieces of a result, sort in place by insertion in fewer
+    // steps than the runs' two lists take to allocate.
+    if (values.size() <= FEW_TO_SORT) {
+        for (std::size_t k = 1; k < values.size(); ++k) {
+            T value = std::move(values[k]);
+            std::size_t at = k;
+            for (; at > 0 && less(value, values[at - 1]); --at)
+                values[at] = std::move(values[at - 1]);
+            values[at] = std::move(value);
+        }
+        return;
+    }
+    // Every run but the last holds two values at least: its bounds are sized once.
+    std::vector<std::size_t> runs;
+    runs.reserve(values.size() / 2 + 2);
+    runs.push_back(0);
     int heading = 0;  // +1 ascending, -1 descending, 0 not yet known
     for (std::size_t k = 0; k + 1 < values.size(); ++k) {
         const int step = less(values[k], values[k + 1]) ? 1 : less(values[k + 1], values[k]) ? -1 : 0;
