@@ -6,6 +6,7 @@
 #include "clipping/clean_ring.h"
 #include "clipping/clip_core.h"
 #include "clipping/overlay.h"
+#include "clipping/overlay_assemble.h"
 #include "geometry/ring_measures.h"
 #include "geometry/ring_problem.h"
 
@@ -37,7 +38,8 @@ Ring CheckedRing(const Ring& ring, const char* name)
 
 // The intersection of result.ringA and result.ringB, both checked and cleaned, through the
 // overlay's phases with each ring's own turning, so that the pieces run the way a does;
-// they are given out as joined, each one simple.
+// they are given out as joined, each one simple, and settled together where the set
+// check refuses them together (see SettleNearPieces).
 void ClipChecked(ClipResult& result)
 {
     OverlayWalks walks = RunOverlayPhases(std::span(&result.ringA, 1), std::span(&result.ringB, 1),
@@ -46,7 +48,7 @@ void ClipChecked(ClipResult& result)
     result.crossings = std::move(walks.crossings);
     result.walkOfA = std::move(walks.walkOfA);
     result.walkOfB = std::move(walks.walkOfB);
-    result.pieces = std::move(walks.pieces);
+    result.pieces = SettleNearPieces(std::move(walks.pieces));
 }
 
 }  // namespace

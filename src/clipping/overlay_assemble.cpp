@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 #include "clipping/clean_ring.h"
 #include "clipping/join_pieces.h"
 #include "geometry/edge_pairs.h"
+#include "geometry/polygon_set_problem.h"
 #include "geometry/ring_box.h"
 #include "geometry/ring_contains.h"
 #include "geometry/ring_measures.h"
@@ -57,7 +59,9 @@ constexpr auto PointBefore = [](const Vector_2D& p, const Vector_2D& q) {
 // Makes every place where the rings come within the tolerance of each other, or of
 // themselves, one point, so that the cut and the cancelling below see it: a vertex near
 // an edge where the tolerance cannot tell the place from an end of the edge is that end
-// (all the vertices made one take the coordinates of the first of them), and a vertex
+// (all the vertices made one take the coordinates of the lowest of them, by x and then y,
+// so that the same points settle the same whatever order the pieces come in: the two
+// argument orders of an operation give the pieces in different orders), and a vertex
 // near an edge elsewhere is put into the edge. Neighbouring edges of a ring meet anyway;
 // a fold between them is the folds' business.
 struct Noding {
@@ -90,7 +94,7 @@ Noding NodeRings(OriginRings& noded)
         given.insert(given.end(), rings[r].begin(), rings[r].end());
     }
     const auto end = [&ends](std::size_t edge) { return ends[edge]; };
-    // Vertices that are one point, as classes led by their first vertex; copies of one
+    // Vertices that are one point, as classes led by their lowest point; copies of one
     // point start in one class.
     std::vector<std::size_t> leader(given.size());
     Noding noding;
@@ -136,7 +140,8 @@ Noding NodeRings(OriginRings& noded)
             const std::size_t other = Distance(meeting, a) <= Distance(meeting, b) ? edge : end(edge);
             const std::size_t l = lead(vertex);
             const std::size_t r = lead(other);
-            leader[std::max(l, r)] = std::min(l, r);
+            const bool lLeads = PointBefore(given[l], given[r]);
+            leader[lLeads ? r : l] = lLeads ? l : r;
             return;
         }
         insertions.push_back({edge, ParameterAlong(p, a, b), p});
@@ -307,6 +312,90 @@ std::optional<OriginRings> WithoutOppositeEdges(const OriginRings& given)
     return walks;
 }
 
+// Once the noding has moved points and put them into edges, a ring can pass two points of
+// another ring that an edge of that ring joins across the first ring's inside: the two
+// cross there, as a hole through two points of its outer ring. The first ring is cut
+// along that edge into the two on either side of it, both closed by it with its origin.
+// The one beside the edge's own ring walks it the other way, and the cancelling joins
+// them (a hole's part inside becomes a notch); a ring outside every outer ring bounds
+// nothing. Taken only where it is sure: the edge's middle lies inside the cut ring, and
+// that ring passes beyond the tolerance of the edge on both sides. Whether a ring was cut.
+bool CutAcrossEdges(OriginRings& given)
+{
+    std::vector<Ring>& rings = given.rings;
+    struct Place {
+        Vector_2D point;
+        std::uint32_t ring;
+        std::uint32_t index;
+    };
+    std::vector<Place> places;
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        for (std::size_t k = 0; k < rings[r].size(); ++k)
+            places.push_back({rings[r][k], static_cast<std::uint32_t>(r), static_cast<std::uint32_t>(k)});
+    const auto before = [](const Place& l, const Place& r) {
+        return PointBefore(l.point, r.point) || (SamePoint(l.point, r.point) && l.ring < r.ring);
+    };
+    std::sort(places.begin(), places.end(), before);
+    const auto at = [&](const Vector_2D& point) {
+        return std::equal_range(places.begin(), places.end(), Place{point, 0, 0},
+                                [](const Place& l, const Place& r) { return PointBefore(l.point, r.point); });
+    };
+    // Whether ring s, from point i to point j, passes beyond the tolerance of the line
+    // p-q on its left or on its right.
+    const auto arcBeyond = [&](const Ring& s, std::size_t i, std::size_t j, const Vector_2D& p,
+                               const Vector_2D& q, bool left) {
+        for (std::size_t k = (i + 1) % s.size(); k != j; k = (k + 1) % s.size())
+            if ((Cross(q - p, s[k] - p) > 0.0) == left && !NearSegment(s[k], p, q))
+                return true;
+        return false;
+    };
+    for (std::size_t r = 0; r < rings.size(); ++r)
+        for (std::size_t k = 0; k < rings[r].size(); ++k) {
+            const Vector_2D p = rings[r][k];
+            const Vector_2D q = rings[r][k + 1 < rings[r].size() ? k + 1 : 0];
+            const auto [pFirst, pLast] = at(p);
+            const auto [qFirst, qLast] = at(q);
+            for (auto u = pFirst; u != pLast; ++u)
+                for (auto v = qFirst; v != qLast; ++v) {
+                    if (u->ring != v->ring || u->ring == r)
+                        continue;
+                    const Ring& s = rings[u->ring];
+                    const std::size_t i = u->index;
+                    const std::size_t j = v->index;
+                    const std::size_t n = s.size();
+                    if ((i + 1) % n == j || (j + 1) % n == i || !RingContains(s, (p + q) * 0.5))
+                        continue;
+                    const bool left = arcBeyond(s, i, j, p, q, true);
+                    if (!(left ? arcBeyond(s, j, i, p, q, false)
+                               : arcBeyond(s, i, j, p, q, false) && arcBeyond(s, j, i, p, q, true)))
+                        continue;
+                    const EdgeOrigin across = given.origins[r][k];
+                    const auto arc = [&](std::size_t from, std::size_t to, Ring& part,
+                                         std::vector<EdgeOrigin>& partOrigins) {
+                        for (std::size_t m = from;; m = (m + 1) % n) {
+                            part.push_back(s[m]);
+                            partOrigins.push_back(m == to ? across : given.origins[u->ring][m]);
+                            if (m == to)
+                                break;
+                        }
+                    };
+                    Ring first;
+                    Ring second;
+                    std::vector<EdgeOrigin> firstOrigins;
+                    std::vector<EdgeOrigin> secondOrigins;
+                    arc(i, j, first, firstOrigins);
+                    arc(j, i, second, secondOrigins);
+                    const std::size_t cut = u->ring;
+                    rings[cut] = std::move(first);
+                    given.origins[cut] = std::move(firstOrigins);
+                    rings.push_back(std::move(second));
+                    given.origins.push_back(std::move(secondOrigins));
+                    return true;
+                }
+        }
+    return false;
+}
+
 // The edge of the loop that the edge from its point `from` to its point `to` lies along,
 // where the tips of folds between them went (see UnfoldedPoints): the longest of the
 // edges between, which holds the ends of the others. Nearly always the one edge from `from`.
@@ -472,6 +561,8 @@ OriginRings SettledRings(OriginRings rings)
         // Rings whose points are all distinct, and stayed so, walk no edge both ways.
         if (!noding.changed && !noding.pointRepeats)
             break;
+        for (int cuts = 0; noding.changed && cuts < NODING_ROUNDS && CutAcrossEdges(rings);)
+            ++cuts;
         std::optional<OriginRings> rewalked = WithoutOppositeEdges(rings);
         if (!noding.changed && !rewalked)
             break;
@@ -480,34 +571,114 @@ OriginRings SettledRings(OriginRings rings)
     return rings;
 }
 
-}  // namespace
-
-std::vector<Piece> CutPiece(const Piece& piece)
+// The pieces cut and settled together as AssemblePolygons settles them, as pieces with
+// their chains; empty where they settle as they are.
+std::optional<std::vector<Piece>> SettledPieces(std::span<const Piece> pieces)
 {
-    OriginRings rings = SettledRings(SimpleRings(std::span(&piece, 1)));
-    // The noding moves points only onto other points of the piece, and puts new ones into
-    // its edges: a point keeps the source of the piece's point it stands at.
-    std::map<std::pair<double, double>, PointSource> sourceAt;
-    for (std::size_t k = 0; k < piece.ring.size(); ++k)
-        sourceAt.try_emplace({piece.ring[k].m_x, piece.ring[k].m_y}, piece.sources[k]);
-    const bool counterClockwise = TwiceSignedArea(piece.ring) > 0.0;
+    OriginRings rings = SettledRings(SimpleRings(pieces));
+    const bool same =
+        rings.rings.size() == pieces.size() &&
+        std::equal(
+            pieces.begin(), pieces.end(), rings.rings.begin(), [](const Piece& piece, const Ring& ring) {
+                return std::equal(piece.ring.begin(), piece.ring.end(), ring.begin(), ring.end(), SamePoint);
+            });
+    if (same)
+        return std::nullopt;
+    // The noding moves points only onto other points of the pieces, and puts new ones
+    // into their edges: a point keeps the source of the piece's point it stands at, and a
+    // ring the chains of the pieces it runs through. A point of several pieces (where
+    // they touch) tells only where nothing else does.
+    struct Owner {
+        PointSource source;
+        std::size_t piece = 0;
+        bool shared = false;
+    };
+    std::map<std::pair<double, double>, Owner> ownerAt;
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+        for (std::size_t k = 0; k < pieces[p].ring.size(); ++k) {
+            const Vector_2D& point = pieces[p].ring[k];
+            const auto [at, fresh] =
+                ownerAt.try_emplace({point.m_x, point.m_y}, Owner{pieces[p].sources[k], p});
+            at->second.shared = at->second.shared || (!fresh && at->second.piece != p);
+        }
+    const bool counterClockwise = TwiceSignedArea(pieces.front().ring) > 0.0;
+    const bool withOrigins = !pieces.front().edgeOrigins.empty();
     std::vector<Piece> cut;
+    std::vector<std::uint8_t> runsThrough(pieces.size());
     for (std::size_t r = 0; r < rings.rings.size(); ++r) {
         Ring& ring = rings.rings[r];
         if ((TwiceSignedArea(ring) > 0.0) != counterClockwise)
             continue;
         Piece& part = cut.emplace_back();
         part.sources.reserve(ring.size());
+        std::fill(runsThrough.begin(), runsThrough.end(), 0);
+        bool throughOwn = false;
         for (const Vector_2D& point : ring) {
-            const auto at = sourceAt.find({point.m_x, point.m_y});
-            part.sources.push_back(at == sourceAt.end() ? PointSource{} : at->second);
+            const auto at = ownerAt.find({point.m_x, point.m_y});
+            part.sources.push_back(at == ownerAt.end() ? PointSource{} : at->second.source);
+            if (at != ownerAt.end() && !at->second.shared) {
+                runsThrough[at->second.piece] = 1;
+                throughOwn = true;
+            }
         }
+        if (!throughOwn)
+            for (const Vector_2D& point : ring)
+                if (const auto at = ownerAt.find({point.m_x, point.m_y}); at != ownerAt.end())
+                    runsThrough[at->second.piece] = 1;
+        for (std::size_t p = 0; p < pieces.size(); ++p)
+            if (runsThrough[p])
+                part.chains.insert(part.chains.end(), pieces[p].chains.begin(), pieces[p].chains.end());
         part.ring = std::move(ring);
-        part.chains = piece.chains;
-        if (!piece.edgeOrigins.empty())
+        if (withOrigins)
             part.edgeOrigins = std::move(rings.origins[r]);
     }
     return cut;
+}
+
+}  // namespace
+
+std::vector<Piece> CutPiece(const Piece& piece)
+{
+    return SettledPieces(std::span(&piece, 1)).value_or(std::vector<Piece>{piece});
+}
+
+std::vector<Piece> SettleNearPieces(std::vector<Piece> pieces)
+{
+    // Only pieces whose boxes come within the tolerance of another's can come within it
+    // of each other, and most results have none.
+    std::vector<RingBox> boxes;
+    boxes.reserve(pieces.size());
+    for (const Piece& piece : pieces)
+        boxes.push_back(BoxOf(piece.ring));
+    // Pieces that lie apart as the set check has parts lie stay as they were joined: the
+    // noding would also make one the corners of two pieces that only come near each other.
+    std::vector<std::uint8_t> near(pieces.size(), 0);
+    bool apart = true;
+    for (const auto& [k, l] : NearBoxPairs(boxes)) {
+        near[k] = near[l] = 1;
+        apart = apart && RingsApart(pieces[k].ring, pieces[l].ring);
+    }
+    if (apart)
+        return pieces;
+    const auto first = std::find(near.begin(), near.end(), std::uint8_t{1});
+    std::vector<Piece> group;
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        if (near[k])
+            group.push_back(pieces[k]);
+    std::optional<std::vector<Piece>> settled = SettledPieces(group);
+    if (!settled)
+        return pieces;
+    // The settled pieces take the place of the first of them.
+    std::vector<Piece> result;
+    result.reserve(pieces.size() - group.size() + settled->size());
+    const auto at = static_cast<std::size_t>(first - near.begin());
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k == at)
+            std::move(settled->begin(), settled->end(), std::back_inserter(result));
+        if (!near[k])
+            result.push_back(std::move(pieces[k]));
+    }
+    return result;
 }
 
 namespace {

@@ -28,4 +28,12 @@ PolygonSet AssemblePolygons(std::vector<Piece>&& pieces, std::vector<PolygonOrig
 // intersection of two simple rings encloses none of: they go.
 std::vector<Piece> CutPiece(const Piece& piece);
 
+// Pieces going out alone, each valid by itself, that the set check (PolygonSetProblem)
+// refuses together, settled together where they come within the tolerance of one another
+// as AssemblePolygons settles them: a place where they meet is one point of both, and a
+// neck narrower than the tolerance between two is cut there. A settled piece runs through
+// the chains of the pieces it was made from; pieces the set check takes stay as they were
+// joined.
+std::vector<Piece> SettleNearPieces(std::vector<Piece> pieces);
+
 }  // namespace clipora

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -23,29 +22,6 @@ struct RingName {
     std::size_t polygon = 0;
     int hole = -1;
 };
-
-// The pairs (k, l), k < l, of rings whose boxes come within the tolerance of each other,
-// in that order: a sweep over x of the boxes by their left sides, so that a set of many
-// parts compares each ring only with those beside it.
-std::vector<std::pair<std::size_t, std::size_t>> NearRingPairs(const std::vector<RingBox>& boxes)
-{
-    std::vector<std::size_t> order(boxes.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&boxes](std::size_t l, std::size_t r) { return boxes[l].min.m_x < boxes[r].min.m_x; });
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    std::vector<std::size_t> open;
-    for (const std::size_t k : order) {
-        std::erase_if(open,
-                      [&](std::size_t l) { return boxes[l].max.m_x < boxes[k].min.m_x - TOLERANCE_2D; });
-        for (const std::size_t l : open)
-            if (BoxesNear(boxes[k], boxes[l]))
-                pairs.emplace_back(std::min(k, l), std::max(k, l));
-        open.push_back(k);
-    }
-    std::sort(pairs.begin(), pairs.end());
-    return pairs;
-}
 
 // How two rings of one set meet: the first fault of the pair, or where each lies against
 // the other.
@@ -153,6 +129,12 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
 
 }  // namespace
 
+bool RingsApart(const Ring& x, const Ring& y)
+{
+    const Meeting meeting = Meet(x, {0, -1}, y, {1, -1}, CoreSetNaming());
+    return !meeting.fault && !meeting.firstInside && !meeting.secondInside;
+}
+
 std::string NameOfRing(std::size_t polygon, int hole)
 {
     return "polygon " + std::to_string(polygon + 1) +
@@ -221,7 +203,7 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
     // the rings it lies inside, and those inside it, each list in order.
     std::vector<std::vector<std::size_t>> containers(rings.size());
     std::vector<std::vector<std::size_t>> contents(rings.size());
-    for (const auto& [k, l] : NearRingPairs(boxes)) {
+    for (const auto& [k, l] : NearBoxPairs(boxes)) {
         const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l], naming);
         if (meeting.fault)
             return meeting.fault;

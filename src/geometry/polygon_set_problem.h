@@ -17,6 +17,10 @@ namespace clipora {
 // rings meeting one another at isolated points only, all decided at TOLERANCE_2D.
 std::optional<std::string> PolygonSetProblem(const PolygonSet& set);
 
+// Whether two rings, each simple, lie as two parts of one set may: meeting one another at
+// isolated points only, neither inside the other (see PolygonSetProblem).
+bool RingsApart(const Ring& x, const Ring& y);
+
 // An edge of a polygon set: its polygon, its ring (hole -1 for the outer ring) and its
 // index in that ring, all from 0; edge i runs from vertex i to the next.
 struct SetEdge {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "geometry/vector_2d.h"
@@ -24,6 +26,11 @@ inline bool BoxesNear(const RingBox& l, const RingBox& r)
     return l.min.m_x - TOLERANCE_2D <= r.max.m_x && r.min.m_x - TOLERANCE_2D <= l.max.m_x &&
            l.min.m_y - TOLERANCE_2D <= r.max.m_y && r.min.m_y - TOLERANCE_2D <= l.max.m_y;
 }
+
+// The pairs (k, l), k < l, of boxes that come within the tolerance of each other, in that
+// order: a sweep over x of the boxes by their left sides, so that many rings are compared
+// only with those beside them.
+std::vector<std::pair<std::size_t, std::size_t>> NearBoxPairs(const std::vector<RingBox>& boxes);
 
 // Whether the box lies inside the other grown by TOLERANCE_2D all round, as the box of a
 // ring that lies inside another ring, touching it or not, always does.

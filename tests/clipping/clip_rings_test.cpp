@@ -257,7 +257,53 @@ INSTANTIATE_TEST_SUITE_P(
                   {300.0000344, 699.9999701},
                   {300.0000255, 699.9999637}},
                  5.387484785e-10,
-                 1}),
+                 1},
+        // b's notch comes 0.96 tolerances from a's edge: the exact piece has a neck that
+        // narrow there. The piece below it is wide enough only at the exact places, the
+        // one above at b's vertices: drawn so, they ran along each other. Settled together
+        // they are two pieces that touch at the neck.
+        PairCase{"NeckNarrowerThanTheToleranceBetweenTwoPieces",
+                 {{299.9998925330, 200.0000383370},
+                  {299.9998512440, 200.0000373560},
+                  {299.9998656370, 199.9999935050},
+                  {299.9998750750, 199.9999434100},
+                  {299.9999452280, 199.9999457030},
+                  {300.0000000000, 199.9998000000},
+                  {300.0000000000, 200.0002000000}},
+                 {{299.9998722650, 200.0001093910},
+                  {299.9998942570, 200.0001079970},
+                  {299.9998639220, 200.0000265500},
+                  {299.9999071850, 200.0000106500},
+                  {299.9998764620, 199.9999879700},
+                  {299.9998841660, 199.9999580280},
+                  {299.9998626450, 199.9999285350},
+                  {299.9997000000, 199.9999000000},
+                  {299.9997000000, 200.0001200000}},
+                 1.00916e-9,
+                 2},
+        // b dips below a's edge between two pieces, its two crossings 0.91 tolerances
+        // apart and merged: the edge from the merged node comes within the tolerance of
+        // the next piece's corner. Settled together, the two touch at the node.
+        PairCase{"MergedCrossingsBringAnEdgeNearTheNextPiece",
+                 {{300.0005500000, 200.0006319610},
+                  {300.0010000000, 200.0009675141},
+                  {300.0007700000, 200.0011000000}},
+                 {{300.0007965153, 200.0008306518},
+                  {300.0008087064, 200.0007972228},
+                  {300.0007698964, 200.0008321897},
+                  {300.0007865120, 200.0007928272},
+                  {300.0007771662, 200.0007882806},
+                  {300.0007524310, 200.0008043723},
+                  {300.0007436082, 200.0007991243},
+                  {300.0007398456, 200.0007870903},
+                  {300.0007467015, 200.0007608161},
+                  {300.0007124575, 200.0007896597},
+                  {300.0007301871, 200.0007488032},
+                  {300.0007156124, 200.0007512689},
+                  {300.0006500000, 200.0006000000},
+                  {300.0009000000, 200.0007500000}},
+                 7.8997e-10,
+                 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A polygon against itself shifted or turned by a hair: a sliver less on every side.

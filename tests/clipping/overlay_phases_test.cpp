@@ -142,7 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A triangle thinner than the tolerance, cut off where the piece touches itself,
         // bounds nothing.
         AssemblyCase{
-            "ThinLoopCutOff", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {2, -NEAR}, {3, 0}}}, {{16}}}),
+            "ThinLoopCutOff", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {2, -NEAR}, {3, 0}}}, {{16}}},
+        // A hole touching the bottom edge at (5, 0), its corner a fraction of the tolerance
+        // above it at 3: put into the edge, that corner makes the hole pass two points of
+        // the outer ring, half of it outside. Cut along the edge between, its inside half
+        // is a notch, and the half outside bounds nothing.
+        AssemblyCase{"HoleThroughTwoPointsOfItsOuterRing",
+                     {{{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, {{5, 0}, {4, -1}, {3, NEAR}, {4, 1}}},
+                     {{99 - 2 * NEAR}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every ring of both inputs in one table: a square with a hole against a bar across both.
