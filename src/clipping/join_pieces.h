@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "clipping/clip_core.h"
@@ -22,6 +23,10 @@ struct KeptStretch {
     // is the node's.
     std::optional<Vector_2D> exactFrom;
     std::optional<Vector_2D> exactTo;
+    // Whether the result runs along it against its ring's order.
+    bool backwards = false;
+    // Whether the other input's boundary runs along it too.
+    bool shared = false;
 };
 
 // How far round from the way back the direction d lies, sweeping against the turning
@@ -43,8 +48,13 @@ enum class PiecesGo { ToAssembly, OutAlone };
 // out, and so are slivers thinner than the tolerance.
 // A piece going out alone that the ring check refuses runs through the places where the
 // boundaries meet (see Node::exact) where it passes there, and is otherwise cut as the
-// assembly cuts it (see CutPiece).
+// assembly cuts it (see CutPiece). Where a piece the ring check refuses passes a node
+// that stands for a vertex of each input, it passes there at the inputs' own vertices,
+// and where it turns from one input's boundary to the other's, at the corner their edges
+// make (see CornerPlaces), read from a's and b's rings; none given, it keeps the node.
+// A piece going to the assembly is redrawn so only where that makes it pass.
 std::vector<Piece> JoinPieces(const std::vector<KeptStretch>& stretches, const std::vector<Node>& nodes,
-                              bool counterClockwise, PiecesGo go = PiecesGo::ToAssembly);
+                              bool counterClockwise, PiecesGo go = PiecesGo::ToAssembly,
+                              std::span<const Ring> a = {}, std::span<const Ring> b = {});
 
 }  // namespace clipora

@@ -57,7 +57,7 @@ OverlayWalks RunOverlayPhases(std::span<const Ring> a, std::span<const Ring> b, 
     // the places go before it.
     const std::vector<Node> nodes = std::move(table.nodes);
     table = {};
-    walks.pieces = JoinPieces(kept, nodes, turningA > 0.0, piecesGo);
+    walks.pieces = JoinPieces(kept, nodes, turningA > 0.0, piecesGo, a, b);
     return walks;
 }
 

@@ -163,7 +163,9 @@ void AddKept(const CrossingTable& table, Input walked, const Walk& walk, bool re
                             {walked, static_cast<std::size_t>(stretch.chain)},
                             origin,
                             backwards ? exactEnd : exactStart,
-                            backwards ? exactStart : exactEnd});
+                            backwards ? exactStart : exactEnd,
+                            backwards,
+                            stretch.location == Location::Shared});
         }
         firstEdge = lastEdge + 1;
     }

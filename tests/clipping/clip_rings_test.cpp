@@ -303,7 +303,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {300.0006500000, 200.0006000000},
                   {300.0009000000, 200.0007500000}},
                  7.8997e-10,
-                 3}),
+                 3},
+        // An arc of a a tolerance or less from b's edge at both ends, where a vertex of each
+        // lies within the tolerance of the other: the piece between, drawn through the two
+        // nodes halfway between those vertices, passes within the tolerance of its own
+        // closing edge, and drawn at the rings' own vertices it does not.
+        PairCase{"LensBetweenAnArcAndAnEdgeAtVertexPairs",
+                 {{299.99995, 699.99997},
+                  {299.999947, 700.000007},
+                  {299.99995, 700.000017},
+                  {299.999957, 700.000031},
+                  {299.999973, 700.000044},
+                  {299.999987, 700.00005},
+                  {300.000006, 700.000051},
+                  {300.000018, 700.000048},
+                  {300.000034, 700.000038},
+                  {300.000047, 700.000022},
+                  {300.000052, 700.000007},
+                  {300.00005, 699.99997}},
+                 {{300.00002, 700.000044},
+                  {300.000017, 700.000068},
+                  {300.00002, 700.000104},
+                  {299.999995, 700.000106},
+                  {299.99996, 700.000077},
+                  {299.999965, 700.000026}},
+                 7.43e-10,
+                 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A polygon against itself shifted or turned by a hair: a sliver less on every side.

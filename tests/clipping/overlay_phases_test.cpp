@@ -8,6 +8,7 @@
 #include "clipping/join_pieces.h"
 #include "clipping/keep_table.h"
 #include "clipping/overlay_assemble.h"
+#include "clipping/piece_corners.h"
 #include "geometry/ring_measures.h"
 
 namespace clipora {
@@ -429,6 +430,80 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 1, A0, {}, {}, {}}},
                  {{{0, 0}, {-10, -10}, {-10, 0}}, {{10, 10}, {10, 0}, {0, 0}}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A piece's corner where it turns from the boundary it arrives along, at vertex p, to the
+// one it leaves along, at vertex q, the two within the tolerance of each other.
+struct CornerCase {
+    const char* name;
+    EdgeEnds pIn;
+    EdgeEnds pOut;
+    EdgeEnds qIn;
+    EdgeEnds qOut;
+    Points places;
+};
+
+void PrintTo(const CornerCase& entry, std::ostream* out) { *out << entry.name; }
+
+class CornerTest : public ::testing::TestWithParam<CornerCase> {};
+
+TEST_P(CornerTest, RunsToWhereTheExactBoundariesCross)
+{
+    const CornerCase& c = GetParam();
+    std::vector<Vector_2D> points;
+    for (const CornerPlace& place : CornerPlaces(c.pIn, c.pOut, {1, -1}, c.qIn, c.qOut, {-1, 1}))
+        points.push_back(place.point);
+    EXPECT_TRUE(SamePoints(points, c.places));
+}
+
+constexpr Vector_2D P{0, 0};
+constexpr Vector_2D Q{0.5 * T, 0.5 * T};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CornerTest,
+    ::testing::Values(
+        // The arriving boundary goes on past p and meets the leaving one before q.
+        CornerCase{"CrossingBeyondPBeforeQ",
+                   {{-10 * T, 0}, P},
+                   {P, {10 * T, 0}},
+                   {{0.5 * T, -5 * T}, Q},
+                   {Q, {-10 * T, 5 * T}},
+                   {P, {0.5 * T, 0}, Q}},
+        // The leaving boundary has come past q where the arriving one, gone on past p, meets it.
+        CornerCase{"CrossingBeyondBoth",
+                   {{-10 * T, 0}, P},
+                   {P, {0, 10 * T}},
+                   {{5 * T, -5 * T}, Q},
+                   {Q, {-10 * T, 3 * T}},
+                   {P, {0, 0.5 * T + 2.5 * T / 21}}},
+        // The boundaries only touch: through p, then q.
+        CornerCase{"NoCrossing",
+                   {{-10 * T, 0}, P},
+                   {P, {0, -10 * T}},
+                   {{10 * T, 0.5 * T}, Q},
+                   {Q, {0.5 * T, 10 * T}},
+                   {P, Q}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Of places within the tolerance of one another, the one farthest out from the piece stays,
+// whichever way the piece runs; places farther apart all stay.
+TEST(CornerTest, OutermostOfClosePlacesStaysEitherWay)
+{
+    const Vector_2D before{-10 * T, 0};
+    const Vector_2D after{0, 10 * T};
+    const std::vector<CornerPlace> close{{P, {}}, {{0.5 * T, 0}, {}}, {Q, {}}};
+    std::vector<CornerPlace> forwards = close;
+    KeepOutermostOfClosePlaces(forwards, before, after, true);
+    std::vector<CornerPlace> backwards(close.rbegin(), close.rend());
+    KeepOutermostOfClosePlaces(backwards, after, before, false);
+    for (const std::vector<CornerPlace>* kept : {&forwards, &backwards}) {
+        ASSERT_EQ(kept->size(), 1u);
+        EXPECT_EQ(kept->front().point.m_x, 0.5 * T);
+        EXPECT_EQ(kept->front().point.m_y, 0.0);
+    }
+    std::vector<CornerPlace> apart{{P, {}}, {{1.5 * T, 0}, {}}};
+    KeepOutermostOfClosePlaces(apart, before, after, true);
+    EXPECT_EQ(apart.size(), 2u);
+}
 
 }  // namespace
 }  // namespace clipora
