@@ -25,8 +25,9 @@ struct RingName {
 };
 
 // The pairs (k, l), k < l, of rings whose boxes come within the tolerance of each other,
-// in that order: a sweep over x of the boxes by their left sides, so that a set of many
-// parts compares each ring only with those beside it.
+// in that order: the boxes by their left sides, each compared with those after it up to
+// the first whose left side lies beyond its right, so that a set of many parts compares
+// each ring only with those beside it.
 std::vector<std::pair<std::size_t, std::size_t>> NearRingPairs(const std::vector<RingBox>& boxes)
 {
     std::vector<std::size_t> order(boxes.size());
@@ -34,14 +35,13 @@ std::vector<std::pair<std::size_t, std::size_t>> NearRingPairs(const std::vector
     std::sort(order.begin(), order.end(),
               [&boxes](std::size_t l, std::size_t r) { return boxes[l].min.m_x < boxes[r].min.m_x; });
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    std::vector<std::size_t> open;
-    for (const std::size_t k : order) {
-        std::erase_if(open,
-                      [&](std::size_t l) { return boxes[l].max.m_x < boxes[k].min.m_x - TOLERANCE_2D; });
-        for (const std::size_t l : open)
-            if (BoxesNear(boxes[k], boxes[l]))
-                pairs.emplace_back(std::min(k, l), std::max(k, l));
-        open.push_back(k);
+    for (std::size_t a = 0; a < order.size(); ++a) {
+        const std::size_t k = order[a];
+        // Read as BoxesNear reads it, which rises with the left side.
+        for (std::size_t b = a + 1;
+             b < order.size() && boxes[order[b]].min.m_x - TOLERANCE_2D <= boxes[k].max.m_x; ++b)
+            if (BoxesNear(boxes[k], boxes[order[b]]))
+                pairs.emplace_back(std::min(k, order[b]), std::max(k, order[b]));
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;
@@ -84,20 +84,28 @@ std::optional<bool> InsideOf(const Ring& x, const Ring& y, std::span<const std::
     return inside.value_or(false);
 }
 
+// The lists Meet fills for each pair of rings, held across the pairs: a set of many small
+// parts meets thousands of pairs, and fresh lists for each cost more than its tests.
+struct MeetLists {
+    std::vector<std::uint8_t> near;  // which vertices of each lie on the other: x's, then y's
+    std::vector<EdgePair> pairs;
+};
+
 Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName& nameY,
-             const SetNaming& naming)
+             const SetNaming& naming, MeetLists& lists)
 {
     const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };
     Meeting meeting;
-    // Which vertices of each lie on the other, in one list: x's, then y's.
-    std::vector<std::uint8_t> near(x.size() + y.size(), 0);
+    std::vector<std::uint8_t>& near = lists.near;
+    near.assign(x.size() + y.size(), 0);
     const std::span<std::uint8_t> xNearY(near.data(), x.size());
     const std::span<std::uint8_t> yNearX(near.data() + x.size(), y.size());
     const auto edge = [](const Ring& ring, std::uint32_t i) {
         return std::pair(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]);
     };
     std::optional<EdgePair> first;
-    for (const auto& [i, j] : NearEdgePairs(x, y, 2.0 * TOLERANCE_2D)) {
+    NearEdgePairs(x, y, 2.0 * TOLERANCE_2D, lists.pairs);
+    for (const auto& [i, j] : lists.pairs) {
         const auto [p, q] = edge(x, i);
         const auto [r, s] = edge(y, j);
         // The ends that lie on the other edge; two of them apart by more than the
@@ -212,6 +220,9 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
                 named.edges.push_back({names[k].polygon, names[k].hole, edge});
             return named;
         }
+    // The rules below are between rings: one ring, as in the clip of two rings, meets none.
+    if (rings.size() == 1)
+        return std::nullopt;
 
     std::vector<RingBox> boxes;
     boxes.reserve(rings.size());
@@ -221,8 +232,9 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
     // the rings it lies inside, and those inside it, each list in order.
     std::vector<std::vector<std::size_t>> containers(rings.size());
     std::vector<std::vector<std::size_t>> contents(rings.size());
+    MeetLists lists;
     for (const auto& [k, l] : NearRingPairs(boxes)) {
-        const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l], naming);
+        const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l], naming, lists);
         if (meeting.fault)
             return meeting.fault;
         if (meeting.firstInside) {
