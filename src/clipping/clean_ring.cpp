@@ -46,9 +46,13 @@ public:
         for (std::size_t i = 0; i < m_ring.size(); ++i) {
             if (!kept.empty() && Coincide(m_ring[kept.back()], m_ring[i]))
                 continue;
-            while (kept.size() >= 2 && Between(kept[kept.size() - 2], i))
+            // Where nothing went, the point kept last was just found apart from this one.
+            bool removed = false;
+            while (kept.size() >= 2 && Between(kept[kept.size() - 2], i)) {
                 kept.pop_back();
-            if (kept.empty() || !Coincide(m_ring[kept.back()], m_ring[i]))
+                removed = true;
+            }
+            if (!removed || !Coincide(m_ring[kept.back()], m_ring[i]))
                 kept.push_back(i);
         }
         // Across the wrap: the tail between the one before it and the head, and the head

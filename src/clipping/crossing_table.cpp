@@ -363,19 +363,25 @@ private:
     void MergeMarksAroundSharedCorners(const std::vector<EdgeMark>& marks, const InputPoints& points,
                                        std::uint32_t firstNode)
     {
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> marked;  // (edge, node's root)
-        marked.reserve(marks.size());
-        for (const EdgeMark& mark : marks)
-            marked.emplace_back(mark.edge, m_merger.Find(mark.node));
-        std::sort(marked.begin(), marked.end());
-        for (const auto& [edge, root] : marked) {
-            // The edge leaving the corner is numbered by it.
-            const std::uint32_t corner = points.Next(edge);
-            if (!std::binary_search(marked.begin(), marked.end(), std::make_pair(corner, root)))
+        // The nodes' roots as they stand before this merging: the corners below are
+        // found by them.
+        std::vector<std::uint32_t> roots(marks.size());
+        for (std::size_t m = 0; m < marks.size(); ++m)
+            roots[m] = m_merger.Find(marks[m].node);
+        const auto byEdge = [](const EdgeMark& mark, std::uint32_t edge) { return mark.edge < edge; };
+        for (std::size_t m = 0; m < marks.size(); ++m) {
+            // The edge leaving the corner is numbered by it. Whether a corner merges
+            // depends only on the corner, so the marks of one edge may come in any order.
+            const std::uint32_t corner = points.Next(marks[m].edge);
+            bool markedThere = false;
+            for (auto k = std::lower_bound(marks.begin(), marks.end(), corner, byEdge);
+                 !markedThere && k != marks.end() && k->edge == corner; ++k)
+                markedThere = roots[static_cast<std::size_t>(k - marks.begin())] == roots[m];
+            if (!markedThere)
                 continue;
             const std::uint32_t cornerRoot = m_merger.Find(firstNode + corner);
             if (cornerRoot != firstNode + corner || HoldsOthers(cornerRoot))
-                m_merger.Merge(root, cornerRoot);
+                m_merger.Merge(roots[m], cornerRoot);
         }
     }
 

@@ -84,9 +84,11 @@ Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<Stretc
         };
         std::size_t run = 0;
         for (std::size_t k = first; k < last; ++k) {
-            const Node& from = table.nodes[boundary[k].node];
-            const Node& to = table.nodes[boundary[NextInRing(k, first, last)].node];
-            WalkStretch stretch{from.point, to.point, places[k].location, -1, keeps[k], places[k].sameSide};
+            WalkStretch stretch{{}, {}, places[k].location, -1, keeps[k], places[k].sameSide};
+            if (chainPoints) {
+                stretch.from = table.nodes[boundary[k].node].point;
+                stretch.to = table.nodes[boundary[NextInRing(k, first, last)].node].point;
+            }
             if (keeps[k] != Keep::Drop) {
                 if (k >= runs[run].first + runs[run].count)
                     ++run;

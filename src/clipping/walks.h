@@ -14,7 +14,8 @@ namespace clipora {
 // does with each, and the maximal runs of stretches kept the same way as chains. A run
 // that goes on across its ring's first point is one chain, from where it starts before
 // that point, numbered where the walk first keeps it. Without `chainPoints` the chains
-// are numbered and left empty, their points and sources unread.
+// are numbered and left empty, their points and sources unread, and so are the ends of
+// the stretches: such a walk only tells which chain each kept stretch goes into.
 Walk MakeWalk(const CrossingTable& table, Input walked, const std::vector<StretchPlace>& places,
               const std::vector<Keep>& keeps, bool chainPoints = true);
 

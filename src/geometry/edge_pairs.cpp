@@ -464,30 +464,47 @@ void VisitOwnPairs(std::span<const std::vector<Vector_2D>> rings, double reach, 
     batches.Flush();
 }
 
-}  // namespace
-
-std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
-                                    double reach)
+// NearEdgePairs into a list the caller holds, emptied first.
+void NearEdgePairsInto(std::span<const std::vector<Vector_2D>> ringsA,
+                       std::span<const std::vector<Vector_2D>> ringsB, double reach,
+                       std::vector<EdgePair>& pairs)
 {
-    return NearEdgePairs(std::span(&a, 1), std::span(&b, 1), reach);
-}
-
-std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
-                                    std::span<const std::vector<Vector_2D>> ringsB, double reach)
-{
-    std::vector<EdgePair> pairs;
+    pairs.clear();
     // A few edges, as of the small rings of a set of many parts, met pair by pair
     // straight into the list: the batches cost more than the tests there.
     if (EdgeCount(ringsA) * EdgeCount(ringsB) <= FEW_PAIRS) {
         pairs.reserve(EdgeCount(ringsA) + EdgeCount(ringsB));
         MeetEveryPair(ringsA, ringsB, reach * 0.5,
                       [&pairs](std::uint32_t i, std::uint32_t j) { pairs.emplace_back(i, j); });
-        return pairs;
+        return;
     }
     pairs.reserve(2 * (EdgeCount(ringsA) + EdgeCount(ringsB)));
     VisitNearEdgePairs(ringsA, ringsB, reach, [&pairs](std::span<const EdgePair> batch) {
         pairs.insert(pairs.end(), batch.begin(), batch.end());
     });
+}
+
+}  // namespace
+
+std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
+                                    double reach)
+{
+    std::vector<EdgePair> pairs;
+    NearEdgePairs(a, b, reach, pairs);
+    return pairs;
+}
+
+void NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b, double reach,
+                   std::vector<EdgePair>& pairs)
+{
+    NearEdgePairsInto(std::span(&a, 1), std::span(&b, 1), reach, pairs);
+}
+
+std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,
+                                    std::span<const std::vector<Vector_2D>> ringsB, double reach)
+{
+    std::vector<EdgePair> pairs;
+    NearEdgePairsInto(ringsA, ringsB, reach, pairs);
     return pairs;
 }
 

@@ -21,6 +21,11 @@ using EdgePair = std::pair<std::uint32_t, std::uint32_t>;
 std::vector<EdgePair> NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b,
                                     double reach);
 
+// The same into `pairs`, emptied first: a caller asking for those of many pairs of small
+// rings keeps one list for them all.
+void NearEdgePairs(const std::vector<Vector_2D>& a, const std::vector<Vector_2D>& b, double reach,
+                   std::vector<EdgePair>& pairs);
+
 // The same for inputs of several rings, their edges numbered through all of them in order:
 // ring 0's first, then ring 1's.
 std::vector<EdgePair> NearEdgePairs(std::span<const std::vector<Vector_2D>> ringsA,

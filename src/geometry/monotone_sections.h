@@ -169,16 +169,21 @@ void ForEachMeetingPairWithin(const SectionedEdges& edges, const MonotoneSection
                               Meet meet)
 {
     const bool risesInY = section.RisesInY();
-    EdgeBox e = section.size() > 0 ? edges.BoxAt(section, 0) : EdgeBox{};
-    for (std::size_t p = 0; p + 1 < section.size(); ++p) {
-        const EdgeBox next = edges.BoxAt(section, p + 1);
-        for (std::size_t q = p + gap; q < section.size(); ++q) {
-            const EdgeBox f = q == p + 1 ? next : edges.BoxAt(section, q);
+    const std::size_t n = section.size();
+    // The next two boxes are held as the loop moves on: nearly every run stops at one of
+    // them, and each box is then worked out once.
+    EdgeBox e = n > 0 ? edges.BoxAt(section, 0) : EdgeBox{};
+    EdgeBox next = n > 1 ? edges.BoxAt(section, 1) : EdgeBox{};
+    for (std::size_t p = 0; p + 1 < n; ++p) {
+        const EdgeBox after = p + 2 < n ? edges.BoxAt(section, p + 2) : EdgeBox{};
+        for (std::size_t q = p + gap; q < n; ++q) {
+            const EdgeBox f = q == p + 1 ? next : q == p + 2 ? after : edges.BoxAt(section, q);
             if (f.minX > e.maxX || (risesInY ? f.minY > e.maxY : f.maxY < e.minY))
                 break;
             meet(e, f);
         }
         e = next;
+        next = after;
     }
 }
 

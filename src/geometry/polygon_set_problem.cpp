@@ -60,20 +60,28 @@ std::optional<bool> InsideOf(const Ring& x, const Ring& y, std::span<const std::
     return inside.value_or(false);
 }
 
+// The lists Meet fills for each pair of rings, held across the pairs: a set of many small
+// parts meets thousands of pairs, and fresh lists for each cost more than its tests.
+struct MeetLists {
+    std::vector<std::uint8_t> near;  // which vertices of each lie on the other: x's, then y's
+    std::vector<EdgePair> pairs;
+};
+
 Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName& nameY,
-             const SetNaming& naming)
+             const SetNaming& naming, MeetLists& lists)
 {
     const auto Named = [&naming](const RingName& name) { return naming.ring(name.polygon, name.hole); };
     Meeting meeting;
-    // Which vertices of each lie on the other, in one list: x's, then y's.
-    std::vector<std::uint8_t> near(x.size() + y.size(), 0);
+    std::vector<std::uint8_t>& near = lists.near;
+    near.assign(x.size() + y.size(), 0);
     const std::span<std::uint8_t> xNearY(near.data(), x.size());
     const std::span<std::uint8_t> yNearX(near.data() + x.size(), y.size());
     const auto edge = [](const Ring& ring, std::uint32_t i) {
         return std::pair(ring[i], ring[i + 1 < ring.size() ? i + 1 : 0]);
     };
     std::optional<EdgePair> first;
-    for (const auto& [i, j] : NearEdgePairs(x, y, 2.0 * TOLERANCE_2D)) {
+    NearEdgePairs(x, y, 2.0 * TOLERANCE_2D, lists.pairs);
+    for (const auto& [i, j] : lists.pairs) {
         const auto [p, q] = edge(x, i);
         const auto [r, s] = edge(y, j);
         // The ends that lie on the other edge; two of them apart by more than the
@@ -131,7 +139,8 @@ Meeting Meet(const Ring& x, const RingName& nameX, const Ring& y, const RingName
 
 bool RingsApart(const Ring& x, const Ring& y)
 {
-    const Meeting meeting = Meet(x, {0, -1}, y, {1, -1}, CoreSetNaming());
+    MeetLists lists;
+    const Meeting meeting = Meet(x, {0, -1}, y, {1, -1}, CoreSetNaming(), lists);
     return !meeting.fault && !meeting.firstInside && !meeting.secondInside;
 }
 
@@ -194,6 +203,9 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
                 named.edges.push_back({names[k].polygon, names[k].hole, edge});
             return named;
         }
+    // The rules below are between rings: one ring, as in the clip of two rings, meets none.
+    if (rings.size() == 1)
+        return std::nullopt;
 
     std::vector<RingBox> boxes;
     boxes.reserve(rings.size());
@@ -203,8 +215,9 @@ std::optional<PolygonSetFault> PolygonSetFaultOf(const PolygonSet& set, const Se
     // the rings it lies inside, and those inside it, each list in order.
     std::vector<std::vector<std::size_t>> containers(rings.size());
     std::vector<std::vector<std::size_t>> contents(rings.size());
+    MeetLists lists;
     for (const auto& [k, l] : NearBoxPairs(boxes)) {
-        const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l], naming);
+        const Meeting meeting = Meet(*rings[k], names[k], *rings[l], names[l], naming, lists);
         if (meeting.fault)
             return meeting.fault;
         if (meeting.firstInside) {

@@ -22,14 +22,13 @@ std::vector<std::pair<std::size_t, std::size_t>> NearBoxPairs(const std::vector<
     std::sort(order.begin(), order.end(),
               [&boxes](std::size_t l, std::size_t r) { return boxes[l].min.m_x < boxes[r].min.m_x; });
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    std::vector<std::size_t> open;
-    for (const std::size_t k : order) {
-        std::erase_if(open,
-                      [&](std::size_t l) { return boxes[l].max.m_x < boxes[k].min.m_x - TOLERANCE_2D; });
-        for (const std::size_t l : open)
-            if (BoxesNear(boxes[k], boxes[l]))
-                pairs.emplace_back(std::min(k, l), std::max(k, l));
-        open.push_back(k);
+    for (std::size_t a = 0; a < order.size(); ++a) {
+        const std::size_t k = order[a];
+        // Read as BoxesNear reads it, which rises with the left side.
+        for (std::size_t b = a + 1;
+             b < order.size() && boxes[order[b]].min.m_x - TOLERANCE_2D <= boxes[k].max.m_x; ++b)
+            if (BoxesNear(boxes[k], boxes[order[b]]))
+                pairs.emplace_back(std::min(k, order[b]), std::max(k, order[b]));
     }
     std::sort(pairs.begin(), pairs.end());
     return pairs;

@@ -28,6 +28,15 @@ std::string Numbered(const char* what, std::size_t index) { return what + std::t
 
 bool FoldsBack(const Vector_2D& p, const Vector_2D& q, const Vector_2D& s)
 {
+    // Where the edges open at least a right angle, the point of either nearest the far
+    // end of the other is q itself: edges both longer than twice the tolerance, beyond
+    // any rounding of the distances, then cannot fold, as at nearly every corner of a
+    // smooth ring or a staircase.
+    const Vector_2D toP = p - q;
+    const Vector_2D toS = s - q;
+    const double reach2 = 4.0 * TOLERANCE_2D * TOLERANCE_2D;
+    if (Dot(toP, toS) <= 0.0 && Dot(toP, toP) > reach2 && Dot(toS, toS) > reach2)
+        return false;
     return NearSegment(p, q, s) || NearSegment(s, p, q);
 }
 
