@@ -129,7 +129,8 @@ keys_work() {
   shot "$route-stepped"
   same_view "$route-clipped" "$route-stepped" && fail "$route: Right did not step the scene"
   xdotool key F1
-  first_window --onlyvisible --name '^Help Dialog$' >/dev/null || fail "$route: F1 did not show the help"
+  timeout 30 xdotool search --sync --onlyvisible --name '^Help Dialog$' >/dev/null ||
+    fail "$route: F1 did not show the help"
   xdotool key Escape
   wait_until "$route: Esc to hide the help" help_hidden
   scenes=$(state_of scenes)

@@ -68,7 +68,7 @@ file_dialog() {
   xdotool key alt+f
   wait_until "Alt+F to open the File menu" menu_open
   xdotool key "$1"
-  dialog=$(first_window --onlyvisible --name "$3") || fail "no dialog titled $3"
+  dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "$3" | head -n 1) || fail "no dialog titled $3"
   xdotool windowfocus --sync "$dialog"
   xdotool type --delay 10 "$2"
   xdotool key Return

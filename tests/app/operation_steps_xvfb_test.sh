@@ -39,7 +39,7 @@ SCENE
 start_with() {
   "$app" --operation "$1" "$shots/closed_c.json" >"$shots/clipora-$1.log" 2>&1 &
   app_pid=$!
-  window=$(first_window --onlyvisible --name '^closed_c.json — Clipora$') || fail "$1: no window"
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^closed_c.json — Clipora$' | head -n 1) || fail "$1: no window"
   kill -0 "$app_pid" || fail "$1: clipora exited at start"
   xdotool windowfocus --sync "$window"
   wait_until "$1: the first frame" past frames 0

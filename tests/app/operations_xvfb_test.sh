@@ -40,7 +40,7 @@ clip_with() {
   "$app" --operation "$operation" "$scene" </dev/null >"$shots/$name.log" 2>&1 &
   app_pid=$!
   wait_until "the first frame with $operation" past frames 0
-  window=$(first_window --onlyvisible --pid "$app_pid" --name 'Clipora$')
+  window=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name 'Clipora$' | head -n 1)
   xdotool windowfocus --sync "$window"
   sync_input
   xdotool key Return
@@ -105,7 +105,7 @@ rm -f "$CLIPORA_STATE_FILE"
 "$app" --seed 20241 --operation union </dev/null >"$shots/seed.log" 2>&1 &
 app_pid=$!
 wait_until "the first frame of seed 20241" past frames 0
-window=$(first_window --onlyvisible --pid "$app_pid" --name '^Clipora$')
+window=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^Clipora$' | head -n 1)
 xdotool windowfocus --sync "$window"
 sync_input
 xdotool key ctrl+p

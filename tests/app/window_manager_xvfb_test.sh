@@ -19,7 +19,8 @@ wait_until "$manager to start" manager_running
 
 "$app" --seed 7 >"$shots/clipora.log" 2>&1 &
 app_pid=$!
-window=$(first_window --onlyvisible --name '^Clipora$') || fail "no window titled Clipora"
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Clipora$' | head -n 1) ||
+  fail "no window titled Clipora"
 
 # Client area of a window in screen coordinates: sets x, y, w, h.
 client_geometry() {
@@ -78,7 +79,7 @@ echo "ok: un-maximised to ${w}x${h} at ${x},${y}, title bar on the screen"
 framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 help_window() {
   local help
-  help=$(first_window --onlyvisible --name '^Help Dialog$') || return 1
+  help=$(timeout 30 xdotool search --sync --onlyvisible --name '^Help Dialog$' | head -n 1) || return 1
   wait_until "the manager to frame the help" framed "$help"
   echo "$help"
 }

@@ -28,7 +28,8 @@ wait_until "$manager to start" manager_running
 
 QT_SCALE_FACTOR=$scale "$app" --seed 7 >"$shots/clipora.log" 2>&1 &
 app_pid=$!
-window=$(first_window --onlyvisible --name '^Clipora$') || fail "no window titled Clipora"
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Clipora$' | head -n 1) ||
+  fail "no window titled Clipora"
 xdotool windowfocus --sync "$window"
 
 # The work area the manager gives windows: sets work_x, work_y, work_w, work_h.

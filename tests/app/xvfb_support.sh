@@ -43,17 +43,6 @@ wait_until() {
   done
 }
 
-# Prints the first window that `xdotool search <options...>` finds, once there is one:
-# xdotool's own --sync looks again only every half second.
-first_window() {
-  wait_until "a window for: $*" window_found "$@"
-  echo "$found_window"
-}
-window_found() {
-  found_window=$(xdotool search "$@" 2>/dev/null | head -n 1)
-  [ -n "$found_window" ]
-}
-
 # What the program last reported for a key of its state file: state_of <key>.
 state_of() {
   sed -n "s/^$1=//p" "$CLIPORA_STATE_FILE" 2>/dev/null
@@ -88,7 +77,7 @@ frames_later() {
 start_clipora() {
   "$app" --seed 7 >"$shots/clipora.log" 2>&1 &
   app_pid=$!
-  window=$(first_window --name '^Clipora$') || fail "no window titled Clipora"
+  window=$(timeout 30 xdotool search --sync --name '^Clipora$' | head -n 1) || fail "no window titled Clipora"
   kill -0 "$app_pid" || fail "clipora exited at start"
   xdotool windowfocus --sync "$window"
   wait_until "the first frame" past frames 0
