@@ -29,6 +29,7 @@
 #include "demo_scenes.h"
 #include "overlay_references.h"
 #include "process_memory.h"
+#include "reference/boost_shapes.h"
 
 namespace clipora::bench {
 namespace {

@@ -1,9 +1,7 @@
 #include "overlay_references.h"
 
-
 namespace clipora::bench {
 
-namespace bg = boost::geometry;
 using namespace clipora::reference;
 
 ClipperLib::Paths ClipperOverlay(const ClipperLib::Paths& a, const ClipperLib::Paths& b, Operation operation)

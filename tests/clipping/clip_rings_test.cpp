@@ -12,7 +12,7 @@
 #include "geometry/polygon_set_problem.h"
 #include "geometry/ring_measures.h"
 #include "geometry/ring_problem.h"
-#include "reference/reference_clippers.h"
+#include "reference/boost_area.h"
 
 namespace clipora {
 namespace {
@@ -23,17 +23,6 @@ double TotalArea(const ClipResult& result)
     for (const Piece& piece : result.pieces)
         area += RingArea(piece.ring);
     return area;
-}
-
-double ReferenceArea(const Ring& a, const Ring& b)
-{
-    Polygon_2D pa;
-    Polygon_2D pb;
-    for (const Vector_2D& p : a)
-        pa.m_vertices.push_back(MakeVertex(p));
-    for (const Vector_2D& p : b)
-        pb.m_vertices.push_back(MakeVertex(p));
-    return reference::AreaOf(reference::BoostIntersection(reference::ToBoost(pa), reference::ToBoost(pb)));
 }
 
 // Each piece passes the ring check, and all of them the set check: what the clip gives
@@ -338,8 +327,8 @@ TEST(ClipRingsTest, AgainstItselfMovedByAHair)
                     {0, 20},  {-29, 40}, {-19, 6},  {-48, -15}, {-12, -16}};
     for (const Ring& moved : {Shifted(star, {1e-4, 1e-4}), Shifted(star, {1e-7, 0}), Turned(star, 1e-6),
                               Turned(star, 1e-9), Turned(star, 1e-3)}) {
-        ExpectIntersection(star, moved, ReferenceArea(star, moved), 1);
-        ExpectIntersection(Reversed(star), moved, ReferenceArea(star, moved), 1);
+        ExpectIntersection(star, moved, reference::BoostIntersectionArea(star, moved), 1);
+        ExpectIntersection(Reversed(star), moved, reference::BoostIntersectionArea(star, moved), 1);
     }
 }
 
@@ -364,7 +353,7 @@ TEST(ClipRingsTest, RandomStarsMatchTheReference)
         const Ring a = star({0, 0});
         const Ring b = star({offset(random), offset(random)});
         const double band = TOLERANCE_2D * (RingPerimeter(a) + RingPerimeter(b));
-        const double expected = ReferenceArea(a, b);
+        const double expected = reference::BoostIntersectionArea(a, b);
         ASSERT_NEAR(TotalArea(ClipRings(a, b)), expected, band) << "trial " << trial;
         ASSERT_NEAR(TotalArea(ClipRings(b, a)), expected, band) << "trial " << trial;
     }

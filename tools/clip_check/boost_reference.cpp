@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "reference/reference_clippers.h"
+#include "reference/boost_shapes.h"
 
 namespace clipora::clip_check {
 

@@ -23,27 +23,35 @@ int CountOuterRings(const ClipperLib::Paths& paths)
 
 GridIntersection IntersectOnIntegerGrid(const Ring& a, const Ring& b, double scale)
 {
-    const ClipperLib::Paths solution =
-        reference::ClipperIntersection(reference::ToClipper(a, scale), reference::ToClipper(b, scale));
     GridIntersection grid;
-    grid.area = reference::AreaOf(solution, scale);
+    grid.scale = scale;
+    grid.solution =
+        reference::ClipperIntersection(reference::ToClipper(a, scale), reference::ToClipper(b, scale));
+    grid.area = reference::AreaOf(grid.solution, scale);
     // Shrinking by half the tolerance opens bridges and touching points and parts pieces
-    // closer than the tolerance; growing the parts by the tolerance joins those again.
-    const ClipperLib::Paths parts = reference::Offset(solution, -0.5 * TOLERANCE_2D, scale);
-    grid.pieces = CountOuterRings(parts);
-    grid.piecesApartByTolerance = CountOuterRings(reference::Offset(parts, TOLERANCE_2D, scale));
-    grid.piecesClearOfTolerance = CountOuterRings(reference::Offset(solution, -0.75 * TOLERANCE_2D, scale));
+    // closer than the tolerance.
+    grid.parts = reference::Offset(grid.solution, -0.5 * TOLERANCE_2D, scale);
+    grid.pieces = CountOuterRings(grid.parts);
+    return grid;
+}
+
+PiecesNearTolerance CountPiecesNearTolerance(const GridIntersection& grid)
+{
+    const double scale = grid.scale;
+    PiecesNearTolerance near;
+    // Growing the parts by the tolerance joins again those closer than it.
+    near.apartByTolerance = CountOuterRings(reference::Offset(grid.parts, TOLERANCE_2D, scale));
+    near.clearOfTolerance = CountOuterRings(reference::Offset(grid.solution, -0.75 * TOLERANCE_2D, scale));
     // Shrinking a part by a quarter of the tolerance leaves out what is too thin for it;
     // by half the tolerance, it also parts the part at necks narrower than the tolerance,
     // where the other ring's vertex lies within the tolerance of the edge and so on it.
-    for (const ClipperLib::Path& part : solution)
+    for (const ClipperLib::Path& part : grid.solution)
         if (ClipperLib::Area(part) > 0.0) {
             const ClipperLib::Paths one{part};
-            grid.piecesWithinReach +=
-                std::max(CountOuterRings(reference::Offset(one, -0.25 * TOLERANCE_2D, scale)),
-                         CountOuterRings(reference::Offset(one, -0.5 * TOLERANCE_2D, scale)));
+            near.withinReach += std::max(CountOuterRings(reference::Offset(one, -0.25 * TOLERANCE_2D, scale)),
+                                         CountOuterRings(reference::Offset(one, -0.5 * TOLERANCE_2D, scale)));
         }
-    return grid;
+    return near;
 }
 
 }  // namespace clipora::clip_check

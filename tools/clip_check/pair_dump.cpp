@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "polygon_text.h"
-#include "reference/reference_clippers.h"
+#include "reference/boost_shapes.h"
 
 namespace clipora::clip_check {
 

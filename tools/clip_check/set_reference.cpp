@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "geometry/ring_measures.h"
+#include "reference/boost_shapes.h"
 #include "reference/reference_clippers.h"
 
 namespace clipora::clip_check {

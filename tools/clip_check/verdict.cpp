@@ -103,10 +103,12 @@ Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection
     // Pieces within the tolerance of each other may be one piece, each group as a whole.
     const int count = static_cast<int>(pieces.size());
     const GridIntersection& grid = reference.grid;
-    const bool touching = count != grid.pieces && count >= grid.piecesApartByTolerance && count < grid.pieces;
-    const bool thin =
-        count != grid.pieces && count >= grid.piecesClearOfTolerance && count <= grid.piecesWithinReach;
-    if (count != grid.pieces && !touching && !thin) {
+    if (count == grid.pieces)
+        return verdict;
+    const PiecesNearTolerance near = CountPiecesNearTolerance(grid);
+    const bool touching = count >= near.apartByTolerance && count < grid.pieces;
+    const bool thin = count >= near.clearOfTolerance && count <= near.withinReach;
+    if (!touching && !thin) {
         verdict.category = Category::WrongPieceCount;
         verdict.detail = Format("%d pieces, reference %d", count, grid.pieces) + split;
     } else if (touching) {
@@ -115,7 +117,7 @@ Verdict JudgePieces(const std::vector<Ring>& pieces, const ReferenceIntersection
     } else if (thin) {
         verdict.category = Category::ThinPieces;
         verdict.detail = Format("%d pieces, exact %d of which %d are clear of the tolerance", count,
-                                grid.pieces, grid.piecesClearOfTolerance);
+                                grid.pieces, near.clearOfTolerance);
     }
     return verdict;
 }

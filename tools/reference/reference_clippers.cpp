@@ -5,8 +5,6 @@
 
 namespace clipora::reference {
 
-namespace bg = boost::geometry;
-
 Ring RingOf(const Polygon_2D& polygon)
 {
     Ring ring;
@@ -21,18 +19,6 @@ void SetRing(Polygon_2D& polygon, const Ring& ring)
     for (const Vector_2D& p : ring)
         polygon.m_vertices.push_back(MakeVertex(p));
 }
-
-BoostPolygon ToBoost(const Ring& ring)
-{
-    BoostPolygon out;
-    for (const Vector_2D& p : ring)
-        bg::append(out.outer(), BoostPoint(p.m_x, p.m_y));
-    // An open or counter-clockwise ring would silently give an empty intersection.
-    bg::correct(out);
-    return out;
-}
-
-BoostPolygon ToBoost(const Polygon_2D& polygon) { return ToBoost(RingOf(polygon)); }
 
 ClipperLib::Path ToClipper(const Ring& ring, double scale)
 {
@@ -71,23 +57,6 @@ ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance, double
     return out;
 }
 
-BoostMultiPolygon ToBoost(const PolygonSet& set)
-{
-    BoostMultiPolygon out;
-    for (const Polygon& polygon : set) {
-        BoostPolygon boost = ToBoost(polygon.outer);
-        for (const Ring& hole : polygon.holes) {
-            boost.inners().emplace_back();
-            for (const Vector_2D& p : hole)
-                bg::append(boost.inners().back(), BoostPoint(p.m_x, p.m_y));
-        }
-        out.push_back(std::move(boost));
-    }
-    // Closes the holes and turns them as Boost expects.
-    bg::correct(out);
-    return out;
-}
-
 ClipperLib::Paths ToClipper(const PolygonSet& set, double scale)
 {
     ClipperLib::Paths out;
@@ -96,33 +65,6 @@ ClipperLib::Paths ToClipper(const PolygonSet& set, double scale)
         for (const Ring& hole : polygon.holes)
             out.push_back(ToClipper(hole, scale));
     }
-    return out;
-}
-
-BoostMultiPolygon BoostOverlay(const BoostMultiPolygon& a, const BoostMultiPolygon& b, Operation operation)
-{
-    BoostMultiPolygon out;
-    switch (operation) {
-    case Operation::Intersection:
-        bg::intersection(a, b, out);
-        break;
-    case Operation::Union:
-        bg::union_(a, b, out);
-        break;
-    case Operation::Difference:
-        bg::difference(a, b, out);
-        break;
-    case Operation::ExclusiveOr:
-        bg::sym_difference(a, b, out);
-        break;
-    }
-    return out;
-}
-
-BoostMultiPolygon BoostIntersection(const BoostPolygon& a, const BoostPolygon& b)
-{
-    BoostMultiPolygon out;
-    bg::intersection(a, b, out);
     return out;
 }
 
@@ -135,8 +77,6 @@ ClipperLib::Paths ClipperIntersection(const ClipperLib::Path& a, const ClipperLi
     clipper.Execute(ClipperLib::ctIntersection, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
     return out;
 }
-
-double AreaOf(const BoostMultiPolygon& pieces) { return std::fabs(bg::area(pieces)); }
 
 double AreaOf(const ClipperLib::Paths& pieces, double scale)
 {

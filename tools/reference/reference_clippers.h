@@ -1,25 +1,16 @@
 #pragma once
 
-// Boost.Geometry and Clipper as exact references for the clip, for the check program and
-// the benchmarks. Built with BOOST_GEOMETRY_NO_ROBUSTNESS: Boost 1.74 otherwise rescales
-// to integers and is off by about 1e-6.
+// Clipper as an exact reference for the clip, on an integer grid, for the check program
+// and the benchmarks; Boost.Geometry's side is in boost_shapes.h.
 
 #include <polyclipping/clipper.hpp>
 
-#include <boost/geometry.hpp>
-#include <boost/geometry/geometries/multi_polygon.hpp>
-#include <boost/geometry/geometries/point_xy.hpp>
-#include <boost/geometry/geometries/polygon.hpp>
-
 #include "clipping/clip_core.h"
 #include "geometry/polygon_2d.h"
+#include "geometry/polygon_set.h"
 #include "geometry/ring_measures.h"
 
 namespace clipora::reference {
-
-using BoostPoint = boost::geometry::model::d2::point_xy<double>;
-using BoostPolygon = boost::geometry::model::polygon<BoostPoint>;
-using BoostMultiPolygon = boost::geometry::model::multi_polygon<BoostPolygon>;
 
 // Clipper works in integers; a micro-pixel keeps the scene's precision.
 inline constexpr double CLIPPER_SCALE = 1e6;
@@ -28,11 +19,6 @@ inline constexpr double CLIPPER_SCALE = 1e6;
 Ring RingOf(const Polygon_2D& polygon);
 void SetRing(Polygon_2D& polygon, const Ring& ring);
 
-// The ring closed and oriented as Boost.Geometry expects.
-BoostPolygon ToBoost(const Ring& ring);
-BoostPolygon ToBoost(const Polygon_2D& polygon);
-// A polygon set, holes and all, closed and oriented as Boost.Geometry expects.
-BoostMultiPolygon ToBoost(const PolygonSet& set);
 // Coordinates times scale, rounded to integers.
 ClipperLib::Path ToClipper(const Ring& ring, double scale);
 ClipperLib::Path ToClipper(const Polygon_2D& polygon);
@@ -48,12 +34,8 @@ double ClipperScaleFor(const Ring& a, const Ring& b);
 // grid of 1 / scale.
 ClipperLib::Paths Offset(const ClipperLib::Paths& paths, double distance, double scale);
 
-BoostMultiPolygon BoostIntersection(const BoostPolygon& a, const BoostPolygon& b);
-// Boost's intersection, union_, difference or sym_difference; throws what Boost throws.
-BoostMultiPolygon BoostOverlay(const BoostMultiPolygon& a, const BoostMultiPolygon& b, Operation operation);
 ClipperLib::Paths ClipperIntersection(const ClipperLib::Path& a, const ClipperLib::Path& b);
 
-double AreaOf(const BoostMultiPolygon& pieces);
 double AreaOf(const ClipperLib::Paths& pieces, double scale = CLIPPER_SCALE);
 // The clip result's area: its own ring plus its children, each piece counted positive.
 double ClipResultArea(const Polygon_2D& result);
